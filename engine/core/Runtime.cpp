@@ -1,0 +1,274 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "RoutineScheduler.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+thread_local Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      previous_(g_current),
+      routines_(std::make_unique<RoutineScheduler>()) {
+  g_current = this;
+  scenes_ = std::make_unique<SceneManager>(*this);
+  persistent_ = &CreateScene("DontDestroyOnLoad", -1);
+  templates_ = &CreateScene("Templates", -1);
+  templates_->running_ = false;
+  active_ = &CreateScene("Untitled", -1);
+  RegisterCoreTypes(TypeRegistry::Get());
+}
+
+Runtime::~Runtime() {
+  g_current = this;
+  // Objects go first (their OnDisable/OnDestroy may still reach the systems), then the systems.
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+    if (*it && !(*it)->transform().parent()) DestroyNow(**it);
+  ownedObjects_.clear();
+  objects_.clear();
+  systems_.clear();
+  g_current = previous_;
+}
+
+Runtime& Runtime::Current() {
+  assert(g_current && "no engine::Runtime is running on this thread");
+  return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() { return g_current; }
+
+Scene& Runtime::CreateScene(const std::string& name, int buildIndex) {
+  sceneStore_.push_back(std::make_unique<Scene>(name, buildIndex, true));
+  return *sceneStore_.back();
+}
+
+void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
+  systems_.emplace_back(type, std::move(system));
+}
+
+std::size_t Runtime::liveObjectCount() const {
+  return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                                [](GameObject* go) { return go && !go->destroyQueued(); }));
+}
+
+GameObject& Runtime::NewObject(std::string name, Scene& scene) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+  GameObject& go = *owned;
+  go.index_ = objects_.size();
+  objects_.push_back(&go);
+  ownedObjects_.push_back(std::move(owned));
+  return go;
+}
+
+void Runtime::RegisterComponent(Component& component) {
+  component.index_ = components_.size();
+  components_.push_back(&component);
+}
+
+void Runtime::QueueStart(Component& component) {
+  if (component.started_ || component.startQueued_) return;
+  component.startQueued_ = true;
+  startQueue_.push_back(&component);
+}
+
+void Runtime::QueueDestroy(GameObject& object, float delay) {
+  if (object.destroyQueued_) return;
+  if (delay <= 0.f) {
+    object.destroyQueued_ = true;
+  }
+  destroyQueue_.push_back(PendingDestroy{&object, object.lifetime(), clock_.time + std::max(delay, 0.f), false});
+}
+
+void Runtime::QueueDestroy(Component& component) {
+  if (component.destroyQueued_) return;
+  component.destroyQueued_ = true;
+  destroyQueue_.push_back(PendingDestroy{&component, component.lifetime(), clock_.time, true});
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+template <class F> void Runtime::ForEachLive(F&& hook) {
+  // Components added during the pass wait for the next one.
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->live_ && c->started_) hook(*c);
+  }
+}
+
+void Runtime::RunStarts() {
+  // Starting may enable more components; they start in the same pass.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || c->destroyed_ || !c->live_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  startQueue_.clear();
+}
+
+void Runtime::RunFixedSteps() {
+  fixedAccumulator_ += clock_.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-6f >= Time::kFixedDeltaTime && steps < kMaxFixedSteps) {
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    ++steps;
+    clock_.inFixedStep = true;
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    for (auto& [type, system] : systems_) system->FixedStep(Time::kFixedDeltaTime);
+    routines_->ResumeFixed();
+    clock_.inFixedStep = false;
+  }
+  if (steps == kMaxFixedSteps) fixedAccumulator_ = std::min(fixedAccumulator_, Time::kFixedDeltaTime);
+}
+
+void Runtime::Tick(float frameSeconds) {
+  Runtime* saved = g_current;
+  g_current = this;
+  clock_.unscaledDeltaTime = frameSeconds;
+  clock_.deltaTime = frameSeconds * clock_.timeScale;
+  clock_.unscaledTime += frameSeconds;
+  clock_.time += clock_.deltaTime;
+  ++clock_.frameCount;
+
+  for (auto& [type, system] : systems_) system->BeginFrame();
+  RunStarts();
+  RunFixedSteps();
+  RunStarts();  // objects made in the fixed step start before their first Update
+  ForEachLive([](Component& c) { c.Update(); });
+  routines_->ResumeFrameWaits(clock_.time, clock_.unscaledTime, clock_.frameCount);
+  routines_->RunInvokes(clock_.time);
+  for (auto& [type, system] : systems_) system->Animate(clock_.deltaTime);
+  ForEachLive([](Component& c) { c.LateUpdate(); });
+  for (auto& [type, system] : systems_) system->Render();
+  routines_->ResumeEndOfFrame();
+  ProcessDestroyQueue();
+  scenes_->ProcessPending();
+  Compact();
+  for (auto& [type, system] : systems_) system->EndFrame();
+  g_current = saved;
+}
+
+void Runtime::ProcessDestroyQueue() {
+  // Destroying may queue more destruction (OnDestroy of one object destroying another).
+  for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : destroyQueue_) {
+      if (!p.token->alive) continue;
+      (clock_.time + 1e-5f >= p.time ? due : later).push_back(p);
+    }
+    destroyQueue_ = std::move(later);
+    if (due.empty()) break;
+    for (auto& p : due) {
+      if (!p.token->alive) continue;
+      if (p.isComponent) DestroyComponentNow(*static_cast<Component*>(p.target));
+      else DestroyNow(*static_cast<GameObject*>(p.target));
+    }
+  }
+}
+
+void Runtime::ForgetStart(Component& c) {
+  if (!c.startQueued_) return;
+  c.startQueued_ = false;
+  std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  ForgetStart(c);
+  routines_->StopAll(c);
+  routines_->CancelInvoke(c, nullptr);
+  if (c.live_) {
+    c.live_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) c.OnDestroy();
+  c.destroyed_ = true;
+  c.KillLifetime();
+  components_[c.index_] = nullptr;
+  holes_ = true;
+  GameObject& owner = c.gameObject();
+  auto& list = owner.components_;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == &c) {
+      // The component may be the one running this frame's hook further up the stack; its memory
+      // goes with the object's compaction, not now.
+      graveyard_.push_back(std::move(*it));
+      list.erase(it);
+      break;
+    }
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+  if (!object.IsAlive()) return;
+  object.destroyQueued_ = true;
+  // Children first leave the hierarchy; disabling runs top-down, destruction bottom-up.
+  if (object.activeInHierarchy_) object.Deactivate();
+  const std::vector<Transform*> children = object.transform_.children();
+  for (Transform* child : children) DestroyNow(child->gameObject());
+  for (auto& c : object.components_) {
+    ForgetStart(*c);
+    routines_->StopAll(*c);
+    routines_->CancelInvoke(*c, nullptr);
+    if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+    c->destroyed_ = true;
+    c->KillLifetime();
+    components_[c->index_] = nullptr;
+  }
+  object.transform_.SetParent(nullptr, true);
+  object.KillLifetime();
+  object.transform_.KillLifetime();
+  objects_[object.index_] = nullptr;
+  holes_ = true;
+}
+
+void Runtime::UnloadScene(Scene& scene) {
+  for (auto& [type, system] : systems_) system->OnSceneUnloading(scene);
+  for (GameObject* go : scene.GetRootGameObjects()) DestroyNow(*go);
+  scene.loaded_ = false;
+}
+
+void Runtime::Compact() {
+  graveyard_.clear();
+  if (!holes_) return;
+  holes_ = false;
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < components_.size(); ++r)
+    if (components_[r]) {
+      components_[r]->index_ = w;
+      components_[w++] = components_[r];
+    }
+  components_.resize(w);
+  w = 0;
+  for (std::size_t r = 0; r < objects_.size(); ++r) {
+    if (objects_[r]) {
+      objects_[r]->index_ = w;
+      objects_[w] = objects_[r];
+      ownedObjects_[w] = std::move(ownedObjects_[r]);
+      ++w;
+    } else {
+      ownedObjects_[r].reset();
+    }
+  }
+  objects_.resize(w);
+  ownedObjects_.resize(w);
+}
+
+void Application::Quit() { Runtime::Current().Quit(); }
+bool Application::isFocused() { return true; }
+
+}  // namespace engine

@@ -1,0 +1,403 @@
+#include "engine/data/SceneLoader.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ObjectCopier.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxDepth = 64;
+using json = nlohmann::json;
+
+std::string PathOf(const GameObject& go) {
+  std::string path;
+  for (const Transform* t = &go.transform(); t; t = t->parent()) path = "/" + t->gameObject().name() + path;
+  return path;
+}
+
+class FileContext final : public LoadContext {
+ public:
+  FileContext(Runtime& rt, std::string file, GameObject* prefabRoot)
+      : rt_(rt), file_(std::move(file)), prefabRoot_(prefabRoot) {}
+
+  [[noreturn]] void Fail(const std::string& message) override {
+    std::string where = file_;
+    if (!objectPath_.empty()) where += ": object '" + objectPath_ + "'";
+    if (!field_.empty()) where += ", field '" + field_ + "'";
+    throw LoadError(where + ": " + message);
+  }
+
+  GameObject& ResolvePath(const std::string& path) override {
+    if (path.empty()) Fail("empty reference path");
+    Transform* found = nullptr;
+    if (path[0] == '/') {
+      const std::string rest = path.substr(1);
+      if (prefabRoot_) {
+        found = prefabRoot_->transform().Find(rest);
+      } else {
+        const std::size_t slash = rest.find('/');
+        const std::string first = rest.substr(0, slash);
+        for (GameObject* root : roots_)
+          if (root->name() == first) {
+            found = slash == std::string::npos ? &root->transform() : root->transform().Find(rest.substr(slash + 1));
+            if (found) break;
+          }
+      }
+    } else if (current_) {
+      found = current_->transform().Find(path);
+    }
+    if (!found) Fail("no object at path '" + path + "'");
+    return found->gameObject();
+  }
+
+  GameObject& ResolvePrefab(const std::string& name) override { return SceneLoader::Prefab(rt_, name); }
+  const std::string& contentDir() const override { return rt_.contentDir(); }
+  void Defer(std::function<void()> check) override {
+    deferred_.push_back({std::move(check), current_, objectPath_, field_});
+  }
+
+  void At(GameObject* go, std::string field = {}) {
+    current_ = go;
+    objectPath_ = go ? RelativePath(*go) : std::string();
+    field_ = std::move(field);
+  }
+  void AtPath(std::string objectPath, std::string field = {}) {
+    objectPath_ = std::move(objectPath);
+    field_ = std::move(field);
+  }
+  void SetField(std::string field) { field_ = std::move(field); }
+  void AddRoot(GameObject& go) { roots_.push_back(&go); }
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  GameObject* prefabRoot() const { return prefabRoot_; }
+  void SetPrefabRoot(GameObject* root) { prefabRoot_ = root; }
+  Runtime& runtime() { return rt_; }
+  const std::string& file() const { return file_; }
+
+  void RunDeferred() {
+    for (auto& d : deferred_) {
+      current_ = d.object;
+      objectPath_ = d.objectPath;
+      field_ = d.field;
+      d.check();
+    }
+  }
+
+ private:
+  std::string RelativePath(const GameObject& go) const {
+    std::string full = PathOf(go);
+    if (prefabRoot_) {
+      const std::string rootPath = PathOf(*prefabRoot_);
+      if (full.compare(0, rootPath.size(), rootPath) == 0) {
+        std::string rel = full.substr(rootPath.size());
+        return rel.empty() ? "/" : rel;
+      }
+    }
+    return full;
+  }
+
+  struct Deferred {
+    std::function<void()> check;
+    GameObject* object;
+    std::string objectPath;
+    std::string field;
+  };
+  Runtime& rt_;
+  std::string file_;
+  GameObject* prefabRoot_;
+  GameObject* current_ = nullptr;
+  std::string objectPath_;
+  std::string field_;
+  std::vector<GameObject*> roots_;
+  std::vector<Deferred> deferred_;
+};
+
+// Builds objects first, then reads component fields, so references may point anywhere in the file.
+class Builder {
+ public:
+  Builder(FileContext& ctx, Scene& scene) : ctx_(ctx), scene_(scene) {}
+
+  GameObject& BuildObject(const json& j, Transform* parent, int depth) {
+    if (depth > kMaxDepth) ctx_.Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!j.is_object()) detail::FailType(ctx_, "an object description", j);
+    if (j.contains("prefab")) return BuildPrefabInstance(j, parent, depth);
+
+    std::string name = "GameObject";
+    if (auto it = j.find("name"); it != j.end()) {
+      ctx_.SetField("name");
+      FieldCodec<std::string>::Read(*it, name, ctx_);
+    }
+    GameObject& go = ctx_.runtime().NewObject(name, scene_);
+    if (parent) go.transform().SetParent(parent, false);
+    ctx_.At(&go);
+    ApplyObjectSettings(j, go, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+    if (auto it = j.find("components"); it != j.end()) {
+      ctx_.At(&go, "components");
+      if (!it->is_array()) detail::FailType(ctx_, "a list of components", *it);
+      for (const json& cj : *it) AddComponent(go, cj);
+    }
+    BuildChildren(j, go, depth);
+    return go;
+  }
+
+  void ReadAllFields() {
+    for (auto& p : pendingFields_) {
+      ctx_.At(p.object);
+      for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
+        ctx_.SetField(it.key());
+        const TypeInfo* info = p.component->typeInfo();
+        const FieldInfo* f = info->FindField(it.key());
+        if (!f) ctx_.Fail("unknown field of " + info->name);
+        f->read(static_cast<Component*>(p.component), it.value(), ctx_);
+      }
+    }
+  }
+
+ private:
+  void ApplyObjectSettings(const json& j, GameObject& go, std::initializer_list<const char*> allowed) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      bool ok = false;
+      for (const char* a : allowed) ok = ok || it.key() == a;
+      if (!ok) {
+        ctx_.SetField(it.key());
+        ctx_.Fail("unknown object setting");
+      }
+    }
+    if (auto it = j.find("tag"); it != j.end()) {
+      ctx_.SetField("tag");
+      std::string tag;
+      FieldCodec<std::string>::Read(*it, tag, ctx_);
+      go.SetTag(tag);
+    }
+    if (auto it = j.find("layer"); it != j.end()) {
+      ctx_.SetField("layer");
+      int layer = -1;
+      if (it->is_string()) {
+        layer = Layers::NameToLayer(it->get<std::string>());
+        if (layer < 0) ctx_.Fail("unknown layer name '" + it->get<std::string>() + "'");
+      } else {
+        FieldCodec<int>::Read(*it, layer, ctx_);
+        if (layer < 0 || layer > 31) ctx_.Fail("a layer is 0 to 31");
+      }
+      go.SetLayer(layer);
+    }
+    if (auto it = j.find("active"); it != j.end()) {
+      ctx_.SetField("active");
+      bool active = true;
+      FieldCodec<bool>::Read(*it, active, ctx_);
+      go.SetActive(active);
+    }
+    if (auto it = j.find("position"); it != j.end()) {
+      ctx_.SetField("position");
+      Vec3 p;
+      FieldCodec<Vec3>::Read(*it, p, ctx_);
+      go.transform().SetLocalPosition(p);
+    }
+    if (auto it = j.find("rotation"); it != j.end()) {
+      ctx_.SetField("rotation");
+      Quat q;
+      FieldCodec<Quat>::Read(*it, q, ctx_);
+      go.transform().SetLocalRotation(q);
+    }
+    if (auto it = j.find("scale"); it != j.end()) {
+      ctx_.SetField("scale");
+      Vec3 s;
+      FieldCodec<Vec3>::Read(*it, s, ctx_);
+      go.transform().SetLocalScale(s);
+    }
+    ctx_.SetField({});
+  }
+
+  void AddComponent(GameObject& go, const json& cj) {
+    if (!cj.is_object()) detail::FailType(ctx_, "a component {\"type\", \"fields\"}", cj);
+    auto type = cj.find("type");
+    if (type == cj.end() || !type->is_string()) ctx_.Fail("a component needs a \"type\"");
+    const std::string typeName = type->get<std::string>();
+    const TypeInfo* info = TypeRegistry::Get().Find(typeName);
+    if (!info || info->isRecord) ctx_.Fail("unknown component type '" + typeName + "'");
+    if (!info->create) ctx_.Fail("component type '" + typeName + "' cannot be placed (abstract)");
+    for (auto it = cj.begin(); it != cj.end(); ++it)
+      if (it.key() != "type" && it.key() != "fields" && it.key() != "enabled")
+        ctx_.Fail("unknown component setting '" + it.key() + "' on " + typeName);
+    bool enabled = true;
+    if (auto it = cj.find("enabled"); it != cj.end()) FieldCodec<bool>::Read(*it, enabled, ctx_);
+    Component& attached = *go.AddComponent(typeName);
+    attached.SetEnabled(enabled);
+    if (auto it = cj.find("fields"); it != cj.end()) {
+      if (!it->is_object()) detail::FailType(ctx_, "an object of fields", *it);
+      pendingFields_.push_back({&go, &attached, &*it});
+    }
+  }
+
+  void BuildChildren(const json& j, GameObject& go, int depth) {
+    if (auto it = j.find("children"); it != j.end()) {
+      ctx_.At(&go, "children");
+      if (!it->is_array()) detail::FailType(ctx_, "a list of objects", *it);
+      for (const json& child : *it) {
+        BuildObject(child, &go.transform(), depth + 1);
+        ctx_.At(&go);
+      }
+    }
+  }
+
+  GameObject& BuildPrefabInstance(const json& j, Transform* parent, int depth) {
+    ctx_.SetField("prefab");
+    if (!j["prefab"].is_string()) detail::FailType(ctx_, "a prefab name", j["prefab"]);
+    GameObject& tmpl = SceneLoader::Prefab(ctx_.runtime(), j["prefab"].get<std::string>());
+    ObjectCopier copier;
+    GameObject& go = copier.Copy(tmpl, scene_);
+    if (parent) go.transform().SetParent(parent, false);
+    ctx_.At(&go);
+    ApplyObjectSettings(j, go, {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "children"});
+    if (auto it = j.find("name"); it != j.end()) {
+      ctx_.SetField("name");
+      std::string name;
+      FieldCodec<std::string>::Read(*it, name, ctx_);
+      go.SetName(name);
+      ctx_.At(&go);
+    }
+    if (auto it = j.find("overrides"); it != j.end()) {
+      ctx_.At(&go, "overrides");
+      if (!it->is_array()) detail::FailType(ctx_, "a list of overrides", *it);
+      for (const json& o : *it) AddOverride(go, o);
+    }
+    BuildChildren(j, go, depth);
+    return go;
+  }
+
+  void AddOverride(GameObject& instance, const json& o) {
+    if (!o.is_object()) detail::FailType(ctx_, "an override {\"path\", \"type\", \"fields\"}", o);
+    std::string path;
+    if (auto it = o.find("path"); it != o.end()) FieldCodec<std::string>::Read(*it, path, ctx_);
+    Transform* target = path.empty() ? &instance.transform() : instance.transform().Find(path);
+    if (!target) ctx_.Fail("the prefab has no object at '" + path + "'");
+    auto type = o.find("type");
+    if (type == o.end() || !type->is_string()) ctx_.Fail("an override needs the component \"type\"");
+    Component* c = target->gameObject().GetComponentByTypeName(type->get<std::string>());
+    if (!c) ctx_.Fail("object '" + path + "' of the prefab has no " + type->get<std::string>());
+    auto fields = o.find("fields");
+    if (fields == o.end() || !fields->is_object()) ctx_.Fail("an override needs \"fields\"");
+    pendingFields_.push_back({&target->gameObject(), c, &*fields});
+  }
+
+  struct PendingFields {
+    GameObject* object;
+    Component* component;
+    const json* fields;
+  };
+  FileContext& ctx_;
+  Scene& scene_;
+  std::vector<PendingFields> pendingFields_;
+};
+
+void DestroyStaged(Runtime& rt, Scene& scene) { rt.UnloadScene(scene); }
+
+json Parse(const std::string& text, const std::string& label) {
+  try {
+    return json::parse(text);
+  } catch (const json::exception& e) {
+    throw LoadError(label + ": not valid JSON: " + e.what());
+  }
+}
+
+void BuildScene(Runtime& rt, const json& doc, const std::string& label, Scene& scene) {
+  FileContext ctx(rt, label, nullptr);
+  if (!doc.is_object()) ctx.Fail("a scene file is {\"objects\": [...]}");
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "objects") ctx.Fail("unknown scene setting '" + it.key() + "'");
+  auto objects = doc.find("objects");
+  if (objects == doc.end() || !objects->is_array()) ctx.Fail("a scene file is {\"objects\": [...]}");
+  Builder builder(ctx, scene);
+  for (const json& o : *objects) {
+    ctx.At(nullptr);
+    ctx.AddRoot(builder.BuildObject(o, nullptr, 0));
+  }
+  builder.ReadAllFields();
+  ctx.RunDeferred();
+}
+
+struct PrefabCache {
+  const Runtime* owner = nullptr;
+  std::unordered_map<std::string, GameObject*> loaded;
+  std::vector<std::string> loading;
+};
+PrefabCache& Cache(Runtime& rt) {
+  static PrefabCache cache;
+  if (cache.owner != &rt) cache = PrefabCache{&rt, {}, {}};
+  return cache;
+}
+
+}  // namespace
+
+json SceneLoader::ReadJsonFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw LoadError(path + ": cannot open the file");
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return Parse(ss.str(), path);
+}
+
+void SceneLoader::LoadSceneText(Runtime& rt, const std::string& text, const std::string& label, Scene& scene) {
+  scene.running_ = false;
+  try {
+    BuildScene(rt, Parse(text, label), label, scene);
+  } catch (...) {
+    DestroyStaged(rt, scene);
+    throw;
+  }
+}
+
+void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) {
+  Layers::Load(rt.contentDir());
+  scene.running_ = false;
+  try {
+    BuildScene(rt, ReadJsonFile(file), file, scene);
+  } catch (...) {
+    DestroyStaged(rt, scene);
+    throw;
+  }
+  scene.running_ = true;
+  for (GameObject* root : scene.GetRootGameObjects()) root->RefreshActive();
+}
+
+GameObject& SceneLoader::Prefab(Runtime& rt, const std::string& name) {
+  PrefabCache& cache = Cache(rt);
+  if (auto it = cache.loaded.find(name); it != cache.loaded.end() && it->second->IsAlive()) return *it->second;
+  for (const auto& n : cache.loading)
+    if (n == name) throw LoadError("prefab '" + name + "' contains itself");
+  if (name.empty() || name.find("..") != std::string::npos || name[0] == '/')
+    throw LoadError("prefab name '" + name + "' is not a name inside content/prefabs");
+  Layers::Load(rt.contentDir());
+  const std::string file = rt.contentDir() + "/prefabs/" + name + ".json";
+  const json doc = ReadJsonFile(file);
+  cache.loading.push_back(name);
+  Scene& scene = rt.templateScene();
+  FileContext ctx(rt, file, nullptr);
+  GameObject* root = nullptr;
+  try {
+    Builder builder(ctx, scene);
+    // The root exists before its fields are read, so "/" paths resolve against it.
+    root = &builder.BuildObject(doc, nullptr, 0);
+    ctx.SetPrefabRoot(root);
+    builder.ReadAllFields();
+    ctx.RunDeferred();
+  } catch (...) {
+    cache.loading.pop_back();
+    if (root) rt.DestroyImmediate(*root);
+    throw;
+  }
+  cache.loading.pop_back();
+  cache.loaded[name] = root;
+  return *root;
+}
+
+}  // namespace engine

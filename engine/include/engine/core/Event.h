@@ -1,0 +1,45 @@
+#pragma once
+// Event: a designer event, a list of calls (target object, method name, optional argument) set in
+// a scene, plus listeners that code adds at run time. Invoking runs the calls, then the listeners.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class GameObject;
+
+struct EventCall {
+  Ref<GameObject> target;
+  std::string component;  // registered type name; empty: the first component with the method
+  std::string method;
+  Value arg;
+};
+
+class Event {
+ public:
+  void Invoke() const;
+  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  void AddCall(EventCall call) { calls_.push_back(std::move(call)); }
+  std::vector<EventCall>& calls() { return calls_; }
+  const std::vector<EventCall>& calls() const { return calls_; }
+  std::size_t listenerCount() const { return listeners_.size(); }
+
+  // A copy keeps the designer calls; run-time listeners belong to the original.
+  Event() = default;
+  Event(const Event& o) : calls_(o.calls_) {}
+  Event& operator=(const Event& o) {
+    calls_ = o.calls_;
+    return *this;
+  }
+
+ private:
+  std::vector<EventCall> calls_;
+  std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace engine

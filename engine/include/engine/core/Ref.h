@@ -1,0 +1,53 @@
+#pragma once
+// Ref<T>: a weak handle to a scene object. It reads as null once the target is destroyed, so game
+// code can keep references to other objects without owning or dangling.
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class RefBase {
+ public:
+  RefBase() = default;
+  explicit RefBase(Object* obj) { Reset(obj); }
+
+  Object* object() const { return (obj_ && token_->alive) ? obj_ : nullptr; }
+  // Points the handle at another object (used when a copied tree remaps its references).
+  void Reset(Object* obj) {
+    obj_ = obj;
+    token_ = obj ? obj->lifetime() : nullptr;
+  }
+  explicit operator bool() const { return object() != nullptr; }
+
+ protected:
+  Object* obj_ = nullptr;
+  std::shared_ptr<detail::Lifetime> token_;
+};
+
+template <class T>
+class Ref : public RefBase {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* obj) : RefBase(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(obj))) {}
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+  T* get() const { return static_cast<T*>(object()); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  operator T*() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+  Ref& operator=(T* obj) {
+    Reset(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(obj)));
+    return *this;
+  }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* o) const { return get() == o; }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+};
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#pragma once
+// Runtime: owns every object and runs the frame. One frame, in order:
+//   1. systems' BeginFrame (input events)
+//   2. Start of components enabled and active but not yet started
+//   3. fixed steps of 0.02 s of game time: FixedUpdate, then systems' FixedStep (physics step with
+//      its trigger and collision callbacks); at most kMaxFixedSteps a frame
+//   4. Update
+//   5. routines waiting for the next frame, seconds or a condition; delayed calls
+//   6. systems' Animate (state machines, clip events, tweens)
+//   7. LateUpdate
+//   8. systems' Render
+//   9. routines waiting for the end of the frame
+//  10. queued destruction (OnDisable, OnDestroy), then a queued scene switch
+//  11. systems' EndFrame
+// Creating, destroying, activating and re-parenting objects from any hook is safe: new objects
+// wake at once, destruction waits for step 10, and a pass only visits what existed when it began.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class RoutineScheduler;
+class SceneManager;
+class TypeRegistry;
+
+struct RuntimeOptions {
+  std::string contentDir = RUMBLE_DEFAULT_CONTENT_DIR;
+  bool headless = true;
+};
+
+class Runtime {
+ public:
+  static constexpr int kMaxFixedSteps = 8;
+
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of this thread (the most recently created one still alive).
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  void Tick(float frameSeconds);
+  void TickFrames(int frames, float frameSeconds) {
+    for (int i = 0; i < frames; ++i) Tick(frameSeconds);
+  }
+
+  const RuntimeOptions& options() const { return options_; }
+  const std::string& contentDir() const { return options_.contentDir; }
+  Clock& clock() { return clock_; }
+  RoutineScheduler& routines() { return *routines_; }
+  SceneManager& sceneManager() { return *scenes_; }
+
+  Scene& activeScene() { return *active_; }
+  Scene& persistentScene() { return *persistent_; }
+  Scene& templateScene() { return *templates_; }
+
+  template <class S> S& GetSystem();
+  template <class S> S* FindSystem() const;
+
+  // Objects in creation order (entries may be null until the end of the frame).
+  const std::vector<GameObject*>& objects() const { return objects_; }
+  std::size_t liveObjectCount() const;
+
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void SendApplicationPause(bool paused);
+
+  // Destroys a whole scene's objects now (scene switches and teardown).
+  void UnloadScene(Scene& scene);
+  void DestroyImmediate(GameObject& object) { DestroyNow(object); }
+  // Frees what was destroyed (the end of every frame does this).
+  void CollectGarbage() { Compact(); }
+  Scene& CreateScene(const std::string& name, int buildIndex);
+  void SetActiveScene(Scene& scene) { active_ = &scene; }
+
+  // Object bookkeeping used by GameObject and Component.
+  GameObject& NewObject(std::string name, Scene& scene);
+  void RegisterComponent(Component& component);
+  void QueueStart(Component& component);
+  void QueueDestroy(GameObject& object, float delay);
+  void QueueDestroy(Component& component);
+  // The per-frame hook for systems that need to know about every frame's end.
+  std::vector<Component*>& components() { return components_; }
+
+ private:
+  void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  void RunStarts();
+  void RunFixedSteps();
+  template <class F> void ForEachLive(F&& hook);
+  void ProcessDestroyQueue();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void ForgetStart(Component& component);
+  void Compact();
+
+  RuntimeOptions options_;
+  Runtime* previous_ = nullptr;
+  Clock clock_;
+  float fixedAccumulator_ = 0.f;
+  bool quitRequested_ = false;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<std::unique_ptr<Scene>> sceneStore_;
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+  Scene* templates_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> ownedObjects_;  // same slots as objects_
+  std::vector<GameObject*> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> startQueue_;
+  struct PendingDestroy {
+    Object* target;
+    std::shared_ptr<detail::Lifetime> token;
+    float time;
+    bool isComponent;
+  };
+  std::vector<PendingDestroy> destroyQueue_;
+  bool holes_ = false;
+  std::vector<std::unique_ptr<Component>> graveyard_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+};
+
+template <class S> S& Runtime::GetSystem() {
+  if (S* s = FindSystem<S>()) return *s;
+  auto owned = std::make_unique<S>();
+  S& ref = *owned;
+  AddSystem(std::type_index(typeid(S)), std::move(owned));
+  return ref;
+}
+
+template <class S> S* Runtime::FindSystem() const {
+  for (const auto& [type, system] : systems_)
+    if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+  return nullptr;
+}
+
+// The application: quitting and focus.
+class Application {
+ public:
+  static void Quit();
+  static bool isFocused();
+};
+
+}  // namespace engine
