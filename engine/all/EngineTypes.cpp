@@ -1,0 +1,12 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+// Each module adds its Register...Types call here.
+void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterCoreTypes(registry);
+}
+
+}  // namespace engine
