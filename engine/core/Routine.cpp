@@ -192,7 +192,7 @@ void RoutineScheduler::Stop(Component& owner, RoutineHandle handle) {
     }
 }
 
-void RoutineScheduler::ResumeList(std::vector<Entry>& list, const std::function<bool(RoutineTask&)>& ready) {
+template <class Ready> void RoutineScheduler::ResumeList(std::vector<Entry>& list, const Ready& ready) {
   scratch_.clear();
   scratch_.swap(list);
   for (const Entry& e : scratch_) {

@@ -356,6 +356,17 @@ void SceneLoader::LoadSceneText(Runtime& rt, const std::string& text, const std:
   }
 }
 
+void SceneLoader::BuildSceneFile(Runtime& rt, const std::string& file, Scene& scene) {
+  Layers::Load(rt.contentDir());
+  scene.running_ = false;
+  try {
+    BuildScene(rt, ReadJsonFile(file), file, scene);
+  } catch (...) {
+    DestroyStaged(rt, scene);
+    throw;
+  }
+}
+
 void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) {
   Layers::Load(rt.contentDir());
   scene.running_ = false;

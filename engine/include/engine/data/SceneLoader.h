@@ -35,6 +35,8 @@ class SceneLoader {
  public:
   // Builds every object of the scene file into `scene` and wakes them. Throws LoadError.
   static void LoadScene(Runtime& runtime, const std::string& file, Scene& scene);
+  // Builds a scene file without waking anything (content validation). Throws LoadError.
+  static void BuildSceneFile(Runtime& runtime, const std::string& file, Scene& scene);
   // Parses text as a scene (the fuzz target and tests). Throws LoadError; builds nothing awake.
   static void LoadSceneText(Runtime& runtime, const std::string& text, const std::string& fileLabel, Scene& scene);
   // The template of a prefab ("Enemy" is content/prefabs/Enemy.json), loaded once per runtime
