@@ -3,40 +3,84 @@
 #include <cstdio>
 #include <string>
 
+#include "ContentValidator.h"
+#include "GameTypes.h"
+#include "demo/DemoTicker.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 
-int main(int argc, char** argv) {
-  CLI::App app{"Rumble Rooms"};
+namespace {
+
+struct Options {
   bool headless = false;
+  bool validate = false;
   std::string scene;
   int frames = -1;
   unsigned seed = 1;
   std::string content = RUMBLE_DEFAULT_CONTENT_DIR;
-  app.add_flag("--headless", headless, "run without window or sound at a fixed frame time");
-  app.add_option("--scene", scene, "scene to start in (default: the first of the build list)");
-  app.add_option("--frames", frames, "number of frames to run, then exit");
-  app.add_option("--seed", seed, "seed of the random generator");
-  app.add_option("--content", content, "content folder");
-  CLI11_PARSE(app, argc, argv);
+  std::string store;
+  std::string lang;
+  std::string screenshot;
+  std::string safeArea;
+};
 
-  engine::Random::Seed(seed);
-  engine::Runtime runtime({content, headless});
+void RegisterTypes() {
+  auto& registry = engine::TypeRegistry::Get();
+  engine::RegisterEngineTypes(registry);
+  Vesk::RegisterGameTypes(registry);
+  rumble::RegisterAppTypes(registry);
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "rumble: %s\n", message.c_str());
+  return 1;
+}
+
+int Validate(engine::Runtime& runtime) {
+  const auto errors = rumble::ContentValidator(runtime).Run();
+  for (const auto& e : errors) std::fprintf(stderr, "rumble: %s\n", e.c_str());
+  if (!errors.empty()) return 1;
+  std::printf("content is valid: %zu scenes\n", runtime.sceneManager().buildList().size());
+  return 0;
+}
+
+int Play(engine::Runtime& runtime, const Options& options) {
   auto& scenes = runtime.sceneManager();
+  std::string scene = options.scene;
   if (scene.empty()) {
-    if (scenes.buildList().empty()) {
-      std::fprintf(stderr, "rumble: %s/build.json lists no scene\n", content.c_str());
-      return 1;
-    }
+    if (scenes.buildList().empty()) return Fail(options.content + "/build.json lists no scene");
     scene = scenes.buildList().front();
   }
-  if (const std::string error = scenes.LoadNow(scene); !error.empty()) {
-    std::fprintf(stderr, "rumble: %s\n", error.c_str());
-    return 1;
-  }
-  for (int i = 0; (frames < 0 || i < frames) && !runtime.quitRequested(); ++i) runtime.Tick(1.f / 60.f);
+  if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
+  for (int i = 0; (options.frames < 0 || i < options.frames) && !runtime.quitRequested(); ++i)
+    runtime.Tick(1.f / 60.f);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Rumble Rooms"};
+  Options o;
+  app.add_flag("--headless", o.headless, "run without window or sound at a fixed frame time");
+  app.add_option("--scene", o.scene, "scene to start in (default: the first of the build list)");
+  app.add_option("--frames", o.frames, "number of frames to run, then exit")->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", o.seed, "seed of the random generator");
+  app.add_option("--content", o.content, "content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--store", o.store, "settings database file");
+  app.add_option("--lang", o.lang, "language: en, fr, de, it or es");
+  app.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
+  app.add_option("--safe-area", o.safeArea, "simulate a notch: the screen's safe area");
+  app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
+  CLI11_PARSE(app, argc, argv);
+
+  engine::Random::Seed(o.seed);
+  engine::Runtime runtime({o.content, o.headless});
+  RegisterTypes();
+  if (o.validate) return Validate(runtime);
+  return Play(runtime, o);
 }

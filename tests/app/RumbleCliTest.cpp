@@ -1,0 +1,80 @@
+// The rumble executable as a player or CI would run it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct Result {
+  int exitCode;
+  std::string output;
+};
+
+Result RunRumble(const std::string& args) {
+  const std::string cmd = std::string(RUMBLE_BINARY_DIR) + "/app/rumble " + args + " 2>&1";
+  Result r{-1, {}};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::random_device rd;
+    path = std::filesystem::temp_directory_path() / ("rumble-cli-" + std::to_string(rd()));
+    std::filesystem::create_directories(path / "scenes");
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(path / rel) << text; }
+};
+
+}  // namespace
+
+TEST(RumbleCli, HeadlessDemoRunsItsRoutinesAndDelayedCalls) {
+  const Result r = RunRumble("--headless --scene Demo --frames 120 --seed 3");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("Spinner tick 3"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("hello from Satellite"), std::string::npos) << r.output;
+}
+
+TEST(RumbleCli, UnknownSceneFailsWithOneClearLine) {
+  const Result r = RunRumble("--headless --scene \"Level 99\" --frames 1");
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("'Level 99' is not in the build list"), std::string::npos) << r.output;
+}
+
+TEST(RumbleCli, BrokenSceneFailsNamingFileObjectAndField) {
+  TempDir dir;
+  dir.Write("build.json", R"({"scenes": ["Broken"]})");
+  dir.Write("scenes/Broken.json", R"({"objects": [{"name": "Hero", "components": [{"type": "DemoTicker", "fields": {"tickCount": "many"}}]}]})");
+  const Result r = RunRumble("--headless --frames 1 --content " + dir.path.string());
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("Broken.json"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("/Hero"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("tickCount"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("tick 1"), std::string::npos) << "nothing of the broken scene may run";
+
+  const Result v = RunRumble("--validate --content " + dir.path.string());
+  EXPECT_NE(v.exitCode, 0);
+  EXPECT_NE(v.output.find("tickCount"), std::string::npos) << v.output;
+}
+
+TEST(RumbleCli, BadOptionsAreRefused) {
+  EXPECT_NE(RunRumble("--frames -3").exitCode, 0);
+  EXPECT_NE(RunRumble("--content /nonexistent-folder-for-rumble").exitCode, 0);
+}

@@ -1,0 +1,40 @@
+// Every scene of the build list and every prefab loads and passes the content checks.
+#include <gtest/gtest.h>
+
+#include "ContentValidator.h"
+#include "GameTypes.h"
+#include "demo/DemoTicker.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace {
+struct ContentTest : ::testing::Test {
+  engine::Runtime rt;
+  void SetUp() override {
+    auto& registry = engine::TypeRegistry::Get();
+    engine::RegisterEngineTypes(registry);
+    Vesk::RegisterGameTypes(registry);
+    rumble::RegisterAppTypes(registry);
+  }
+};
+}  // namespace
+
+TEST_F(ContentTest, EveryFileLoads) {
+  const auto errors = rumble::ContentValidator(rt).Run();
+  for (const auto& e : errors) ADD_FAILURE() << e;
+  EXPECT_FALSE(rt.sceneManager().buildList().empty());
+}
+
+TEST_F(ContentTest, EveryBuildSceneRunsAHundredFramesWithoutErrors) {
+  engine::Log::SetEcho(false);
+  for (const std::string& name : rt.sceneManager().buildList()) {
+    const int errors = engine::Log::errorCount();
+    ASSERT_EQ(rt.sceneManager().LoadNow(name), "") << name;
+    rt.TickFrames(100, 1.f / 60);
+    EXPECT_EQ(engine::Log::errorCount(), errors) << name << " logged errors while running";
+  }
+  engine::Log::SetEcho(true);
+}
