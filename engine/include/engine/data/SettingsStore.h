@@ -1,0 +1,40 @@
+#pragma once
+// SettingsStore: the saved integers of the game (unlocked level, gems, best ranks, upgrade levels,
+// consent) in one small SQLite file.
+//
+// Every SetInt is its own committed transaction in WAL mode with synchronous=FULL, so a value is
+// on disk when SetInt returns true; a write that fails (read-only location, disk full) is logged
+// and returns false, never reported as saved. A file that is not a readable settings database is
+// moved aside to "<path>.damaged-<UTC time>" (never overwritten or deleted), reported with one
+// error naming both paths, and a fresh store starts at the path.
+//
+// Calls made before OpenFile/OpenMemory use a memory store (one warning says so). Keys come from
+// outside (designer data) and are always bound as parameters, never spliced into SQL.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  // Opens (or creates) the database at path. False when it could not be opened for writing:
+  // the store then answers defaults and refuses writes until another store is opened.
+  static bool OpenFile(const std::string& path);
+  // A store that lives in memory only (tests, headless runs without --store).
+  static void OpenMemory();
+  // Closes the current store; later calls use a memory store again.
+  static void Close();
+
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static bool SetInt(std::string_view key, int value);
+  static bool HasKey(std::string_view key);
+  static bool DeleteKey(std::string_view key);
+
+  // The open file's path; empty for a memory store.
+  static std::string path();
+  // <user data folder>/rumble-rooms/settings.db, where the user data folder is $XDG_DATA_HOME or
+  // ~/.local/share. Creates the rumble-rooms folder.
+  static std::string DefaultPath();
+};
+
+}  // namespace engine
