@@ -1,0 +1,74 @@
+#pragma once
+// PhysicsWorld: the simulation of the running game, on Bullet. Each fixed step it
+//   1. builds the bodies of colliders and rigidbodies enabled since the last step,
+//   2. pushes poses that code changed into the world (compared with the pose it last saw), and
+//      picks up layer changes and changed shape settings,
+//   3. advances the simulation by the fixed step,
+//   4. writes the poses of dynamic bodies back to their transforms,
+//   5. lets step listeners (sensors) look at the new state,
+//   6. compares the touching pairs with the previous step's and calls OnTriggerEnter,
+//      OnTriggerExit and OnCollisionEnter, after collecting them all, on the main thread.
+// Callbacks may destroy, deactivate or move objects: an event whose collider went away before
+// its turn is dropped. Each pair enters once while it touches and (for triggers) exits once when
+// it parts. Callbacks go to the components of the collider's own object and, when the collider
+// moves with a Rigidbody on another object (a child collider), also to that body's object.
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class PhysicsWorldImpl;
+
+// Told after every fixed step, once the new poses are written back and before contacts are sent.
+class PhysicsStepListener {
+ public:
+  virtual ~PhysicsStepListener() = default;
+  virtual void AfterPhysicsStep() = 0;
+};
+
+class PhysicsWorld final : public System {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  // The world of Runtime::Current(), created on first use.
+  static PhysicsWorld& Current();
+  // The same, or null when none was made (teardown paths use this).
+  static PhysicsWorld* Find();
+
+  void FixedStep(float dt) override;
+
+  Vec3 gravity() const;
+  void SetGravity(const Vec3& g);
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask,
+                                       QueryTriggerInteraction triggers);
+  bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask, RaycastHit* hit,
+               QueryTriggerInteraction triggers);
+  void SyncTransforms();
+
+  // Membership, called by the components as they are enabled and disabled.
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  void AddStepListener(PhysicsStepListener& listener);
+  void RemoveStepListener(PhysicsStepListener& listener);
+
+  // How many Bullet objects are in the simulation (after pending changes are built).
+  int objectCount();
+
+  PhysicsWorldImpl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<PhysicsWorldImpl> impl_;
+};
+
+}  // namespace engine

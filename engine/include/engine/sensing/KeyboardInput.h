@@ -1,0 +1,14 @@
+#pragma once
+// KeyboardInput: WASD and the arrow keys as walker input; Space jumps.
+#include "engine/sensing/WalkerInput.h"
+
+namespace engine {
+
+class KeyboardInput : public WalkerInput {
+ public:
+  float GetHorizontalMovementInput() override;
+  float GetVerticalMovementInput() override;
+  bool IsJumpKeyPressed() override;
+};
+
+}  // namespace engine
