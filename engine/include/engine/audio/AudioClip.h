@@ -1,0 +1,54 @@
+#pragma once
+// AudioClip: a sound held in memory, mono or stereo, made from 16-bit or float PCM. Samples are
+// kept as floats in [-1, 1], interleaved by channel. Clips are shared and immutable; scene fields
+// hold them as AudioClipRef and name them in files by their recipe name ("punch").
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldCodec.h"
+
+namespace engine {
+
+class AudioClip;
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+class AudioClip {
+ public:
+  // `samples` interleaved by channel; channels is 1 or 2; sampleRate in Hz.
+  static AudioClipRef FromFloat(std::string name, int channels, int sampleRate, std::vector<float> samples);
+  static AudioClipRef FromPcm16(std::string name, int channels, int sampleRate, std::span<const std::int16_t> samples);
+
+  const std::string& name() const { return name_; }
+  int channels() const { return channels_; }
+  int sampleRate() const { return sampleRate_; }
+  std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }  // seconds
+  std::span<const float> samples() const { return samples_; }
+  float peak() const;  // largest absolute sample
+  float rms() const;   // root mean square of all samples
+  std::uint64_t id() const { return id_; }
+
+  AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
+
+ private:
+  std::string name_;
+  int channels_;
+  int sampleRate_;
+  std::vector<float> samples_;
+  std::uint64_t id_;
+};
+
+namespace detail {
+AudioClipRef ReadAudioClip(const nlohmann::json& j, LoadContext& ctx);
+}
+
+// A clip field is written as its recipe name, or null for no clip. An unknown name fails the load.
+template <> struct FieldCodec<AudioClipRef> {
+  static void Read(const nlohmann::json& j, AudioClipRef& v, LoadContext& ctx) { v = detail::ReadAudioClip(j, ctx); }
+  static void Visit(AudioClipRef&, RefVisitor&) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// AudioClipLibrary: the game's sounds by name. A name is a recipe file in the content folder's
+// audio/ directory ("punch" is audio/punch.json); the clip is synthesized the first time it is
+// asked for and kept for the rest of the process.
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioClipLibrary {
+ public:
+  // The clip named `name` of the current runtime's content folder; null (with `error` set to a
+  // line naming the recipe file and what is wrong) when there is no such recipe or it is broken.
+  static AudioClipRef Get(const std::string& name, std::string* error = nullptr);
+  static AudioClipRef Get(const std::string& contentDir, const std::string& name, std::string* error = nullptr);
+  // Every recipe name of a content folder, sorted.
+  static std::vector<std::string> Names(const std::string& contentDir);
+  // Forgets every cached clip (benchmarks measure generation from scratch).
+  static void ClearCache();
+};
+
+}  // namespace engine

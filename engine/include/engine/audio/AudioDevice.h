@@ -1,0 +1,84 @@
+#pragma once
+// AudioDevice: where sounds go. The OpenAL Soft backend plays through the sound card with a pool of
+// sources; the null backend plays nothing but keeps time, so that a sound's progress follows the
+// game clock exactly (headless runs, CI). A headless runtime uses the null backend; otherwise the
+// default sound card is opened, and a device that cannot be opened falls back to the null backend
+// with one log line. PauseAll silences everything (the app lost focus) until ResumeAll.
+//
+// Components play through AudioSource; the handles below are for the engine's own use.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioVoice.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+class AudioBackend;
+class AudioSource;
+class AudioListener;
+class Transform;
+
+enum class AudioBackendKind { Null, OpenAL };
+
+class AudioDevice final : public System {
+ public:
+  AudioDevice();
+  ~AudioDevice() override;
+
+  // The current runtime's device (opened on first use).
+  static AudioDevice& Get();
+  static AudioDevice* Find();
+
+  // Re-opens the device: every sound stops. OpenAL opens `deviceName` (empty: the default card);
+  // false when that failed and the null backend took over.
+  bool Open(AudioBackendKind kind, const std::string& deviceName = {});
+  bool isNull() const;
+  const char* backendName() const;
+
+  void PauseAll();
+  void ResumeAll();
+  bool paused() const { return paused_; }
+  int playingCount() const;
+
+  // Engine use by AudioSource and AudioListener.
+  VoiceId Start(AudioSource& source, const AudioClipRef& clip, float volumeScale, bool loop);
+  void Stop(VoiceId voice);
+  void SetPaused(VoiceId voice, bool paused);
+  bool IsPlaying(VoiceId voice) const;
+  float Offset(VoiceId voice) const;  // seconds into the clip
+  void SetOffset(VoiceId voice, float seconds);
+  void SetListener(AudioListener* listener);
+  void RemoveListener(AudioListener& listener);
+  // The gain a voice of `source` plays at: volume × scale × the settings' music or effects volume.
+  float GainOf(const AudioSource& source, float volumeScale) const;
+
+  void BeginFrame() override;
+  void Render() override;
+
+ private:
+  struct Voice;
+  Voice* Live(VoiceId id) const;
+  int FreeSlot();
+  void Release(int slot);
+  void StopAll();
+  void Push(int slot, bool restart);
+  Vec3 RelativePosition(const AudioSource& source) const;
+  void FindListenerPose(Vec3& position, Quat& rotation) const;
+
+  std::unique_ptr<AudioBackend> backend_;
+  std::vector<Voice> voices_;
+  std::vector<Ref<AudioListener>> listeners_;
+  std::uint32_t nextGeneration_ = 1;
+  std::uint64_t startCounter_ = 0;
+  bool paused_ = false;
+  Vec3 listenerPosition_{0.f};
+  Quat listenerRotation_{1.f, 0.f, 0.f, 0.f};
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// FxSystem: steps the enabled particle effects and damage-number spawners once per frame, in the
+// animation phase, and lists them for the renderer.
+#include <span>
+#include <vector>
+
+#include "engine/core/System.h"
+
+namespace engine {
+
+class ParticleSystem;
+class DamageNumberSpawner;
+
+class FxSystem final : public System {
+ public:
+  // The current runtime's system (created on first use) or null when none was made yet.
+  static FxSystem& Get();
+  static FxSystem* Find();
+
+  void Animate(float dt) override;
+  void Step(float dt);
+
+  std::span<ParticleSystem* const> particleSystems() const { return effects_; }
+  std::span<DamageNumberSpawner* const> spawners() const { return spawners_; }
+  int particleCount() const;
+
+  // Membership, kept by the components' OnEnable / OnDisable.
+  void Add(ParticleSystem& effect);
+  void Remove(ParticleSystem& effect);
+  void Add(DamageNumberSpawner& spawner);
+  void Remove(DamageNumberSpawner& spawner);
+
+ private:
+  std::vector<ParticleSystem*> effects_;
+  std::vector<DamageNumberSpawner*> spawners_;
+  std::vector<ParticleSystem*> due_;  // stop actions to run after a pass
+};
+
+}  // namespace engine

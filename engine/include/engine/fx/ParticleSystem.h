@@ -1,0 +1,110 @@
+#pragma once
+// ParticleSystem: a CPU particle effect. It emits from a shape at a rate and in bursts over a
+// cycle of `duration` seconds, ages particles, pulls them with gravity and tints and scales them
+// over their life. The FxSystem steps every enabled effect once per frame in the animation phase
+// (scaled game time); the renderer reads the particles through the spans below.
+//
+// Lifecycle: Play starts a cycle (an effect already emitting goes on unchanged). Stop ends
+// emission; the effect keeps playing until its last particle dies, then its stop action runs
+// (Disable switches the object off, Destroy destroys it). A non-looping effect stops the same way
+// at the end of its duration. Stopping with StopEmittingAndClear removes the particles at once.
+// A disabled effect holds no particles and emits nothing; enabling it plays again when
+// playOnAwake is set, so a pooled effect restarts each time it is handed out.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/fx/ParticleBuffer.h"
+#include "engine/fx/ParticleTypes.h"
+
+namespace engine {
+
+class FxSystem;
+
+class ParticleSystem : public Component {
+ public:
+  // Designer settings.
+  float duration = 1.f;  // seconds per cycle
+  bool looping = false;
+  bool playOnAwake = true;
+  FloatRange startLifetime{1.f};  // seconds
+  FloatRange startSpeed{2.f};     // world units per second
+  FloatRange startSize{0.2f};     // world units
+  Color startColor = Colors::White;
+  LifetimeFloat sizeOverLifetime;   // multiplies startSize
+  LifetimeColor colorOverLifetime;  // multiplies startColor
+  float gravityModifier = 0.f;      // times 9.81 world units per second squared, downward
+  ParticleShape shape;
+  SimulationSpace simulationSpace = SimulationSpace::World;
+  int maxParticles = 200;
+  float rateOverTime = 10.f;  // particles per second while emitting
+  std::vector<ParticleBurst> bursts;
+  StopAction stopAction = StopAction::None;
+  std::string material = "particle";  // texture name for the renderer
+  ParticleBlend blend = ParticleBlend::Additive;
+
+  void Play();
+  void Play(bool withChildren);
+  void Stop();
+  void Stop(bool withChildren, StopBehavior behavior = StopBehavior::StopEmitting);
+  void StopAndClear() { Stop(true, StopBehavior::StopEmittingAndClear); }
+  void Clear();
+  void Clear(bool withChildren);
+
+  bool isPlaying() const { return playing_; }
+  bool isEmitting() const { return emitting_; }
+  int particleCount() const { return particles_.count(); }
+  float time() const { return time_; }  // seconds into the current cycle
+
+  // What the renderer draws, refreshed by each simulation step.
+  std::span<const Vec3> positions() const { return {particles_.worldPosition.data(), Count()}; }
+  std::span<const float> sizes() const { return {particles_.size.data(), Count()}; }
+  std::span<const Color> colors() const { return {particles_.color.data(), Count()}; }
+
+  // Advances the effect by `dt` seconds; true when its stop action is due (the caller runs it
+  // once the pass over all effects is over, since it may switch objects off).
+  bool Simulate(float dt);
+  void RunStopAction();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Calls fn(const ParticleSystem&) for every effect simulated by the current runtime.
+  template <class F> static void ForEachLive(F&& fn);
+
+ private:
+  friend class FxSystem;
+  std::size_t Count() const { return static_cast<std::size_t>(particles_.count()); }
+  void PlaySelf();
+  void StopSelf(StopBehavior behavior);
+  void Age(float dt);
+  void Emit(float dt);
+  void EmitBurstsBetween(float from, float to);
+  void Spawn(int count);
+  void RefreshDrawData();
+  float Draw(const FloatRange& range);
+
+  ParticleBuffer particles_;
+  FxSystem* system_ = nullptr;
+  std::size_t liveSlot_ = 0;
+  float time_ = 0.f;
+  float emitCarry_ = 0.f;
+  std::uint32_t rng_ = 0;
+  bool playing_ = false;
+  bool emitting_ = false;
+  bool stopActionDue_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/fx/FxSystem.h"
+
+namespace engine {
+template <class F> void ParticleSystem::ForEachLive(F&& fn) {
+  if (FxSystem* fx = FxSystem::Find())
+    for (const ParticleSystem* ps : fx->particleSystems()) fn(*ps);
+}
+}  // namespace engine
