@@ -1,0 +1,31 @@
+#pragma once
+// RunApp: runs the frame loop of an already loaded runtime with the desktop backend (an SDL2
+// window with an OpenGL ES 3.0 context) or the headless one (no window, no GL, no sound device,
+// a fixed frame time of 1/60 s). It returns the process exit code.
+//
+// Desktop: the window starts at width x height (portrait by default), is resizable, and F11
+// toggles fullscreen. The mouse acts as a finger (Input::kMouseFinger); touches keep their finger
+// ids. Losing focus sends OnApplicationPause(true) and silences sound until focus returns.
+// Closing the window or Runtime::Quit ends the loop. SDL_VIDEODRIVER=offscreen renders without a
+// display, which is how screenshots are taken in CI.
+#include <string>
+
+namespace engine {
+
+class Runtime;
+
+struct AppOptions {
+  bool headless = false;
+  int frames = -1;             // frames to run; -1 runs until quit
+  std::string screenshotPath;  // PNG of the last frame; empty: none (needs a window)
+  int width = 540;             // window pixels
+  int height = 960;
+  std::string safeArea;        // "x,y,width,height" in window pixels from the bottom-left; empty: all
+  std::string title = "Rumble Rooms";
+  bool fullscreen = false;
+  bool vsync = true;
+};
+
+int RunApp(Runtime& runtime, const AppOptions& options);
+
+}  // namespace engine

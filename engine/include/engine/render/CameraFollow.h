@@ -1,0 +1,31 @@
+#pragma once
+// CameraFollow: keeps its object above and behind a target and looks at it. It moves in
+// LateUpdate, after the target moved in Update.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class CameraFollow : public Component {
+ public:
+  Ref<GameObject> target;
+  Vec3 offset{0.f, 9.f, -7.f};  // world units from the target to the camera
+  float smoothTime = 0.15f;     // seconds to close most of the gap; 0 snaps
+  Vec3 lookOffset{0.f, 1.f, 0.f};  // world units above the target's origin to look at
+  bool lookAtTarget = true;
+
+  void Start() override;
+  void LateUpdate() override;
+  // Jumps to the resting place at once (scene start, teleports).
+  void SnapToTarget();
+  // Adds a displacement for this frame only (camera shake), in world units.
+  void AddShake(const Vec3& worldOffset) { shake_ += worldOffset; }
+
+ private:
+  Vec3 Desired() const;
+  void Aim();
+  Vec3 shake_{0.f};
+};
+
+}  // namespace engine

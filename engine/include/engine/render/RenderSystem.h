@@ -1,0 +1,67 @@
+#pragma once
+// RenderSystem: draws the frame in the runtime's Render phase: opaque meshes, blob shadows,
+// transparent meshes, particles, then the UI. Without a GL context (headless runs, tests) it
+// draws nothing but still knows the cameras, lights and screen size, so screen projection works.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+class BlobShadow;
+class Camera;
+class Light;
+class MeshRenderer;
+class Renderer;
+
+class RenderSystem : public System {
+ public:
+  RenderSystem();
+  ~RenderSystem() override;
+
+  static RenderSystem& Current();  // of the running runtime
+
+  // Call once a GL ES 3.0 context is current. Returns an error message, or empty.
+  std::string AttachContext();
+  // Frees GL objects; call while the context is still current.
+  void DetachContext();
+  bool hasContext() const { return renderer_ != nullptr; }
+
+  // Drawable size in pixels (the window's, or the headless screen's).
+  void SetScreenSize(int width, int height);
+  Vec2 screenSize() const;
+
+  void Render() override;
+  const RenderStats& stats() const { return stats_; }
+
+  Camera* mainCamera() const;
+  Light* mainLight() const;
+
+  // Component membership (OnEnable / OnDisable).
+  void Add(MeshRenderer& r);
+  void Remove(MeshRenderer& r);
+  void Add(Camera& c);
+  void Remove(Camera& c);
+  void Add(Light& l);
+  void Remove(Light& l);
+  void Add(BlobShadow& s);
+  void Remove(BlobShadow& s);
+  const std::vector<MeshRenderer*>& meshRenderers() const { return meshes_; }
+  const std::vector<BlobShadow*>& shadows() const { return shadows_; }
+
+ private:
+  std::unique_ptr<Renderer> renderer_;
+  RenderStats stats_;
+  int width_ = 540;
+  int height_ = 960;
+  std::vector<MeshRenderer*> meshes_;
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> lights_;
+  std::vector<BlobShadow*> shadows_;
+};
+
+}  // namespace engine
