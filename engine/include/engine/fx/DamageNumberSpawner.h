@@ -20,6 +20,7 @@ struct DamageNumber {
   Color color = Colors::White;  // alpha fades to 0 over the lifetime
   float scale = 1.f;   // text height, world units
   float age = 0.f;     // seconds
+  float startAlpha = 1.f;
   char text[16] = {};
   int textLength = 0;
   std::string_view str() const { return {text, static_cast<std::size_t>(textLength)}; }

@@ -31,6 +31,9 @@ class FxSystem final : public System {
   void Remove(DamageNumberSpawner& spawner);
 
  private:
+  template <class T> static void AddTo(std::vector<T*>& list, T& item);
+  template <class T> static void RemoveFrom(std::vector<T*>& list, T& item);
+
   std::vector<ParticleSystem*> effects_;
   std::vector<DamageNumberSpawner*> spawners_;
   std::vector<ParticleSystem*> due_;  // stop actions to run after a pass

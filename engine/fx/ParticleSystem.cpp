@@ -1,0 +1,228 @@
+#include "engine/fx/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/FxSystem.h"
+
+namespace engine {
+
+namespace {
+constexpr float kGravity = 9.81f;     // world units per second squared
+constexpr float kMinDuration = 0.01f;  // seconds; keeps a zero duration from looping forever
+constexpr float kPi = 3.14159265358979f;
+std::uint32_t g_nextSeed = 0x2545F491u;
+
+// xorshift32: cheap, and each effect has its own stream, so effects never disturb the game's draws.
+float Unit(std::uint32_t& s) {
+  s ^= s << 13;
+  s ^= s >> 17;
+  s ^= s << 5;
+  return static_cast<float>(s >> 8) * (1.f / 16777216.f);  // [0, 1)
+}
+
+Vec3 RandomDirection(std::uint32_t& s) {
+  const float z = 2.f * Unit(s) - 1.f;
+  const float phi = 2.f * kPi * Unit(s);
+  const float r = std::sqrt(std::max(0.f, 1.f - z * z));
+  return {r * std::cos(phi), r * std::sin(phi), z};
+}
+
+struct Emission {
+  Vec3 position;
+  Vec3 direction;
+};
+
+Emission SampleShape(const ParticleShape& shape, std::uint32_t& s) {
+  switch (shape.type) {
+    case ParticleShapeType::Sphere: {
+      const Vec3 dir = RandomDirection(s);
+      return {dir * (shape.radius * std::cbrt(Unit(s))), dir};
+    }
+    case ParticleShapeType::Cone: {
+      const float half = glm::radians(std::clamp(shape.angle, 0.f, 90.f));
+      const float cosT = 1.f - Unit(s) * (1.f - std::cos(half));
+      const float sinT = std::sqrt(std::max(0.f, 1.f - cosT * cosT));
+      const float phi = 2.f * kPi * Unit(s);
+      const float r = shape.radius * std::sqrt(Unit(s));
+      const float phiBase = 2.f * kPi * Unit(s);
+      return {{r * std::cos(phiBase), r * std::sin(phiBase), 0.f}, {sinT * std::cos(phi), sinT * std::sin(phi), cosT}};
+    }
+    case ParticleShapeType::Box: {
+      const Vec3 u{Unit(s) - 0.5f, Unit(s) - 0.5f, Unit(s) - 0.5f};
+      return {u * shape.boxSize, kForward};
+    }
+  }
+  return {Vec3(0.f), kUp};
+}
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+void ParticleSystem::Awake() {
+  g_nextSeed = g_nextSeed * 1664525u + 1013904223u;
+  rng_ = g_nextSeed | 1u;
+  particles_.Reserve(maxParticles);
+}
+
+void ParticleSystem::OnEnable() {
+  system_ = &FxSystem::Get();
+  system_->Add(*this);
+  if (playOnAwake) PlaySelf();
+}
+
+void ParticleSystem::OnDisable() {
+  if (system_) system_->Remove(*this);
+  system_ = nullptr;
+  particles_.Clear();
+  playing_ = emitting_ = stopActionDue_ = false;
+  time_ = emitCarry_ = 0.f;
+}
+
+void ParticleSystem::Play() { Play(true); }
+
+void ParticleSystem::Play(bool withChildren) {
+  if (!withChildren) return PlaySelf();
+  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) ps->PlaySelf();
+}
+
+void ParticleSystem::Stop() { Stop(true, StopBehavior::StopEmitting); }
+
+void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
+  if (!withChildren) return StopSelf(behavior);
+  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) ps->StopSelf(behavior);
+}
+
+void ParticleSystem::Clear() { Clear(true); }
+
+void ParticleSystem::Clear(bool withChildren) {
+  if (!withChildren) {
+    particles_.Clear();
+    return;
+  }
+  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) ps->particles_.Clear();
+}
+
+void ParticleSystem::PlaySelf() {
+  // An inactive effect cannot play; enabling it starts it when playOnAwake is set.
+  if (!isActiveAndEnabled()) return;
+  if (playing_ && emitting_) return;
+  if (particles_.capacity() != maxParticles) particles_.Reserve(maxParticles);
+  playing_ = emitting_ = true;
+  stopActionDue_ = false;
+  time_ = emitCarry_ = 0.f;
+}
+
+void ParticleSystem::StopSelf(StopBehavior behavior) {
+  if (behavior == StopBehavior::StopEmittingAndClear) particles_.Clear();
+  if (!playing_) return;
+  emitting_ = false;
+  if (particles_.count() == 0) {
+    playing_ = false;
+    stopActionDue_ = true;
+  }
+}
+
+bool ParticleSystem::Simulate(float dt) {
+  Age(dt);
+  if (playing_ && emitting_) Emit(dt);
+  RefreshDrawData();
+  if (playing_ && !emitting_ && particles_.count() == 0) {
+    playing_ = false;
+    stopActionDue_ = true;
+  }
+  const bool due = stopActionDue_ && stopAction != StopAction::None;
+  stopActionDue_ = false;
+  return due;
+}
+
+void ParticleSystem::RunStopAction() {
+  if (stopAction == StopAction::Disable) gameObject().SetActive(false);
+  else if (stopAction == StopAction::Destroy) Destroy(gameObject());
+}
+
+void ParticleSystem::Age(float dt) {
+  Vec3 gravity{0.f, -kGravity * gravityModifier, 0.f};
+  if (simulationSpace == SimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+  const Vec3 dv = gravity * dt;
+  auto& p = particles_;
+  // Walking down keeps the swapped-in last particle, already aged, out of this pass.
+  for (int i = p.count() - 1; i >= 0; --i) {
+    p.age[i] += dt;
+    if (p.age[i] >= p.lifetime[i]) {
+      p.Remove(i);
+      continue;
+    }
+    p.velocity[i] += dv;
+    p.position[i] += p.velocity[i] * dt;
+  }
+}
+
+void ParticleSystem::Emit(float dt) {
+  const float cycle = std::max(duration, kMinDuration);
+  float from = time_;
+  float to = time_ + dt;
+  if (!looping && to >= cycle) {
+    emitCarry_ += rateOverTime * (cycle - from);
+    EmitBurstsBetween(from, std::nextafter(cycle, 2.f * cycle));
+    time_ = cycle;
+    emitting_ = false;
+  } else {
+    emitCarry_ += rateOverTime * dt;
+    while (to >= cycle) {
+      EmitBurstsBetween(from, cycle);
+      from = 0.f;
+      to -= cycle;
+    }
+    EmitBurstsBetween(from, to);
+    time_ = to;
+  }
+  const int n = static_cast<int>(emitCarry_);
+  emitCarry_ -= static_cast<float>(n);
+  Spawn(n);
+}
+
+void ParticleSystem::EmitBurstsBetween(float from, float to) {
+  for (const ParticleBurst& b : bursts)
+    if (b.time >= from && b.time < to) Spawn(b.count);
+}
+
+void ParticleSystem::Spawn(int count) {
+  if (count <= 0) return;
+  const bool world = simulationSpace == SimulationSpace::World;
+  const Mat4 toWorld = transform().localToWorldMatrix();
+  const Quat rotation = transform().rotation();
+  auto& p = particles_;
+  for (int k = 0; k < count; ++k) {
+    const int i = p.Add();
+    if (i < 0) return;
+    const Emission e = SampleShape(shape, rng_);
+    const Vec3 velocity = e.direction * Draw(startSpeed);
+    p.position[i] = world ? Vec3(toWorld * Vec4(e.position, 1.f)) : e.position;
+    p.velocity[i] = world ? rotation * velocity : velocity;
+    p.lifetime[i] = std::max(Draw(startLifetime), 1e-4f);
+    p.startSize[i] = Draw(startSize);
+    p.startColor[i] = startColor;
+  }
+}
+
+void ParticleSystem::RefreshDrawData() {
+  auto& p = particles_;
+  const bool world = simulationSpace == SimulationSpace::World;
+  const Mat4 toWorld = world ? Mat4(1.f) : transform().localToWorldMatrix();
+  for (int i = 0; i < p.count(); ++i) {
+    const float t = p.age[i] / p.lifetime[i];
+    p.size[i] = p.startSize[i] * sizeOverLifetime.Evaluate(t);
+    p.color[i] = Multiply(p.startColor[i], colorOverLifetime.Evaluate(t));
+    p.worldPosition[i] = world ? p.position[i] : Vec3(toWorld * Vec4(p.position[i], 1.f));
+  }
+}
+
+float ParticleSystem::Draw(const FloatRange& range) {
+  if (range.min == range.max) return range.min;
+  return range.min + (range.max - range.min) * Unit(rng_);
+}
+
+}  // namespace engine
