@@ -39,15 +39,16 @@ class Ref : public RefBase {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   operator T*() const { return get(); }
-  explicit operator bool() const { return get() != nullptr; }
+  // These need no complete T, so a header may test a handle to a type it only declares.
+  explicit operator bool() const { return object() != nullptr; }
 
   Ref& operator=(T* obj) {
     Reset(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(obj)));
     return *this;
   }
-  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const Ref& o) const { return object() == o.object(); }
   bool operator==(const T* o) const { return get() == o; }
-  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  bool operator==(std::nullptr_t) const { return object() == nullptr; }
 };
 
 }  // namespace engine
