@@ -1,0 +1,62 @@
+#pragma once
+// One SQLite connection holding the settings table: key TEXT primary key, value INTEGER.
+// Private to the settings store, which decides what to do with a damaged or unusable file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SettingsStoreDatabase {
+ public:
+  enum class Status {
+    Ready,        // open, checked, writable
+    Damaged,      // the file is not a readable settings database
+    Unavailable,  // the file could not be opened or written (permissions, disk, locks)
+  };
+
+  // A file database at path, or a memory one for an empty path.
+  explicit SettingsStoreDatabase(std::string path);
+  ~SettingsStoreDatabase();
+  SettingsStoreDatabase(const SettingsStoreDatabase&) = delete;
+  SettingsStoreDatabase& operator=(const SettingsStoreDatabase&) = delete;
+
+  // Opens and checks the file; error() tells why when the result is not Ready. The connection is
+  // closed again unless Ready, so the file may be moved.
+  Status Open();
+  const std::string& error() const { return error_; }
+  // How the file is named in messages.
+  std::string label() const;
+
+  // The stored value, or nothing when the key is absent or the read failed (logged).
+  std::optional<std::int64_t> Find(std::string_view key);
+  bool Contains(std::string_view key);
+  // Commits one value; false (logged) when it did not reach the file.
+  bool Write(std::string_view key, std::int64_t value);
+  bool Erase(std::string_view key);
+
+ private:
+  Status Configure();
+  Status CheckIntegrity();
+  Status InspectSchema(bool& hasTable);
+  Status UseWriteAheadLog();
+  bool PrepareStatements();
+  void FinalizeStatements();
+  Status Classify(int rc, const std::string& doing);
+  sqlite3_stmt* Prepare(const char* sql);
+  bool Run(sqlite3_stmt* statement, std::string_view key, const char* doing);
+  void CloseConnection();
+
+  std::string path_;
+  std::string error_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+};
+
+}  // namespace engine
