@@ -1,0 +1,34 @@
+#pragma once
+// Graphic: the base of what a UI element draws (Image, Label). It carries the element's colour,
+// whether pointer hits stop at it, and the state tint a Selectable puts on it. The drawn colour
+// is colour x state tint, its alpha further multiplied by the CanvasGroups above.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RectTransform;
+class Canvas;
+
+class Graphic : public Component {
+ public:
+  Color color = Colors::White;
+  bool raycastTarget = true;  // pointer hits stop here (and go to the handlers above)
+
+  // The element's rectangle; a graphic without one gets one when it wakes.
+  RectTransform& rectTransform() const;
+  Canvas* canvas() const;
+
+  // The tint of the Selectable that targets this graphic (white when none).
+  const Color& stateTint() const { return stateTint_; }
+  void SetStateTint(const Color& tint) { stateTint_ = tint; }
+  // What the renderer draws: colour x state tint, alpha x the CanvasGroups' alpha.
+  Color drawColor() const;
+
+  void Awake() override;
+
+ private:
+  Color stateTint_ = Colors::White;
+};
+
+}  // namespace engine

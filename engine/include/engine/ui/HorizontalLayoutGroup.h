@@ -1,0 +1,12 @@
+#pragma once
+// HorizontalLayoutGroup: a LayoutGroup that lays its children out left to right.
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class HorizontalLayoutGroup : public LayoutGroup {
+ public:
+  bool isVertical() const override { return false; }
+};
+
+}  // namespace engine

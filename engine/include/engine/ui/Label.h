@@ -1,0 +1,48 @@
+#pragma once
+// Label: a line or block of text in its rectangle. The renderer draws runs() with the label's
+// font size (canvas units), alignment, wrapping and overflow; with richText on, the colour, bold
+// and size tags of RichText.h split the text into runs. A run without a colour tag takes the
+// label's colour; every run's alpha is multiplied by the label's alpha.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+// What happens to text that does not fit the rectangle: drawn past it, cut at the edge, or cut
+// with a trailing ellipsis.
+enum class TextOverflow { Overflow, Truncate, Ellipsis };
+std::span<const detail::EnumName> TextOverflowNames();
+ENGINE_UI_NAMED_ENUM_CODEC(TextOverflow, TextOverflowNames);
+
+class Label : public Graphic {
+ public:
+  std::string text;  // UTF-8
+  float fontSize = 36.f;  // canvas units (line height)
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool enableWordWrapping = true;
+  TextOverflow overflowMode = TextOverflow::Overflow;
+  bool richText = true;
+
+  Label() { raycastTarget = false; }  // text rarely catches touches meant for what it sits on
+
+  void SetText(std::string value) { text = std::move(value); }
+  const std::string& GetText() const { return text; }
+
+  // The styled runs of the current text (parsed again only after text or style changed).
+  const std::vector<TextRun>& runs() const;
+  // The text as shown, tags removed.
+  std::string shownText() const;
+
+ private:
+  mutable std::vector<TextRun> runs_;
+  mutable std::string parsedText_;
+  mutable Color parsedColor_{0, 0, 0, -1};
+  mutable float parsedSize_ = -1.f;
+  mutable bool parsedRich_ = false;
+};
+
+}  // namespace engine

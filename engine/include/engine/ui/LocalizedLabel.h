@@ -1,0 +1,34 @@
+#pragma once
+// LocalizedLabel: keeps the Label on its object showing one text id in the current language. It
+// writes the text when it is enabled and again whenever the language (or the text table)
+// changes while it is enabled.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/data/Localization.h"
+#include "engine/ui/EnumCodec.h"
+
+namespace engine {
+
+class Label;
+
+std::span<const detail::EnumName> TextIdNames();
+ENGINE_UI_NAMED_ENUM_CODEC(TextId, TextIdNames);
+
+class LocalizedLabel : public Component {
+ public:
+  TextId textId = TextId::Watchad;  // in scene files, the id's name ("Stage") or its number
+
+  // Shows another id at once.
+  void SetTextId(TextId id);
+  // Writes the text of textId into the label now.
+  void Refresh();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::uint64_t subscription_ = 0;
+};
+
+}  // namespace engine
