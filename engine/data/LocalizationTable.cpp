@@ -1,0 +1,81 @@
+#include "LocalizationTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/data/SceneLoader.h"
+
+namespace engine {
+
+LocalizationTable::LocalizationTable() { FillWithIdNames(); }
+
+int LocalizationTable::IndexOf(SystemLanguage language) {
+  for (int i = 0; i < kLanguageCount; ++i)
+    if (kLanguages[static_cast<std::size_t>(i)] == language) return i;
+  return -1;
+}
+
+const std::string& LocalizationTable::Text(int language, TextId id) const {
+  return texts_[static_cast<std::size_t>(language)][static_cast<std::size_t>(id)];
+}
+
+void LocalizationTable::FillWithIdNames() {
+  for (auto& texts : texts_)
+    for (int id = 0; id < kTextIdCount; ++id)
+      texts[static_cast<std::size_t>(id)] = std::string(Localization::IdName(static_cast<TextId>(id)));
+}
+
+bool LocalizationTable::Load(const std::string& file) {
+  FillWithIdNames();
+  nlohmann::json doc;
+  try {
+    doc = SceneLoader::ReadJsonFile(file);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Localization: ") + e.what() + "; showing id names");
+    return false;
+  }
+  const auto texts = doc.is_object() ? doc.find("texts") : doc.end();
+  if (texts == doc.end() || !texts->is_object()) {
+    Log::Error("Localization: " + file + " has no \"texts\" object; showing id names");
+    return false;
+  }
+  bool complete = true;
+  for (int id = 0; id < kTextIdCount; ++id) {
+    const auto it = texts->find(std::string(Localization::IdName(static_cast<TextId>(id))));
+    complete &= ReadEntry(file, static_cast<TextId>(id), it == texts->end() ? nullptr : &*it);
+  }
+  for (const auto& [name, entry] : texts->items()) {
+    if (!Localization::IdFromName(name)) {
+      Log::Error("Localization: " + file + " has a text for unknown id \"" + name + "\"");
+      complete = false;
+    }
+  }
+  return complete;
+}
+
+// Reads one id's texts; English stands in for a missing translation, the id's name for a missing
+// English text.
+bool LocalizationTable::ReadEntry(const std::string& file, TextId id, const nlohmann::json* entry) {
+  const std::string name(Localization::IdName(id));
+  if (!entry || !entry->is_object()) {
+    Log::Error("Localization: " + file + " has no texts for id \"" + name + "\"; showing the id name");
+    return false;
+  }
+  bool complete = true;
+  for (int lang = 0; lang < kLanguageCount; ++lang) {
+    const std::string code(kCodes[static_cast<std::size_t>(lang)]);
+    const auto it = entry->find(code);
+    std::string& slot = texts_[static_cast<std::size_t>(lang)][static_cast<std::size_t>(id)];
+    if (it != entry->end() && it->is_string() && !it->get_ref<const std::string&>().empty()) {
+      slot = it->get<std::string>();
+      continue;
+    }
+    complete = false;
+    const std::string fallback = lang == 0 ? "the id name" : "English";
+    Log::Error("Localization: " + file + ": id \"" + name + "\" has no \"" + code + "\" text; showing " + fallback);
+    if (lang > 0) slot = texts_[0][static_cast<std::size_t>(id)];
+  }
+  return complete;
+}
+
+}  // namespace engine
