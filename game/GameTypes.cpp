@@ -4,6 +4,17 @@
 
 namespace Vesk {
 
-void RegisterGameTypes(engine::TypeRegistry&) {}
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+  RegisterManagerTypes(registry);
+  RegisterEnemyTypes(registry);
+  RegisterFighterTypes(registry);
+  RegisterMovementTypes(registry);
+  RegisterSkillTypes(registry);
+  RegisterPlayerHealthTypes(registry);
+  RegisterUpgradeTypes(registry);
+  RegisterRoomTypes(registry);
+  RegisterHudTypes(registry);
+  RegisterIconAndPanelTypes(registry);
+}
 
 }  // namespace Vesk

@@ -6,4 +6,16 @@ class TypeRegistry;
 
 namespace Vesk {
 void RegisterGameTypes(engine::TypeRegistry& registry);
-}
+
+// One function for each group of classes, called in base-first order by RegisterGameTypes.
+void RegisterManagerTypes(engine::TypeRegistry& registry);
+void RegisterEnemyTypes(engine::TypeRegistry& registry);
+void RegisterFighterTypes(engine::TypeRegistry& registry);
+void RegisterMovementTypes(engine::TypeRegistry& registry);
+void RegisterSkillTypes(engine::TypeRegistry& registry);
+void RegisterPlayerHealthTypes(engine::TypeRegistry& registry);
+void RegisterUpgradeTypes(engine::TypeRegistry& registry);
+void RegisterRoomTypes(engine::TypeRegistry& registry);
+void RegisterHudTypes(engine::TypeRegistry& registry);
+void RegisterIconAndPanelTypes(engine::TypeRegistry& registry);
+}  // namespace Vesk

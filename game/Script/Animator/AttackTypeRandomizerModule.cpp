@@ -1,0 +1,3 @@
+#include "Script/Animator/AttackTypeRandomizerModule.h"
+
+void AttackTypeRandomizerModule::OnStateEnter(engine::Animator&) {}

@@ -1,0 +1,87 @@
+#include "Script/Character/CharacterController.h"
+
+#include "Script/Character/CharacterStatusModule.h"
+#include "Script/Character/GetHitCheckerModule.h"
+#include "Script/Character/PlayerHealthBarController.h"
+#include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
+#include "Script/Enemy/EnemyController.h"
+#include "Script/Manager/GameManager.h"
+#include "Script/UI/PanelContinueController.h"
+#include "Script/UI/UIController.h"
+#include "engine/core/Time.h"
+
+namespace Vesk::Gameplay {
+
+engine::Ref<CharacterController> CharacterController::instance;
+
+void CharacterController::Awake() {
+  instance = this;
+  status = GetComponentInParent<CharacterStatusModule>(true);
+  playerHUD = GetComponentInChildren<PlayerHealthBarController>(true);
+}
+
+void CharacterController::Start() {
+  int index = GameManager::instance ? GameManager::instance->intSelectedCharacter : 0;
+  if (index >= 0 && index < static_cast<int>(arrCharacters.size()))
+    statusSelectedCharacter = arrCharacters[static_cast<std::size_t>(index)].get();
+  if (statusSelectedCharacter) {
+    statusSelectedCharacter->gameObject().SetActive(true);
+    upgrade = statusSelectedCharacter->GetComponent<CharacterUpgradeModule>();
+    if (status) {
+      status->CopyData(*statusSelectedCharacter);
+      // Whichever start runs first, the player begins with the fighter's full health.
+      status->SetCurrentHealth(status->fltHealth);
+    }
+  }
+  StartCoroutine(AllowAttackAtEndOfFrame());
+}
+
+engine::Routine CharacterController::AllowAttackAtEndOfFrame() {
+  co_await engine::WaitForEndOfFrame{};
+  canAttack = !disablePlayerAttackAtStart;
+}
+
+void CharacterController::Update() {
+  if (!GameManager::instance || !GameManager::instance->isGamePlay) return;
+  if (isRoomComplete)
+    TurnModelToWinFacing();
+  else if (status && status->isDead)
+    LoseGame();
+  ShowNearestEnemyBar();
+}
+
+void CharacterController::TurnModelToWinFacing() {}
+
+void CharacterController::ShowNearestEnemyBar() {
+  if (nearestEnemy) nearestEnemy->HideHUD();
+  nearestEnemy = nullptr;
+}
+
+void CharacterController::SetHud(bool show) {
+  if (playerHUD) playerHUD->gameObject().SetActive(show);
+}
+
+void CharacterController::PlayDamageFeedback() {}
+
+void CharacterController::LevelComplete() { isRoomComplete = true; }
+
+void CharacterController::LoseGame() {
+  if (GameManager::instance) GameManager::instance->LoseGame();
+  if (UI::UIController::instance)
+    if (UI::PanelContinueController* panel = UI::UIController::instance->getPanelContinue()) panel->Show();
+}
+
+void CharacterController::Continue() {
+  if (GameManager::instance) GameManager::instance->ContinueGame();
+  if (status) status->Revive();
+  StartCoroutine(Invincibility());
+}
+
+engine::Routine CharacterController::Invincibility() {
+  engine::Ref<GetHitCheckerModule> intake = GetComponent<GetHitCheckerModule>();
+  if (intake) intake->isInvi = true;
+  co_await engine::WaitForSeconds{fltInviTime};
+  if (intake) intake->isInvi = false;
+}
+
+}  // namespace Vesk::Gameplay

@@ -1,0 +1,60 @@
+#pragma once
+// CharacterController: the root of the player in a level scene and its single point of contact
+// (CharacterController::instance). It picks the fighter and copies its statistics at start, hands
+// over to the continue offer when the player dies, revives with a short invincibility after a
+// paid continue, shows the nearest enemy's bar and holds the two permissions rooms switch.
+#include <string>
+#include <vector>
+
+#include "Script/EngineFwd.h"
+
+namespace Vesk::Gameplay {
+
+class CharacterStatusModule;
+class CharacterUpgradeModule;
+class EnemyController;
+class PlayerHealthBarController;
+
+class CharacterController : public engine::Component {
+ public:
+  // Designer values.
+  std::string strWinTrigger = "Win";
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::GameObject> goModel;
+  engine::Ref<engine::Transform> transDamageNumberPos;
+  engine::Ref<engine::FeedbackPlayer> mmfDamage;
+  bool disablePlayerAttackAtStart = false;
+  engine::Ref<engine::DetectionSensor> sensor;  // finds the nearest enemy
+  engine::Ref<engine::ParticleSystem> vfxHalo;
+  float fltInviTime = 3.f;  // seconds of invincibility after a continue
+  std::vector<engine::Ref<CharacterStatusModule>> arrCharacters;  // selectable fighters
+
+  bool isRoomComplete = false;  // the level's end room is complete
+  static engine::Ref<CharacterController> instance;
+  engine::Ref<CharacterStatusModule> status;
+  engine::Ref<CharacterUpgradeModule> upgrade;
+  bool canAttack = false;
+  bool canSkill = false;
+  engine::Ref<EnemyController> nearestEnemy;
+  engine::Ref<PlayerHealthBarController> playerHUD;
+  engine::Ref<CharacterStatusModule> statusSelectedCharacter;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  engine::Transform* TransDamageNumber() const { return transDamageNumberPos.get(); }
+  void SetHud(bool show);
+  void PlayDamageFeedback();
+  void LevelComplete();
+  void LoseGame();
+  void Continue();
+
+ private:
+  engine::Routine AllowAttackAtEndOfFrame();
+  engine::Routine Invincibility();
+  void TurnModelToWinFacing();
+  void ShowNearestEnemyBar();
+};
+
+}  // namespace Vesk::Gameplay

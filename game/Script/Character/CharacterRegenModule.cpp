@@ -1,0 +1,23 @@
+#include "Script/Character/CharacterRegenModule.h"
+
+#include "Script/Character/CharacterController.h"
+#include "Script/Character/CharacterStatusModule.h"
+#include "engine/core/Time.h"
+
+namespace Vesk::Gameplay {
+
+void CharacterRegenModule::Awake() { statusModule = GetComponentInParent<CharacterStatusModule>(); }
+
+void CharacterRegenModule::Update() {
+  if (!statusModule || statusModule->isDead) return;
+  // Regeneration ends once the level's end room is done.
+  if (CharacterController::instance && CharacterController::instance->isRoomComplete) return;
+  if (fltTimer > 0.f) {
+    fltTimer -= engine::Time::deltaTime();
+    return;
+  }
+  statusModule->SetCurrentHealth(statusModule->fltCurrentHealth + statusModule->fltRegeneration);
+  fltTimer = 1.f;
+}
+
+}  // namespace Vesk::Gameplay

@@ -1,0 +1,55 @@
+#include "Script/Character/Combo.h"
+
+#include "Script/Manager/GameManager.h"
+#include "Script/UI/PanelCombo.h"
+#include "Script/UI/UIController.h"
+#include "engine/core/Time.h"
+
+namespace Vesk::Gameplay {
+
+engine::Ref<Combo> Combo::instance;
+
+namespace {
+UI::PanelCombo* Panel() {
+  return UI::UIController::instance ? UI::UIController::instance->getPanelCombo() : nullptr;
+}
+}  // namespace
+
+void Combo::Awake() { instance = this; }
+
+void Combo::Update() {
+  // The clock ignores the play switch: a pause does not save a combo.
+  if (intCurrentCombo < 1) return;
+  fltCurrentTime += engine::Time::deltaTime();
+  if (fltCurrentTime >= fltComboResetTime) ComboReset(true, true);
+}
+
+void Combo::ComboUp() {
+  ++intCurrentCombo;
+  fltCurrentTime = 0.f;
+  if (intCurrentCombo > intBestCombo) {
+    intBestCombo = intCurrentCombo;
+    if (GameManager::instance) GameManager::instance->SetBestCombo(intBestCombo);
+  }
+  // A single hit is not shown.
+  if (intCurrentCombo >= 2)
+    if (UI::PanelCombo* panel = Panel())
+      panel->StartCoroutine(panel->SetLevelCombo(static_cast<float>(intCurrentCombo)));
+}
+
+void Combo::ComboReset(bool _hide, bool _resetLevel) {
+  intCurrentCombo = 0;
+  fltCurrentTime = 0.f;
+  UI::PanelCombo* panel = Panel();
+  if (!panel) return;
+  if (_resetLevel) panel->ResetLevel();
+  if (_hide) panel->StartCoroutine(panel->HideComboNemurator());
+}
+
+bool Combo::UpdateComboRank(int _rank) {
+  if (_rank <= intBestComboRank) return false;
+  intBestComboRank = _rank;
+  return true;
+}
+
+}  // namespace Vesk::Gameplay

@@ -1,0 +1,25 @@
+#pragma once
+// Combo: counts the player's uninterrupted hits on enemies. A hit taken or five quiet seconds
+// end the combo; the best combo and best rank of the attempt are kept for the result screen.
+#include "Script/EngineFwd.h"
+
+namespace Vesk::Gameplay {
+
+class Combo : public engine::Component {
+ public:
+  static engine::Ref<Combo> instance;
+  int intCurrentCombo = 0;
+  float fltCurrentTime = 0.f;       // seconds since the last hit
+  float fltComboResetTime = 5.f;    // seconds without a hit that end the combo
+  int intBestCombo = 0;
+  int intBestComboRank = 0;
+
+  void Awake() override;
+  void Update() override;
+
+  void ComboUp();
+  void ComboReset(bool _hide, bool _resetLevel);
+  bool UpdateComboRank(int _rank);
+};
+
+}  // namespace Vesk::Gameplay

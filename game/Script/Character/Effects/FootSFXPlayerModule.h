@@ -1,0 +1,21 @@
+#pragma once
+// FootSFXPlayerModule: footstep sounds, called by the walk animation at each footfall.
+#include <vector>
+
+#include "Script/EngineFwd.h"
+
+namespace Vesk::Module {
+
+class FootSFXPlayerModule : public engine::Component {
+ public:
+  float fltMinPitch = 1.f;
+  float fltMaxPitch = 1.f;
+  std::vector<AudioClipHandle> arrClipFootSteps;
+  engine::Ref<engine::AudioSource> audioLeftFoot;
+  engine::Ref<engine::AudioSource> audioRightFoot;
+
+  void OnLeftFoot();
+  void OnRightFoot();
+};
+
+}  // namespace Vesk::Module

@@ -1,0 +1,16 @@
+#pragma once
+// FootVFXPlayerModule: footstep dust, called by the walk animation at each footfall.
+#include "Script/EngineFwd.h"
+
+namespace Vesk::Module {
+
+class FootVFXPlayerModule : public engine::Component {
+ public:
+  engine::Ref<engine::ParticleSystem> vfxFootLeft;
+  engine::Ref<engine::ParticleSystem> vfxFootRight;
+
+  void OnLeftFoot();
+  void OnRightFoot();
+};
+
+}  // namespace Vesk::Module

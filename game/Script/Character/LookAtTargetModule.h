@@ -1,0 +1,30 @@
+#pragma once
+// LookAtTargetModule: keeps turning the model toward the nearest detected target, holding a
+// chosen target for fltCheckNear seconds, or back to a default facing without one.
+#include "Script/EngineFwd.h"
+
+namespace Vesk::Gameplay {
+
+class CharacterStatusModule;
+
+class LookAtTargetModule : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> goModel;
+  engine::Ref<engine::DetectionSensor> sensor;
+  engine::Vec3 rotEulerDefault{0.f};  // degrees: the facing without a target
+  float fltCheckNear = 1.f;           // seconds a chosen target stays chosen
+  bool isPause = false;
+  engine::Ref<CharacterStatusModule> status;
+  engine::Ref<engine::GameObject> goTarget;
+  engine::Vec3 rotFlag{0.f};     // degrees the model turns toward
+  engine::Vec3 rotOldFlag{0.f};  // scratch copy of the model's angles
+  float fltNearCounter = 0.f;    // seconds before the next look-up
+
+  void Awake() override;
+  void Update() override;
+
+  void ForceLookAtTarget(engine::Transform* target);
+  void ForceLookAtTarget();
+};
+
+}  // namespace Vesk::Gameplay

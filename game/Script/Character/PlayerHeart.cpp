@@ -1,0 +1,4 @@
+#include "Script/Character/PlayerHeart.h"
+
+void PlayerHeart::InitHeart(int, int) {}
+void PlayerHeart::SetHeart() {}

@@ -1,0 +1,109 @@
+#include "GameTypes.h"
+#include "Script/Character/AttackCheckerModule.h"
+#include "Script/Character/AttacknSkillCheckerModule.h"
+#include "Script/Character/CharacterController.h"
+#include "Script/Character/CharacterRegenModule.h"
+#include "Script/Character/CharacterStatusModule.h"
+#include "Script/Character/Combo.h"
+#include "Script/Character/GetHitCheckerModule.h"
+#include "Script/Character/PlayerHealthBarController.h"
+#include "Script/Character/Skill/AbstractSkillModule.h"
+#include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
+#include "Script/Enemy/EnemyController.h"
+#include "Script/Enemy/MiniHealthBarController.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Vesk {
+
+using namespace Gameplay;
+
+namespace {
+
+void RegisterStatus(engine::TypeRegistry& registry) {
+  registry.Component<CharacterStatusModule>("CharacterStatusModule")
+      .Field("fltHealth", &CharacterStatusModule::fltHealth)
+      .Field("fltPower", &CharacterStatusModule::fltPower)
+      .Field("fltAttackDelay", &CharacterStatusModule::fltAttackDelay)
+      .Field("fltMoveSpeed", &CharacterStatusModule::fltMoveSpeed)
+      .Field("fltKnockback", &CharacterStatusModule::fltKnockback)
+      .Field("fltRegeneration", &CharacterStatusModule::fltRegeneration)
+      .Field("fltEvasion", &CharacterStatusModule::fltEvasion)
+      .Field("fltCriticalChance", &CharacterStatusModule::fltCriticalChance)
+      .Field("fltCriticalDamage", &CharacterStatusModule::fltCriticalDamage)
+      .Field("strDeathBoolName", &CharacterStatusModule::strDeathBoolName)
+      .Field("intLayerDeath", &CharacterStatusModule::intLayerDeath)
+      .Field("arrBehaviorToDisableOnDeath", &CharacterStatusModule::arrBehaviorToDisableOnDeath)
+      .Field("arrVFXOnDeath", &CharacterStatusModule::arrVFXOnDeath)
+      .Field("onCharacterDead", &CharacterStatusModule::onCharacterDead)
+      .Method("TriggerDeath", &CharacterStatusModule::TriggerDeath)
+      .Method("Revive", &CharacterStatusModule::Revive);
+  registry.Component<CharacterRegenModule>("CharacterRegenModule")
+      .Field("fltTimer", &CharacterRegenModule::fltTimer);
+}
+
+void RegisterHitChecker(engine::TypeRegistry& registry) {
+  registry.Component<GetHitCheckerModule>("GetHitCheckerModule")
+      .Field("strTriggerName", &GetHitCheckerModule::strTriggerName)
+      .Field("transDamageNumberPos", &GetHitCheckerModule::transDamageNumberPos)
+      .Field("fltDamageDelay", &GetHitCheckerModule::fltDamageDelay)
+      .Field("fltForceDeath", &GetHitCheckerModule::fltForceDeath)
+      .Field("fltChanceKnockbackToCamera", &GetHitCheckerModule::fltChanceKnockbackToCamera)
+      .Field("fltDamageBlock", &GetHitCheckerModule::fltDamageBlock)
+      .Field("fltMinPitch", &GetHitCheckerModule::fltMinPitch)
+      .Field("fltMaxPitch", &GetHitCheckerModule::fltMaxPitch)
+      .Field("isInvi", &GetHitCheckerModule::isInvi)
+      .Method("SetInvi", &GetHitCheckerModule::SetInvi)
+      .Method("PlaySFX", &GetHitCheckerModule::PlaySFX);
+}
+
+void RegisterAttackCheckers(engine::TypeRegistry& registry) {
+  registry.Component<AttackCheckerModule>("AttackCheckerModule")
+      .Field("isCharacter", &AttackCheckerModule::isCharacter)
+      .Field("strTriggerName", &AttackCheckerModule::strTriggerName)
+      .Field("isManualTrigger", &AttackCheckerModule::isManualTrigger)
+      .Field("arrObjDamageTriggers", &AttackCheckerModule::arrObjDamageTriggers)
+      .Field("arrSkills", &AttackCheckerModule::arrSkills)
+      .Field("status", &AttackCheckerModule::status)
+      .Field("strTriggerCoolingdown", &AttackCheckerModule::strTriggerCoolingdown)
+      .Method("ActivateTrigger", &AttackCheckerModule::ActivateTrigger)
+      .Method("OnPlaySwingSFX", &AttackCheckerModule::OnPlaySwingSFX)
+      .Method("ResetAllCollider", &AttackCheckerModule::ResetAllCollider)
+      .Method("OnAttackEnd", &AttackCheckerModule::OnAttackEnd)
+      .Method("CheckTriggerNotReset", &AttackCheckerModule::CheckTriggerNotReset);
+  registry.Component<AttacknSkillCheckerModule, AttackCheckerModule>("AttacknSkillCheckerModule")
+      .Field("strTriggerSkillName", &AttacknSkillCheckerModule::strTriggerSkillName)
+      .Field("fltSkillChance", &AttacknSkillCheckerModule::fltSkillChance)
+      .Field("arrObjSkillDamageTriggers", &AttacknSkillCheckerModule::arrObjSkillDamageTriggers)
+      .Method("TriggerSkill", &AttacknSkillCheckerModule::TriggerSkill)
+      .Method("OnSkillTrigger", &AttacknSkillCheckerModule::OnSkillTrigger)
+      .Method("OnSkillEnd", &AttacknSkillCheckerModule::OnSkillEnd);
+}
+
+void RegisterPlayerRoot(engine::TypeRegistry& registry) {
+  registry.Component<CharacterController>("CharacterController")
+      .Field("strWinTrigger", &CharacterController::strWinTrigger)
+      .Field("goModel", &CharacterController::goModel)
+      .Field("transDamageNumberPos", &CharacterController::transDamageNumberPos)
+      .Field("disablePlayerAttackAtStart", &CharacterController::disablePlayerAttackAtStart)
+      .Field("fltInviTime", &CharacterController::fltInviTime)
+      .Field("arrCharacters", &CharacterController::arrCharacters)
+      .Method("PlayDamageFeedback", &CharacterController::PlayDamageFeedback)
+      .Method("LevelComplete", &CharacterController::LevelComplete)
+      .Method("LoseGame", &CharacterController::LoseGame)
+      .Method("Continue", &CharacterController::Continue)
+      .Method("SetHud", &CharacterController::SetHud);
+  registry.Component<Combo>("Combo")
+      .Field("fltComboResetTime", &Combo::fltComboResetTime)
+      .Method("ComboUp", &Combo::ComboUp);
+}
+
+}  // namespace
+
+void RegisterFighterTypes(engine::TypeRegistry& registry) {
+  RegisterStatus(registry);
+  RegisterHitChecker(registry);
+  RegisterAttackCheckers(registry);
+  RegisterPlayerRoot(registry);
+}
+
+}  // namespace Vesk

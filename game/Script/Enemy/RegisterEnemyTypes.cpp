@@ -1,0 +1,24 @@
+#include "GameTypes.h"
+#include "Script/Character/CharacterStatusModule.h"
+#include "Script/Enemy/EnemyController.h"
+#include "Script/Enemy/MiniHealthBarController.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Vesk {
+
+using namespace Gameplay;
+
+void RegisterEnemyTypes(engine::TypeRegistry& registry) {
+  registry.Component<MiniHealthBarController>("MiniHealthBarController")
+      .Method("Show", &MiniHealthBarController::Show)
+      .Method("Hide", &MiniHealthBarController::Hide);
+  registry.Component<EnemyController>("EnemyController")
+      .Field("isBoss", &EnemyController::isBoss)
+      .Field("isCanBePushed", &EnemyController::isCanBePushed)
+      .Method("InitializeEnemy", &EnemyController::InitializeEnemy)
+      .Method("ShowHUD", &EnemyController::ShowHUD)
+      .Method("HideHUD", &EnemyController::HideHUD)
+      .Method("SetHUDStatus", &EnemyController::SetHUDStatus);
+}
+
+}  // namespace Vesk

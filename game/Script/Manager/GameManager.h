@@ -1,0 +1,95 @@
+#pragma once
+// GameManager: the one object that lives for the whole run. It holds the play switches every
+// actor consults, the level order and scene names, the saved progress (unlocked level, gems,
+// best combo rank per level), the result record of the level attempt in progress, and the
+// background music with its switch to the top-combo track.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Script/EngineFwd.h"
+#include "Script/UI/ComboRank.h"
+#include "engine/core/SceneManager.h"
+
+namespace Vesk {
+
+class GameManager : public engine::Component {
+ public:
+  // The result record of one level attempt, shown by the result panel.
+  struct ResultData {
+    std::optional<UI::ComboRank> comboSetting;  // highest rank reached this attempt, if any
+    int intRewardGem = 0;                       // gems the result panel pays
+    int intBestCombo = 0;                       // hits
+    std::vector<std::string> listStrSmallIcon;  // power-up icon names, in order of first taking
+    std::vector<int> listIntLevelIcon;          // how often each was taken
+  };
+
+  static constexpr const char* BEST_RANK_STAGE = "BEST_RANK_STAGE_";
+  static constexpr const char* kLevelKey = "PI_Level";
+  static constexpr const char* kGemKey = "PI_Gem_Have";
+
+  // Designer values (first scene).
+  int intGemNeedToContinue = 100;   // gems one continue costs
+  int intShowReviewEveryLevel = 5;  // period of the review-prompt gate
+  int intMaxLevel = 28;             // last level; completing it wraps to level 1
+  engine::Ref<engine::AudioSource> audioBGM;
+  AudioClipHandle clipBGM;
+  AudioClipHandle clipSSSCombo;  // may be empty
+  int intUnlockStage = 1;        // highest level the player may open (from the store)
+
+  static engine::Ref<GameManager> instance;
+
+  // State; written only by the manager's operations.
+  bool isGamePlay = false;
+  bool isGameFinish = false;
+  int intSelectedCharacter = 0;
+  int intGemHave = 0;
+  int intCurrentLevel = 1;
+  float floatStageDuration = 0.f;  // seconds of play in this attempt
+  std::optional<ResultData> resultData;
+  int intCountTryReview = 0;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  int getGemNeedToContinue() const { return intGemNeedToContinue; }
+  bool CanContinueUseGem() const { return intGemHave >= intGemNeedToContinue; }
+  bool CanShowReview();
+
+  void GetLatestLevel();
+  void UpdateCurrentLevel();
+
+  void StartPlay();
+  void ContinueGame();
+  void LoseGame();
+  void SetGameStatus(bool _status);
+  void LevelFinish();
+  void CompleteLevel();
+
+  void GetGem(int _intGem);
+  void UseGem(int _intGem);
+  int GetStageRank(int _intStage) const;
+  void SetBestRank(const UI::ComboRank& _comboSetting, int _index);
+  void SetBestCombo(int _intCombo);
+  void AddListPowerUp(const std::string& _strPowerUp);
+  // Gives the manager a fresh, empty result record (start of a level scene).
+  void NewResultData() { resultData = ResultData{}; }
+
+  void ChangeScene(const std::string& _scene);
+  void OpenLevel(int _intLevel);
+  void OpenLatestLevel();
+  void ResetLevel();
+  void NextLevel();
+  void RestartStageFromResult();
+  void RestartLevel();
+  std::shared_ptr<engine::AsyncOperation> LoadInitialLevel(const std::string& _scene,
+                                                            engine::LoadSceneMode mode);
+  void OpenResultScene();
+  void PlayBGM(bool _isCombo);
+
+  static std::string LevelSceneName(int level) { return "Level " + std::to_string(level); }
+  static std::string BestRankKey(int level) { return BEST_RANK_STAGE + std::to_string(level); }
+};
+
+}  // namespace Vesk

@@ -1,0 +1,22 @@
+#include "Script/Manager/LevelManager.h"
+
+#include "Script/Manager/GameManager.h"
+#include "engine/core/Log.h"
+
+namespace Vesk::Gameplay {
+
+engine::Ref<LevelManager> LevelManager::instance;
+
+void LevelManager::Awake() { instance = this; }
+
+void LevelManager::Start() {
+  GameManager* manager = GameManager::instance.get();
+  if (!manager) {
+    engine::Log::Warning("level manager of '" + gameObject().name() + "' found no game manager");
+    return;
+  }
+  manager->NewResultData();
+  manager->UpdateCurrentLevel();
+}
+
+}  // namespace Vesk::Gameplay

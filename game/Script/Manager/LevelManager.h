@@ -1,0 +1,18 @@
+#pragma once
+// LevelManager: the per-level companion of the game manager. It hands the manager a fresh result
+// record and the level number of its scene, and counts the rooms entered (the sub-stage).
+#include "Script/EngineFwd.h"
+
+namespace Vesk::Gameplay {
+
+class LevelManager : public engine::Component {
+ public:
+  static engine::Ref<LevelManager> instance;
+  int intSubStage = 0;  // rooms set up so far in this level
+
+  void Awake() override;
+  void Start() override;
+  void UpdateStage() { ++intSubStage; }
+};
+
+}  // namespace Vesk::Gameplay

@@ -1,0 +1,18 @@
+#pragma once
+// BossHealthBarController: the large bar of the end room's boss. It slides in when the end room
+// is set up, drains with a trailing flash slider and slides out when the level ends.
+#include "Script/Enemy/MiniHealthBarController.h"
+
+namespace Vesk::Gameplay {
+
+class BossHealthBarController : public MiniHealthBarController {
+ public:
+  engine::Ref<engine::TweenAnimation> motion;  // slide-in; backwards it slides out
+  engine::Ref<engine::Slider> flashSlider;     // optional trailing bar
+
+  void Start() override;
+  void Update() override;
+  void PlayMotion(bool playBackWard);
+};
+
+}  // namespace Vesk::Gameplay

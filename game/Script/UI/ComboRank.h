@@ -1,0 +1,20 @@
+#pragma once
+// One combo grade of the combo panel's rank table: its name, the combo count that reaches it,
+// the gems it pays once per level and how it is shown.
+#include <string>
+
+#include "Script/EngineFwd.h"
+
+namespace Vesk::UI {
+
+struct ComboRank {
+  std::string name;
+  int totalComboToReach = 0;  // hits; reached when the count is at least this
+  int totalGemEarned = 0;     // gems paid when this rank beats the level's stored best
+  SpriteHandle comboSprite;   // rank badge
+  MotionWrapMode wrapMode = 0;
+  float animationDuration = 0.6f;  // seconds per keyframe of the rank text's animation
+  AudioClipHandle clip;            // played once when the rank is shown; may be empty
+};
+
+}  // namespace Vesk::UI

@@ -1,0 +1,7 @@
+#include "Script/UI/UIGemCheckerModule.h"
+
+namespace Vesk::UI {
+
+void UIGemCheckerModule::Update() {}
+
+}  // namespace Vesk::UI

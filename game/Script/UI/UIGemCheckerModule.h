@@ -1,0 +1,14 @@
+#pragma once
+// UIGemCheckerModule: a label that always shows the gems owned.
+#include "Script/EngineFwd.h"
+
+namespace Vesk::UI {
+
+class UIGemCheckerModule : public engine::Component {
+ public:
+  engine::Ref<engine::Label> txtGem;
+
+  void Update() override;
+};
+
+}  // namespace Vesk::UI
