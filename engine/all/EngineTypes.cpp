@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterFxTypes(registry);
+  RegisterPhysicsTypes(registry);
 }
 
 }  // namespace engine

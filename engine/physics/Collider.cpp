@@ -1,0 +1,34 @@
+#include "engine/physics/Collider.h"
+
+#include "ShapeOverlap.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (const Transform* t = &transform(); t; t = t->parent())
+    for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>())
+      if (rb->isActiveAndEnabled()) return rb;
+  return nullptr;
+}
+
+Collider::WorldShape Collider::worldShape() const {
+  const Transform& t = transform();
+  WorldShape s = ScaledLocalShape(t.lossyScale());
+  const Quat q = t.rotation();
+  s.center = t.position() + q * s.center;
+  s.rotation = q * s.rotation;
+  return s;
+}
+
+Bounds Collider::bounds() const { return ShapeBounds(worldShape()); }
+
+void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
+
+void Collider::OnDisable() {
+  if (PhysicsWorld* world = PhysicsWorld::Find()) world->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "ContactDispatch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+void ContactDispatch::SendTo(GameObject& target, const ContactEvent& event) {
+  if (!target.activeInHierarchy()) return;
+  // A hook may add or remove components; visit the ones present now.
+  std::vector<Ref<Component>> receivers;
+  receivers.reserve(target.components().size());
+  for (const auto& c : target.components()) receivers.emplace_back(c.get());
+  for (const auto& ref : receivers) {
+    Component* c = ref.get();
+    Collider* other = event.other.get();
+    if (!c || !other || !target.activeInHierarchy()) continue;
+    switch (event.type) {
+      case ContactEvent::Type::TriggerEnter: c->OnTriggerEnter(*other); break;
+      case ContactEvent::Type::TriggerExit: c->OnTriggerExit(*other); break;
+      case ContactEvent::Type::CollisionEnter: c->OnCollisionEnter(event.collision); break;
+    }
+  }
+}
+
+void ContactDispatch::Send(const std::vector<ContactEvent>& events) {
+  for (const auto& event : events) {
+    Collider* self = event.self.get();
+    Collider* other = event.other.get();
+    if (!self || !other || !self->isActiveAndEnabled() || !other->isActiveAndEnabled()) continue;
+    // Held by handle: a hook may destroy the body's object.
+    Ref<GameObject> own = &self->gameObject();
+    Ref<GameObject> bodyObject;
+    if (Rigidbody* body = self->attachedRigidbody(); body && &body->gameObject() != own.get())
+      bodyObject = &body->gameObject();
+    SendTo(*own, event);
+    if (bodyObject) SendTo(*bodyObject, event);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// PhysicsBody: one Bullet collision object and the colliders whose shapes it carries. A Rigidbody's
+// object gets one body holding all its solid colliders; every trigger and every solid collider
+// without a body of its own gets a body to itself.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class GameObject;
+class Rigidbody;
+
+enum class BodyKind { Dynamic, Kinematic, Static, Trigger };
+
+struct ColliderSlot {
+  Collider* collider = nullptr;
+  Collider::WorldShape scaled;  // the shape as built, relative to the body's pose
+  std::unique_ptr<btCollisionShape> shape;
+};
+
+// Feeds a kinematic body the pose its transform asks for; Bullet derives its velocity from it.
+struct KinematicMotionState final : btMotionState {
+  btTransform pose = btTransform::getIdentity();
+  void getWorldTransform(btTransform& out) const override { out = pose; }
+  void setWorldTransform(const btTransform&) override {}
+};
+
+struct PhysicsBody {
+  BodyKind kind = BodyKind::Static;
+  GameObject* owner = nullptr;     // the object whose transform the body follows
+  Rigidbody* rigidbody = nullptr;  // Dynamic and Kinematic only
+  Rigidbody* attached = nullptr;   // the body these colliders move with (filters self-contact)
+  std::vector<ColliderSlot> slots;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionShape> placeholder;  // a body with no solid collider
+  std::unique_ptr<KinematicMotionState> motion;
+  std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Dynamic and Kinematic
+  int layer = 0;
+  Vec3 lastPosition{0.f};  // the pose last pushed in or written back
+  Quat lastRotation{1.f, 0.f, 0.f, 0.f};
+  Vec3 lastScale{1.f};
+  float builtMass = -1.f;
+  Vec3 velocityBeforeStep{0.f};
+
+  bool dynamic() const { return kind == BodyKind::Dynamic; }
+  bool trigger() const { return kind == BodyKind::Trigger; }
+  btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+  // The collider of a contact's child shape index (the first one when the index is unknown).
+  Collider* ColliderAt(int childIndex) const {
+    if (slots.empty()) return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(slots.size())) return slots.front().collider;
+    return slots[static_cast<std::size_t>(childIndex)].collider;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+
+#include "BulletConvert.h"
+#include "PhysicsBody.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+using bullet::ToBt;
+using bullet::ToVec;
+
+namespace {
+btRigidBody* Dynamic(PhysicsBody* body) { return body && body->dynamic() ? body->rigid() : nullptr; }
+}  // namespace
+
+Vec3 Rigidbody::position() const {
+  if (body_ && !hasMoveTarget_) return ToVec(body_->object->getWorldTransform().getOrigin());
+  return hasMoveTarget_ ? moveTarget_ : transform().position();
+}
+
+Quat Rigidbody::rotation() const {
+  if (body_ && !hasRotateTarget_) return bullet::ToQuat(body_->object->getWorldTransform().getRotation());
+  return hasRotateTarget_ ? rotateTarget_ : transform().rotation();
+}
+
+Vec3 Rigidbody::velocity() const {
+  if (btRigidBody* r = Dynamic(body_)) return ToVec(r->getLinearVelocity());
+  return velocity_;
+}
+
+void Rigidbody::SetVelocity(const Vec3& v) {
+  velocity_ = v;
+  if (btRigidBody* r = Dynamic(body_)) r->setLinearVelocity(ToBt(v));
+}
+
+Vec3 Rigidbody::angularVelocity() const {
+  if (btRigidBody* r = Dynamic(body_)) return ToVec(r->getAngularVelocity());
+  return angularVelocity_;
+}
+
+void Rigidbody::SetAngularVelocity(const Vec3& w) {
+  angularVelocity_ = w;
+  if (btRigidBody* r = Dynamic(body_)) r->setAngularVelocity(ToBt(w));
+}
+
+void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+  if (isKinematic) return;
+  switch (mode) {
+    case ForceMode::Force: pendingForce_ += force; break;
+    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
+    case ForceMode::Impulse: SetVelocity(velocity() + force / std::max(mass, 1e-4f)); break;
+    case ForceMode::VelocityChange: SetVelocity(velocity() + force); break;
+  }
+}
+
+void Rigidbody::MovePosition(const Vec3& p) {
+  moveTarget_ = p;
+  hasMoveTarget_ = true;
+}
+
+void Rigidbody::MoveRotation(const Quat& q) {
+  rotateTarget_ = glm::normalize(q);
+  hasRotateTarget_ = true;
+}
+
+void Rigidbody::OnEnable() { PhysicsWorld::Current().Add(*this); }
+
+void Rigidbody::OnDisable() {
+  if (PhysicsWorld* world = PhysicsWorld::Find()) world->Remove(*this);
+}
+
+}  // namespace engine
