@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/sensing/SensingTypes.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterFxTypes(registry);
   RegisterPhysicsTypes(registry);
+  RegisterSensingTypes(registry);
 }
 
 }  // namespace engine

@@ -18,13 +18,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/sensing/WalkerInput.h"
 
 namespace engine {
-
-class Rigidbody;
-class Transform;
-class WalkerInput;
 
 class CharacterWalker : public Component {
  public:

@@ -1,0 +1,68 @@
+#include "engine/sensing/DetectionSensor.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+bool DetectionSensor::Usable(const GameObject* object) const {
+  if (!object || object->destroyQueued()) return false;
+  return !ignoreInactive || object->activeInHierarchy();
+}
+
+std::vector<GameObject*> DetectionSensor::GetDetected() const {
+  std::vector<GameObject*> out;
+  out.reserve(detected_.size());
+  for (const auto& ref : detected_)
+    if (GameObject* go = ref.get(); Usable(go)) out.push_back(go);
+  return out;
+}
+
+GameObject* DetectionSensor::GetNearest() const {
+  for (const auto& ref : detected_)
+    if (GameObject* go = ref.get(); Usable(go)) return go;
+  return nullptr;
+}
+
+bool DetectionSensor::IsDetected(const GameObject& object) const {
+  for (const auto& ref : detected_)
+    if (ref.get() == &object) return Usable(&object);
+  return false;
+}
+
+void DetectionSensor::Refresh() {
+  detected_.clear();
+  const Vec3 center = transform().position();
+  const auto triggers = detectTriggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
+  const auto colliders = PhysicsWorld::Current().OverlapSphere(center, radius, layerMask, triggers);
+  // The sensor's own character: the object of its body, or the sensor's object without one.
+  const Rigidbody* body = GetComponentInParent<Rigidbody>();
+  const Transform& own = body ? body->transform() : transform();
+  struct Found {
+    GameObject* object;
+    float distance2;
+  };
+  std::vector<Found> found;
+  found.reserve(colliders.size());
+  for (Collider* c : colliders) {
+    GameObject& go = c->gameObject();
+    if (go.transform().IsChildOf(own)) continue;
+    if (!tagFilter.empty() && !go.CompareTag(tagFilter)) continue;
+    if (std::any_of(found.begin(), found.end(), [&](const Found& f) { return f.object == &go; })) continue;
+    const Vec3 d = go.transform().position() - center;
+    found.push_back({&go, glm::dot(d, d)});
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.distance2 < b.distance2; });
+  for (const auto& f : found) detected_.emplace_back(f.object);
+}
+
+void DetectionSensor::OnEnable() { PhysicsWorld::Current().AddStepListener(*this); }
+
+void DetectionSensor::OnDisable() {
+  if (PhysicsWorld* world = PhysicsWorld::Find()) world->RemoveStepListener(*this);
+  detected_.clear();
+}
+
+}  // namespace engine
