@@ -13,6 +13,8 @@ class Button : public Selectable {
   // Clicks the button from code, as the pointer would (only when interactable).
   void Press();
 
+  bool HandlesPointer(EventTriggerType kind) const override;
+
  protected:
   void OnSelectablePointer(EventTriggerType kind, PointerEventData& data) override;
 };

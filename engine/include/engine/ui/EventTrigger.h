@@ -12,33 +12,44 @@
 
 namespace engine {
 
+class TriggerEvent;
+template <> struct FieldCodec<TriggerEvent>;
+
 class TriggerEvent {
  public:
   using Listener = std::function<void(const PointerEventData&)>;
 
-  Event calls;  // designer calls
-
+  // Runs the designer calls, then the listeners, as they stood when it was called (a callback
+  // may change the trigger it runs from).
   void Invoke(const PointerEventData& data) const;
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  void AddListener(std::function<void()> listener) {
+    listeners_.push_back([l = std::move(listener)](const PointerEventData&) { l(); });
+  }
   void RemoveAllListeners() { listeners_.clear(); }
-  std::size_t listenerCount() const { return listeners_.size() + calls.listenerCount(); }
+  std::size_t listenerCount() const { return listeners_.size(); }
+  // Designer calls (target, method, argument).
+  void AddCall(EventCall call) { calls_.AddCall(std::move(call)); }
+  const std::vector<EventCall>& calls() const { return calls_.calls(); }
 
   // A copy keeps the designer calls; code listeners belong to the original.
   TriggerEvent() = default;
-  TriggerEvent(const TriggerEvent& o) : calls(o.calls) {}
+  TriggerEvent(const TriggerEvent& o) : calls_(o.calls_) {}
   TriggerEvent& operator=(const TriggerEvent& o) {
-    calls = o.calls;
+    calls_ = o.calls_;
     return *this;
   }
 
  private:
+  friend struct FieldCodec<TriggerEvent>;
+  Event calls_;
   std::vector<Listener> listeners_;
 };
 
 // In a scene file a TriggerEvent is written like an Event: [{"target", "method", "arg"}].
 template <> struct FieldCodec<TriggerEvent> {
-  static void Read(const nlohmann::json& j, TriggerEvent& e, LoadContext& ctx) { FieldCodec<Event>::Read(j, e.calls, ctx); }
-  static void Visit(TriggerEvent& e, RefVisitor& v) { FieldCodec<Event>::Visit(e.calls, v); }
+  static void Read(const nlohmann::json& j, TriggerEvent& e, LoadContext& ctx) { FieldCodec<Event>::Read(j, e.calls_, ctx); }
+  static void Visit(TriggerEvent& e, RefVisitor& v) { FieldCodec<Event>::Visit(e.calls_, v); }
 };
 
 struct EventTriggerEntry {

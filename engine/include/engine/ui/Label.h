@@ -36,6 +36,9 @@ class Label : public Graphic {
   const std::vector<TextRun>& runs() const;
   // The text as shown, tags removed.
   std::string shownText() const;
+  // What the renderer draws a run with: its colour x the state tint, alpha x the CanvasGroups.
+  Color drawColor(const TextRun& run) const;
+  using Graphic::drawColor;
 
  private:
   mutable std::vector<TextRun> runs_;

@@ -58,6 +58,10 @@ class RectTransform : public Component {
   Rect parentLocalRect() const;
   // The own rectangle in local space, relative to the pivot (canvas units).
   Rect rect() const;
+  // The own rectangle for a given parent rectangle (what rect() computes from the live parent).
+  Rect RectIn(const Rect& parentRectangle) const;
+  // True for the Canvas at the root of a tree, whose rectangle is always the whole screen.
+  bool isCanvasRoot() const;
   Vec2 size() const { return rect().size(); }
   // Local space of this element to its parent's local space, given the parent's rectangle.
   UiMatrix LocalMatrix(const Rect& parentRectangle) const;

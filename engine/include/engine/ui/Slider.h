@@ -17,8 +17,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 std::span<const detail::EnumName> SliderDirectionNames();
 ENGINE_UI_NAMED_ENUM_CODEC(SliderDirection, SliderDirectionNames);
 
-class TypeRegistry;
-void RegisterUiTypes(TypeRegistry& registry);
+struct UiRegistration;  // registers the private fields below
 
 class Slider : public Selectable {
  public:
@@ -50,7 +49,7 @@ class Slider : public Selectable {
   void OnSelectablePointer(EventTriggerType kind, PointerEventData& data) override;
 
  private:
-  friend void RegisterUiTypes(TypeRegistry& registry);
+  friend struct UiRegistration;
   void Set(float v, bool notify);
   void SetFromPointer(const PointerEventData& data);
   float value_ = 0.f;

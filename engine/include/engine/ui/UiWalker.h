@@ -5,6 +5,7 @@
 // system hit-tests from it.
 #include <functional>
 
+#include "engine/input/Rect.h"
 #include "engine/ui/UiMatrix.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ class RectTransform;
 
 struct UiNode {
   RectTransform* rect = nullptr;
+  Rect localRect;                // the element's own rectangle in local space (canvas units)
   Canvas* canvas = nullptr;
   UiMatrix toCanvas{1.f};        // the element's local space to canvas units
   float scaleFactor = 1.f;       // pixels per canvas unit
