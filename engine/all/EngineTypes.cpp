@@ -1,7 +1,10 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxTypes.h"
+#include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/sensing/SensingTypes.h"
 
@@ -11,8 +14,11 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
   RegisterFxTypes(registry);
+  RegisterAudioTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterSensingTypes(registry);
+  RegisterAnimationTypes(registry);
+  RegisterMotionTypes(registry);
 }
 
 }  // namespace engine

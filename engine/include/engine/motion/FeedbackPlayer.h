@@ -74,13 +74,17 @@ class FeedbackPlayer : public Component {
   void OnDisable() override;
 
  private:
+  void FireDue();
   void Fire(const FeedbackEntry& entry);
+  void PlayParticles(GameObject& go);
   GameObject& TargetOf(const FeedbackEntry& entry);
   float TotalSeconds() const;
   std::uint64_t Tag() const { return GetInstanceID(); }
 
   bool playing_ = false;
-  float elapsed_ = 0.f;
+  float elapsed_ = 0.f;  // seconds since PlayFeedbacks
+  int playFrame_ = -1;
+  unsigned generation_ = 0;  // bumps on every PlayFeedbacks
   std::vector<bool> fired_;
   std::vector<TweenHandle> punches_;
 };

@@ -28,7 +28,8 @@ class ScreenEffects final : public System {
   void Stop(std::uint64_t source);
   void Clear();
 
-  // Offset to add to the camera's position this frame, world units (zero when nothing shakes).
+  // Offset to add to the camera's position this frame, world units (zero when nothing shakes);
+  // its length stays within the sum of the running amplitudes.
   const Vec3& cameraOffset() const { return offset_; }
   // Colour to lay over the screen this frame; alpha 0 when no flash runs.
   const Color& flashColor() const { return flash_; }

@@ -7,6 +7,9 @@
 // Like the common tweening add-ons, the operations of one component act on every TweenAnimation
 // of its object ("the object's tweens"); the ...ById forms narrow that to one id, and the static
 // ...ById forms (and the ...AllById methods for designer events) reach every tween with that id.
+// Play (and PlayForward) always run toward the end, also after a backwards play or a smooth
+// rewind; a finished tween plays again only after a rewind or restart. A smooth rewind leaves the
+// delay spent, so the next play starts at once; a rewind or restart runs the delay again.
 // Tweens keep running while their object is inactive; they stop when it is destroyed.
 #include <memory>
 #include <string>
@@ -89,6 +92,15 @@ class TweenAnimation : public Component {
   static int SmoothRewindById(const std::string& tweenId) { return ApplyToAll(TweenOp::SmoothRewind, tweenId); }
   static int RestartById(const std::string& tweenId) { return ApplyToAll(TweenOp::Restart, tweenId); }
   static int CompleteById(const std::string& tweenId) { return ApplyToAll(TweenOp::Complete, tweenId); }
+
+  // The same for designer events, which call methods of a component.
+  void DOPlayAllById(const std::string& tweenId) { PlayById(tweenId); }
+  void DOPlayBackwardsAllById(const std::string& tweenId) { PlayBackwardsById(tweenId); }
+  void DOPauseAllById(const std::string& tweenId) { PauseById(tweenId); }
+  void DORewindAllById(const std::string& tweenId) { RewindById(tweenId); }
+  void DOSmoothRewindAllById(const std::string& tweenId) { SmoothRewindById(tweenId); }
+  void DORestartAllById(const std::string& tweenId) { RestartById(tweenId); }
+  void DOCompleteAllById(const std::string& tweenId) { CompleteById(tweenId); }
 
   // Applies `op` to every TweenAnimation of this object (with that id when one is given); returns
   // how many tweens it reached.
