@@ -152,6 +152,8 @@ struct DamageCase {
   std::function<void(const std::string& path)> make;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 struct SettingsDamage : SettingsFile, ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(SettingsDamage, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
@@ -185,11 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ForeignDatabase", [](const std::string& p) { MakeSqlite(p, "CREATE TABLE scores (x);"); }},
         DamageCase{"SettingsTableOfAnotherShape",
                    [](const std::string& p) { MakeSqlite(p, "CREATE TABLE settings (a, b); INSERT INTO settings VALUES (1, 2);"); }},
+        DamageCase{"UnreadableSchema",
+                   [](const std::string& p) {
+                     MakeSqlite(p,
+                                "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                                "PRAGMA writable_schema = ON;"
+                                "UPDATE sqlite_master SET sql = 'CREATE TABLE settings (key TEXT PRIMARY KEY NOT' WHERE name = 'settings';");
+                   }},
         DamageCase{"CorruptPage",
                    [](const std::string& p) {
-                     ASSERT_TRUE(SettingsStore::OpenFile(p));
-                     for (int i = 0; i < 400; ++i) SettingsStore::SetInt("BEST_RANK_STAGE_" + std::to_string(i), i);
-                     SettingsStore::Close();
+                     MakeSqlite(p,
+                                "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+                                " INSERT INTO settings SELECT 'BEST_RANK_STAGE_' || i, i FROM n;");
                      std::string bytes = ReadBytes(p);
                      ASSERT_GT(bytes.size(), 3u * 4096u);
                      for (std::size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = '\xff';
