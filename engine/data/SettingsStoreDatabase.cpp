@@ -42,7 +42,7 @@ SettingsStoreDatabase::Status SettingsStoreDatabase::Configure() {
   }
   // Nothing is written before the file is known to be ours, so a damaged one is kept as found.
   bool hasTable = false;
-  if (Status s = InspectSchema(hasTable); s != Status::Ready) return s;
+  if (Status s = CheckSchema(hasTable); s != Status::Ready) return s;
   if (Status s = UseWriteAheadLog(); s != Status::Ready) return s;
   int rc = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Classify(rc, "cannot set synchronous writes");
@@ -89,7 +89,7 @@ SettingsStoreDatabase::Status SettingsStoreDatabase::CheckIntegrity() {
   return Status::Ready;
 }
 
-SettingsStoreDatabase::Status SettingsStoreDatabase::InspectSchema(bool& hasTable) {
+SettingsStoreDatabase::Status SettingsStoreDatabase::CheckSchema(bool& hasTable) {
   sqlite3_stmt* probe = Prepare(
       "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'table'),"
       " (SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings')");

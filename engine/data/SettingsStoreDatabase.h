@@ -42,7 +42,7 @@ class SettingsStoreDatabase {
  private:
   Status Configure();
   Status CheckIntegrity();
-  Status InspectSchema(bool& hasTable);
+  Status CheckSchema(bool& hasTable);
   Status UseWriteAheadLog();
   bool PrepareStatements();
   void FinalizeStatements();
