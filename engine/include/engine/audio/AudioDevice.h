@@ -22,6 +22,7 @@ namespace engine {
 class AudioBackend;
 class AudioSource;
 class AudioListener;
+struct VoiceParams;
 class Transform;
 
 enum class AudioBackendKind { Null, OpenAL };
@@ -46,8 +47,15 @@ class AudioDevice final : public System {
   bool paused() const { return paused_; }
   int playingCount() const;
 
-  // Engine use by AudioSource and AudioListener.
-  VoiceId Start(AudioSource& source, const AudioClipRef& clip, float volumeScale, bool loop);
+  // Plays a clip once, heard the same everywhere, at `volume` (0..1, times the effects volume)
+  // and `pitch`, owned by no source (feedback and interface sounds).
+  VoiceId PlayClip(const AudioClipRef& clip, float volume = 1.f, float pitch = 1.f);
+  // Re-reads the volume settings (the device also does so at the start of every frame).
+  void RefreshSettings();
+
+  // Engine use by AudioSource and AudioListener. A one-shot voice never loops; the main voice
+  // follows the source's loop flag.
+  VoiceId Start(AudioSource& source, const AudioClipRef& clip, float volumeScale, bool oneShot);
   void Stop(VoiceId voice);
   void SetPaused(VoiceId voice, bool paused);
   bool IsPlaying(VoiceId voice) const;
@@ -65,11 +73,12 @@ class AudioDevice final : public System {
   struct Voice;
   Voice* Live(VoiceId id) const;
   int FreeSlot();
+  VoiceId Begin(int slot, const AudioClipRef& clip);
   void Release(int slot);
   void StopAll();
-  void Push(int slot, bool restart);
+  VoiceParams ParamsOf(const Voice& voice) const;
   Vec3 RelativePosition(const AudioSource& source) const;
-  void FindListenerPose(Vec3& position, Quat& rotation) const;
+  void UpdateListener();
 
   std::unique_ptr<AudioBackend> backend_;
   std::vector<Voice> voices_;
@@ -77,6 +86,9 @@ class AudioDevice final : public System {
   std::uint32_t nextGeneration_ = 1;
   std::uint64_t startCounter_ = 0;
   bool paused_ = false;
+  float musicGain_ = 1.f;
+  float effectsGain_ = 1.f;
+  Ref<Transform> cameraListener_;
   Vec3 listenerPosition_{0.f};
   Quat listenerRotation_{1.f, 0.f, 0.f, 0.f};
 };

@@ -1,0 +1,56 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/audio/AudioClipLibrary.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t g_nextClipId = 1;
+}
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), samples_(std::move(samples)), id_(g_nextClipId++) {
+  assert((channels_ == 1 || channels_ == 2) && "a clip is mono or stereo");
+  assert(sampleRate_ > 0 && samples_.size() % static_cast<std::size_t>(channels_) == 0);
+}
+
+AudioClipRef AudioClip::FromFloat(std::string name, int channels, int sampleRate, std::vector<float> samples) {
+  for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;
+  return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, std::move(samples));
+}
+
+AudioClipRef AudioClip::FromPcm16(std::string name, int channels, int sampleRate, std::span<const std::int16_t> samples) {
+  std::vector<float> data(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) data[i] = static_cast<float>(samples[i]) / 32768.f;
+  return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, std::move(data));
+}
+
+float AudioClip::peak() const {
+  float p = 0.f;
+  for (float s : samples_) p = std::max(p, std::abs(s));
+  return p;
+}
+
+float AudioClip::rms() const {
+  if (samples_.empty()) return 0.f;
+  double sum = 0.0;
+  for (float s : samples_) sum += static_cast<double>(s) * s;
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(samples_.size())));
+}
+
+namespace detail {
+AudioClipRef ReadAudioClip(const nlohmann::json& j, LoadContext& ctx) {
+  if (j.is_null()) return nullptr;
+  if (!j.is_string()) FailType(ctx, "an audio clip name or null", j);
+  std::string error;
+  AudioClipRef clip = AudioClipLibrary::Get(ctx.contentDir(), j.get<std::string>(), &error);
+  if (!clip) ctx.Fail(error);
+  return clip;
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include <cstdlib>
+
+#include "AudioFixture.h"
+
+using audiotest::AudioTest;
+using audiotest::Tone;
+using engine::AudioBackendKind;
+using engine::AudioDevice;
+
+TEST_F(AudioTest, AHeadlessRuntimeUsesTheNullDevice) {
+  EXPECT_TRUE(AudioDevice::Get().isNull());
+  EXPECT_STREQ(AudioDevice::Get().backendName(), "null");
+}
+
+TEST_F(AudioTest, ADeviceThatCannotOpenFallsBackToNullWithOneLine) {
+  setenv("ALSOFT_DRIVERS", "null", 0);  // no sound card probing noise
+  std::vector<std::string> lines;
+  const auto id = engine::Log::Subscribe([&lines](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  AudioDevice& device = AudioDevice::Get();
+  const bool opened = device.Open(AudioBackendKind::OpenAL, "no such sound card");
+  engine::Log::Unsubscribe(id);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(device.isNull());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no such sound card"), std::string::npos) << lines[0];
+
+  engine::AudioSource& s = Source(Tone(0.25f));
+  s.Play();
+  Frames(1);
+  EXPECT_TRUE(s.isPlaying());
+  Frames(1);
+  EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, TheOpenALDevicePlaysAndStopsThroughPooledSources) {
+  // OpenAL Soft's own silent driver, so that no sound card is needed.
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  AudioDevice& device = AudioDevice::Get();
+  if (!device.Open(AudioBackendKind::OpenAL)) GTEST_SKIP() << "OpenAL could not open a device here";
+  EXPECT_FALSE(device.isNull());
+  EXPECT_STREQ(device.backendName(), "openal");
+  engine::AudioSource& s = Source(Tone(5.f));
+  s.Play();
+  s.PlayOneShot(Tone(5.f, "other"));
+  Frames(1);
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_EQ(device.playingCount(), 2);
+  s.Pause();
+  EXPECT_FALSE(s.isPlaying());
+  s.UnPause();
+  EXPECT_TRUE(s.isPlaying());
+  s.Stop();
+  EXPECT_FALSE(s.isPlaying());
+  EXPECT_EQ(device.playingCount(), 0);
+  device.Open(AudioBackendKind::Null);
+}
