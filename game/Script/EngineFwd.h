@@ -10,10 +10,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/SpriteRef.h"
+#include "engine/ui/UIMotion.h"
 
 namespace engine {
 class Animator;
-class AudioClip;
 class AudioSource;
 class Button;
 class Camera;
@@ -28,15 +30,14 @@ class RectTransform;
 class Rigidbody;
 class Slider;
 class TweenAnimation;
-class UIMotion;
 class WalkerInput;
 }  // namespace engine
 
 namespace Vesk {
 // A sound asset, named in scene files.
-using AudioClipHandle = std::shared_ptr<const engine::AudioClip>;
+using AudioClipHandle = engine::AudioClipRef;
 // A sprite, named in scene files.
-using SpriteHandle = std::string;
+using SpriteHandle = engine::SpriteRef;
 // How a UI motion repeats (once, loop, ping-pong).
-using MotionWrapMode = int;
+using MotionWrapMode = engine::UIMotionWrapMode;
 }  // namespace Vesk

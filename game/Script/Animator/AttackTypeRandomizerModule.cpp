@@ -1,3 +1,8 @@
 #include "Script/Animator/AttackTypeRandomizerModule.h"
 
-void AttackTypeRandomizerModule::OnStateEnter(engine::Animator&) {}
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+
+void AttackTypeRandomizerModule::OnStateEnter(engine::Animator& animator, const engine::StateInfo&) {
+  animator.SetInteger(strParameterName, engine::Random::Range(0, intTotalType));
+}

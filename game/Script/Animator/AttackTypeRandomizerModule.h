@@ -3,14 +3,12 @@
 // each time its state is entered.
 #include <string>
 
-#include "Script/EngineFwd.h"
+#include "engine/animation/StateBehaviour.h"
 
-class AttackTypeRandomizerModule {
+class AttackTypeRandomizerModule : public engine::StateBehaviour {
  public:
-  virtual ~AttackTypeRandomizerModule() = default;
-
   int intTotalType = 2;  // number of attack variants
   std::string strParameterName = "Attack Type";
 
-  virtual void OnStateEnter(engine::Animator& animator);
+  void OnStateEnter(engine::Animator& animator, const engine::StateInfo& state) override;
 };

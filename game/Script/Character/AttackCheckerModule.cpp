@@ -4,8 +4,12 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Skill/AbstractSkillModule.h"
 #include "Script/Manager/GameManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/sensing/DetectionSensor.h"
 
 namespace Vesk::Gameplay {
 
@@ -16,6 +20,7 @@ CharacterController* Player() { return CharacterController::instance.get(); }
 
 void AttackCheckerModule::Awake() {
   if (!status) status = GetComponentInParent<CharacterStatusModule>(true);
+  animator = GetComponentInParent<engine::Animator>(true);
 }
 
 AbstractSkillModule* AttackCheckerModule::GetSelectedSkill() const { return selectedSkill.get(); }
@@ -26,6 +31,7 @@ float AttackCheckerModule::getFltKnockback() { return status ? status->fltKnockb
 float AttackCheckerModule::getFltPower() {
   if (!status) return 0.f;
   if (engine::Random::Range(0.f, 100.f) < status->fltCriticalChance) {
+    if (vfxCritical) vfxCritical->Play();
     isCritical = true;
     return status->fltPower + status->fltPower * status->fltCriticalDamage / 100.f;
   }
@@ -35,8 +41,11 @@ float AttackCheckerModule::getFltPower() {
 
 void AttackCheckerModule::Update() {
   if (!PlayRuns() || !isCharacter || !status || status->isDead) return;
+  // The animation sees the cool-down as it stood before this frame.
+  if (animator) animator->SetBool(strTriggerCoolingdown, fltAttackCountDown > 0.f);
   if (fltAttackCountDown > 0.f) {
     fltAttackCountDown -= engine::Time::deltaTime();
+    if (fltAttackCountDown <= 0.f && vfxAttackReady) vfxAttackReady->Play();
   }
   CharacterController* player = Player();
   if (fltAttackCountDown > 0.f || !player || !player->canAttack) return;
@@ -86,7 +95,14 @@ void AttackCheckerModule::CheckTriggerNotReset() {
   if (status && fltAttackCountDown > status->fltAttackDelay) OnAttackEnd();
 }
 
-void AttackCheckerModule::OnPlaySwingSFX() {}
+void AttackCheckerModule::OnPlaySwingSFX() {
+  // An empty clip list has nothing to play.
+  if (!audio || arrClipSwings.empty()) return;
+  int pick = engine::Random::Range(0, static_cast<int>(arrClipSwings.size()));
+  audio->clip = arrClipSwings[static_cast<std::size_t>(pick)];
+  audio->pitch = engine::Random::Range(1.f, 2.5f);
+  audio->Play();
+}
 
 void AttackCheckerModule::ResetAllCollider() { SetDamageTriggers(arrObjDamageTriggers, false); }
 
@@ -105,8 +121,10 @@ void AttackCheckerModule::SetDamageTriggers(const std::vector<engine::Ref<engine
     if (trigger) trigger->SetActive(on);
 }
 
-void AttackCheckerModule::SetAnimatorTrigger(const std::string&) {}
+void AttackCheckerModule::SetAnimatorTrigger(const std::string& name) {
+  if (animator) animator->SetTrigger(name);
+}
 
-bool AttackCheckerModule::SensorSeesSomething() const { return false; }
+bool AttackCheckerModule::SensorSeesSomething() const { return sensor && sensor->GetNearest() != nullptr; }
 
 }  // namespace Vesk::Gameplay

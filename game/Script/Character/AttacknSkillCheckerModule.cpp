@@ -1,7 +1,9 @@
 #include "Script/Character/AttacknSkillCheckerModule.h"
 
 #include "Script/Character/CharacterStatusModule.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/fx/ParticleSystem.h"
 
 namespace Vesk::Gameplay {
 
@@ -18,7 +20,14 @@ void AttacknSkillCheckerModule::TriggerSkill() {
   fltAttackCountDown = kAttackInProgress;
 }
 
-void AttacknSkillCheckerModule::OnSkillTrigger() { SetDamageTriggers(arrObjSkillDamageTriggers, true); }
+void AttacknSkillCheckerModule::OnSkillTrigger() {
+  SetDamageTriggers(arrObjSkillDamageTriggers, true);
+  if (vfxSkillTrigger) vfxSkillTrigger->Play();
+  if (audioSkillTrigger) {
+    audioSkillTrigger->pitch = engine::Random::Range(1.f, 2.f);
+    audioSkillTrigger->Play();
+  }
+}
 
 void AttacknSkillCheckerModule::OnSkillEnd() {
   SetDamageTriggers(arrObjSkillDamageTriggers, false);

@@ -8,7 +8,12 @@
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PanelContinueController.h"
 #include "Script/UI/UIController.h"
+#include "Script/Module/VectorMath.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/motion/FeedbackPlayer.h"
+#include "engine/sensing/DetectionSensor.h"
 
 namespace Vesk::Gameplay {
 
@@ -50,20 +55,31 @@ void CharacterController::Update() {
   ShowNearestEnemyBar();
 }
 
-void CharacterController::TurnModelToWinFacing() {}
+void CharacterController::TurnModelToWinFacing() {
+  if (!goModel || !status) return;
+  engine::Transform& model = goModel->transform();
+  float step = engine::Time::deltaTime() * status->fltMoveSpeed * 100.f;
+  model.SetLocalEulerAngles(Module::RotateTowards(model.localEulerAngles(), engine::Vec3(0.f, 180.f, 0.f), step, step));
+}
 
 void CharacterController::ShowNearestEnemyBar() {
   if (nearestEnemy) nearestEnemy->HideHUD();
-  nearestEnemy = nullptr;
+  nearestEnemy = sensor ? sensor->GetNearestWith<EnemyController>() : nullptr;
+  if (nearestEnemy) nearestEnemy->ShowHUD();
 }
 
 void CharacterController::SetHud(bool show) {
   if (playerHUD) playerHUD->gameObject().SetActive(show);
 }
 
-void CharacterController::PlayDamageFeedback() {}
+void CharacterController::PlayDamageFeedback() {
+  if (mmfDamage) mmfDamage->PlayFeedbacks();
+}
 
-void CharacterController::LevelComplete() { isRoomComplete = true; }
+void CharacterController::LevelComplete() {
+  if (animator) animator->SetTrigger(strWinTrigger);
+  isRoomComplete = true;
+}
 
 void CharacterController::LoseGame() {
   if (GameManager::instance) GameManager::instance->LoseGame();
@@ -74,14 +90,18 @@ void CharacterController::LoseGame() {
 void CharacterController::Continue() {
   if (GameManager::instance) GameManager::instance->ContinueGame();
   if (status) status->Revive();
-  StartCoroutine(Invincibility());
+  // A second continue restarts the invincible time instead of cutting it short.
+  StopCoroutine(invincibility_);
+  invincibility_ = StartCoroutine(Invincibility());
 }
 
 engine::Routine CharacterController::Invincibility() {
   engine::Ref<GetHitCheckerModule> intake = GetComponent<GetHitCheckerModule>();
   if (intake) intake->isInvi = true;
+  if (vfxHalo) vfxHalo->Play();
   co_await engine::WaitForSeconds{fltInviTime};
   if (intake) intake->isInvi = false;
+  if (vfxHalo) vfxHalo->Stop();
 }
 
 }  // namespace Vesk::Gameplay

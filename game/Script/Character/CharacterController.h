@@ -53,6 +53,7 @@ class CharacterController : public engine::Component {
  private:
   engine::Routine AllowAttackAtEndOfFrame();
   engine::Routine Invincibility();
+  engine::RoutineHandle invincibility_;
   void TurnModelToWinFacing();
   void ShowNearestEnemyBar();
 };

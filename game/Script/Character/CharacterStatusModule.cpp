@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Script/Manager/GameManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 
 namespace Vesk::Gameplay {
@@ -12,7 +13,7 @@ bool PlayRuns() { return GameManager::instance && GameManager::instance->isGameP
 bool LevelFinished() { return GameManager::instance && GameManager::instance->isGameFinish; }
 }  // namespace
 
-void CharacterStatusModule::Awake() {}
+void CharacterStatusModule::Awake() { animator = GetComponentInChildren<engine::Animator>(true); }
 
 void CharacterStatusModule::Start() {
   Initialize();
@@ -21,6 +22,7 @@ void CharacterStatusModule::Start() {
 
 engine::Routine CharacterStatusModule::FindAnimatorLater() {
   co_await engine::NextFrame{};
+  if (!animator) animator = GetComponentInChildren<engine::Animator>(true);
 }
 
 void CharacterStatusModule::Initialize() {
@@ -82,6 +84,8 @@ void CharacterStatusModule::Revive() {
   SetDeathBool(false);
 }
 
-void CharacterStatusModule::SetDeathBool(bool) {}
+void CharacterStatusModule::SetDeathBool(bool value) {
+  if (animator && !strDeathBoolName.empty()) animator->SetBool(strDeathBoolName, value);
+}
 
 }  // namespace Vesk::Gameplay

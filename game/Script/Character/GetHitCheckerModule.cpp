@@ -5,17 +5,25 @@
 #include "Script/Character/Combo.h"
 #include "Script/Enemy/MiniHealthBarController.h"
 #include "Script/UI/UIController.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/fx/DamageNumberSpawner.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/motion/FeedbackPlayer.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 
 namespace Vesk::Gameplay {
 
 namespace {
 constexpr float kNormaliseEpsilon = 0.00001f;
 
-[[maybe_unused]] engine::Vec3 NormalisedOrZero(const engine::Vec3& v) {
+engine::Vec3 NormalisedOrZero(const engine::Vec3& v) {
   float length = glm::length(v);
   return length > kNormaliseEpsilon ? v / length : engine::Vec3(0.f);
 }
@@ -23,9 +31,15 @@ constexpr float kNormaliseEpsilon = 0.00001f;
 AttackCheckerModule* FindAttacker(engine::GameObject& other) {
   return other.GetComponentInParent<AttackCheckerModule>(true);
 }
+
+void PlayIfPresent(engine::FeedbackPlayer* feedback) {
+  if (feedback) feedback->PlayFeedbacks();
+}
 }  // namespace
 
 void GetHitCheckerModule::Awake() {
+  rigidbody = GetComponentInChildren<engine::Rigidbody>(true);
+  animator = GetComponentInChildren<engine::Animator>(true);
   status = GetComponentInChildren<CharacterStatusModule>(true);
   attackChecker = GetComponentInChildren<AttackCheckerModule>(true);
   healthBar = GetComponentInChildren<MiniHealthBarController>(true);
@@ -35,7 +49,14 @@ void GetHitCheckerModule::Start() {
   if (!animator) StartCoroutine(FindAnimatorLater());
 }
 
-engine::Routine GetHitCheckerModule::FindAnimatorLater() { co_await engine::NextFrame{}; }
+engine::Routine GetHitCheckerModule::FindAnimatorLater() {
+  co_await engine::NextFrame{};
+  if (!animator) animator = GetComponentInChildren<engine::Animator>(true);
+}
+
+engine::TweenAnimation* GetHitCheckerModule::dtHitVFX() const { return dtHitEffect.get(); }
+void GetHitCheckerModule::SetDtHitVFX(engine::TweenAnimation* tween) { dtHitEffect = tween; }
+engine::DamageNumberSpawner* GetHitCheckerModule::getDamageNumber() const { return damageNumber.get(); }
 
 void GetHitCheckerModule::Update() {
   if (fltDamageCountDown > 0.f)
@@ -51,10 +72,10 @@ void GetHitCheckerModule::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void GetHitCheckerModule::TriggerDamage(engine::GameObject& other) {
-  if (!isDamageAble || isInvi || !other.CompareTag("Damage")) return;
-  if (!status) return;
+  if (!isDamageAble || isInvi || !other.CompareTag("Damage") || !status) return;
   // An evaded hit changes nothing else, not even the hit cool-down.
   if (engine::Random::Range(0.f, 100.f) < status->fltEvasion) {
+    if (vfxMiss) vfxMiss->Play();
     return;
   }
   AttackCheckerModule* attacker = FindAttacker(other);
@@ -62,40 +83,84 @@ void GetHitCheckerModule::TriggerDamage(engine::GameObject& other) {
 
   if (status->isDead) {
     DeathReaction(attacker, other);
+  } else if (animator) {
+    animator->SetTrigger(strTriggerName);
   }
+  if (healthBar) healthBar->Show();
+  // A hit cancels an ordinary attack; a skill survives it unless the hit killed.
   if (attackChecker && !attackChecker->GetSelectedSkill()) attackChecker->CheckTriggerNotReset();
   isDamageAble = false;
   fltDamageCountDown = fltDamageDelay;
 }
 
 void GetHitCheckerModule::ApplyHit(AttackCheckerModule& attacker, engine::GameObject& other) {
-  (void)other;
   float power = attacker.getFltPower();
   fltDamageGet = power - power * fltDamageBlock / 100.f;
   ShowDamageNumber();
   status->SetCurrentHealth(status->fltCurrentHealth - fltDamageGet);
+
+  engine::Vec3 away = NormalisedOrZero(transform().position() - other.transform().position());
+  if (rigidbody) rigidbody->AddForce(away * attacker.getFltKnockback(), engine::ForceMode::Impulse);
   if (attacker.isCritical) PlaySFX();
+  if (dtHitEffect) {
+    dtHitEffect->DORewind();
+    dtHitEffect->DOPlay();
+  }
+  PlayIfPresent(mmfDamage.get());
 }
 
 void GetHitCheckerModule::ShowDamageNumber() {
+  engine::Vec3 at = transDamageNumberPos ? transDamageNumberPos->position() : transform().position();
   Combo* combo = Combo::instance.get();
   if (damageNumber) {
+    // The player was hurt: its own spawner shows the number and the combo breaks.
+    damageNumber->Spawn(at, fltDamageGet);
     if (combo) combo->ComboReset(true, true);
   } else {
+    if (UI::UIController::instance) UI::UIController::instance->SpawnDamageNumber(at, fltDamageGet);
     if (combo) combo->ComboUp();
   }
 }
 
 void GetHitCheckerModule::DeathReaction(AttackCheckerModule* attacker, engine::GameObject& other) {
-  (void)other;
   PlaySFX();
+  if (rigidbody) {
+    rigidbody->mass = 1.f;
+    rigidbody->useGravity = true;
+  }
+  // Without an attacker there is no critical flag to read: such a death counts as not critical.
   bool critical = attacker && attacker->isCritical;
-  if (engine::Random::Range(0.f, 100.f) < fltChanceKnockbackToCamera || critical) ThrowBodyAtCamera(critical);
+  if (engine::Random::Range(0.f, 100.f) < fltChanceKnockbackToCamera || critical) {
+    ThrowBodyAtCamera(critical);
+    PlayIfPresent(mmfKnockCamera.get());
+  } else if (rigidbody) {
+    engine::Vec3 direction = rigidbody->transform().position() - other.transform().position() + 4.f * engine::kUp;
+    rigidbody->AddForce(NormalisedOrZero(direction) * fltForceDeath, engine::ForceMode::Impulse);
+  }
+  PlayIfPresent(mmfDeath.get());
   if (attackChecker && attackChecker->GetSelectedSkill()) attackChecker->CheckTriggerNotReset();
 }
 
-void GetHitCheckerModule::ThrowBodyAtCamera(bool) {}
+void GetHitCheckerModule::ThrowBodyAtCamera(bool critical) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!rigidbody || !camera) return;
+  engine::Vec3 cameraPosition = camera->transform().position();
+  engine::Transform& body = rigidbody->transform();
+  if (critical) {
+    body.SetPosition(cameraPosition + engine::Vec3(0.f, -0.5f, 1.f));
+    return;
+  }
+  engine::Vec3 direction = cameraPosition - body.position() + 2.f * engine::kUp;
+  rigidbody->AddForce(NormalisedOrZero(direction) * fltForceDeath, engine::ForceMode::Impulse);
+}
 
-void GetHitCheckerModule::PlaySFX() {}
+void GetHitCheckerModule::PlaySFX() {
+  // An empty clip list has nothing to play.
+  if (!audio || arrClipHeavyPunch.empty()) return;
+  int pick = engine::Random::Range(0, static_cast<int>(arrClipHeavyPunch.size()));
+  audio->clip = arrClipHeavyPunch[static_cast<std::size_t>(pick)];
+  audio->pitch = engine::Random::Range(fltMinPitch, fltMaxPitch);
+  audio->Play();
+}
 
 }  // namespace Vesk::Gameplay

@@ -1,4 +1,5 @@
 #include "GameTypes.h"
+#include "Script/Animator/AttackTypeRandomizerModule.h"
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/AttacknSkillCheckerModule.h"
 #include "Script/Character/CharacterController.h"
@@ -11,7 +12,15 @@
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Enemy/MiniHealthBarController.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/fx/DamageNumberSpawner.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/motion/FeedbackPlayer.h"
+#include "engine/motion/TweenAnimation.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/sensing/DetectionSensor.h"
 
 namespace Vesk {
 
@@ -35,6 +44,7 @@ void RegisterStatus(engine::TypeRegistry& registry) {
       .Field("arrBehaviorToDisableOnDeath", &CharacterStatusModule::arrBehaviorToDisableOnDeath)
       .Field("arrVFXOnDeath", &CharacterStatusModule::arrVFXOnDeath)
       .Field("onCharacterDead", &CharacterStatusModule::onCharacterDead)
+      .Field("animator", &CharacterStatusModule::animator)
       .Method("TriggerDeath", &CharacterStatusModule::TriggerDeath)
       .Method("Revive", &CharacterStatusModule::Revive);
   registry.Component<CharacterRegenModule>("CharacterRegenModule")
@@ -45,12 +55,25 @@ void RegisterHitChecker(engine::TypeRegistry& registry) {
   registry.Component<GetHitCheckerModule>("GetHitCheckerModule")
       .Field("strTriggerName", &GetHitCheckerModule::strTriggerName)
       .Field("transDamageNumberPos", &GetHitCheckerModule::transDamageNumberPos)
+      .Field("damageNumber", &GetHitCheckerModule::damageNumber)
+      .Field("mmfDeath", &GetHitCheckerModule::mmfDeath)
+      .Field("mmfDamage", &GetHitCheckerModule::mmfDamage)
+      .Field("mmfKnockCamera", &GetHitCheckerModule::mmfKnockCamera)
       .Field("fltDamageDelay", &GetHitCheckerModule::fltDamageDelay)
       .Field("fltForceDeath", &GetHitCheckerModule::fltForceDeath)
       .Field("fltChanceKnockbackToCamera", &GetHitCheckerModule::fltChanceKnockbackToCamera)
+      .Field("vfxMiss", &GetHitCheckerModule::vfxMiss)
+      .Field("dtHitEffect", &GetHitCheckerModule::dtHitEffect)
       .Field("fltDamageBlock", &GetHitCheckerModule::fltDamageBlock)
+      .Field("rigidbody", &GetHitCheckerModule::rigidbody)
+      .Field("animator", &GetHitCheckerModule::animator)
+      .Field("status", &GetHitCheckerModule::status)
+      .Field("attackChecker", &GetHitCheckerModule::attackChecker)
+      .Field("healthBar", &GetHitCheckerModule::healthBar)
       .Field("fltMinPitch", &GetHitCheckerModule::fltMinPitch)
       .Field("fltMaxPitch", &GetHitCheckerModule::fltMaxPitch)
+      .Field("arrClipHeavyPunch", &GetHitCheckerModule::arrClipHeavyPunch)
+      .Field("audio", &GetHitCheckerModule::audio)
       .Field("isInvi", &GetHitCheckerModule::isInvi)
       .Method("SetInvi", &GetHitCheckerModule::SetInvi)
       .Method("PlaySFX", &GetHitCheckerModule::PlaySFX);
@@ -60,10 +83,16 @@ void RegisterAttackCheckers(engine::TypeRegistry& registry) {
   registry.Component<AttackCheckerModule>("AttackCheckerModule")
       .Field("isCharacter", &AttackCheckerModule::isCharacter)
       .Field("strTriggerName", &AttackCheckerModule::strTriggerName)
+      .Field("sensor", &AttackCheckerModule::sensor)
+      .Field("vfxAttackReady", &AttackCheckerModule::vfxAttackReady)
+      .Field("vfxCritical", &AttackCheckerModule::vfxCritical)
       .Field("isManualTrigger", &AttackCheckerModule::isManualTrigger)
       .Field("arrObjDamageTriggers", &AttackCheckerModule::arrObjDamageTriggers)
       .Field("arrSkills", &AttackCheckerModule::arrSkills)
+      .Field("arrClipSwings", &AttackCheckerModule::arrClipSwings)
+      .Field("audio", &AttackCheckerModule::audio)
       .Field("status", &AttackCheckerModule::status)
+      .Field("animator", &AttackCheckerModule::animator)
       .Field("strTriggerCoolingdown", &AttackCheckerModule::strTriggerCoolingdown)
       .Method("ActivateTrigger", &AttackCheckerModule::ActivateTrigger)
       .Method("OnPlaySwingSFX", &AttackCheckerModule::OnPlaySwingSFX)
@@ -73,18 +102,31 @@ void RegisterAttackCheckers(engine::TypeRegistry& registry) {
   registry.Component<AttacknSkillCheckerModule, AttackCheckerModule>("AttacknSkillCheckerModule")
       .Field("strTriggerSkillName", &AttacknSkillCheckerModule::strTriggerSkillName)
       .Field("fltSkillChance", &AttacknSkillCheckerModule::fltSkillChance)
+      .Field("audioSkillTrigger", &AttacknSkillCheckerModule::audioSkillTrigger)
+      .Field("vfxSkillTrigger", &AttacknSkillCheckerModule::vfxSkillTrigger)
       .Field("arrObjSkillDamageTriggers", &AttacknSkillCheckerModule::arrObjSkillDamageTriggers)
       .Method("TriggerSkill", &AttacknSkillCheckerModule::TriggerSkill)
       .Method("OnSkillTrigger", &AttacknSkillCheckerModule::OnSkillTrigger)
       .Method("OnSkillEnd", &AttacknSkillCheckerModule::OnSkillEnd);
 }
 
+void RegisterAttackTypeRandomizer(engine::TypeRegistry& registry) {
+  engine::RegisterStateBehaviour<AttackTypeRandomizerModule>("AttackTypeRandomizerModule");
+  registry.Record<AttackTypeRandomizerModule>("AttackTypeRandomizerModule")
+      .Field("intTotalType", &AttackTypeRandomizerModule::intTotalType)
+      .Field("strParameterName", &AttackTypeRandomizerModule::strParameterName);
+}
+
 void RegisterPlayerRoot(engine::TypeRegistry& registry) {
   registry.Component<CharacterController>("CharacterController")
       .Field("strWinTrigger", &CharacterController::strWinTrigger)
+      .Field("animator", &CharacterController::animator)
       .Field("goModel", &CharacterController::goModel)
       .Field("transDamageNumberPos", &CharacterController::transDamageNumberPos)
+      .Field("mmfDamage", &CharacterController::mmfDamage)
       .Field("disablePlayerAttackAtStart", &CharacterController::disablePlayerAttackAtStart)
+      .Field("sensor", &CharacterController::sensor)
+      .Field("vfxHalo", &CharacterController::vfxHalo)
       .Field("fltInviTime", &CharacterController::fltInviTime)
       .Field("arrCharacters", &CharacterController::arrCharacters)
       .Method("PlayDamageFeedback", &CharacterController::PlayDamageFeedback)
@@ -103,6 +145,7 @@ void RegisterFighterTypes(engine::TypeRegistry& registry) {
   RegisterStatus(registry);
   RegisterHitChecker(registry);
   RegisterAttackCheckers(registry);
+  RegisterAttackTypeRandomizer(registry);
   RegisterPlayerRoot(registry);
 }
 

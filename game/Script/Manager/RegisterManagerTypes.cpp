@@ -1,6 +1,7 @@
 #include "GameTypes.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/Manager/LevelManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
@@ -10,6 +11,9 @@ void RegisterManagerTypes(engine::TypeRegistry& registry) {
       .Field("intGemNeedToContinue", &GameManager::intGemNeedToContinue)
       .Field("intShowReviewEveryLevel", &GameManager::intShowReviewEveryLevel)
       .Field("intMaxLevel", &GameManager::intMaxLevel)
+      .Field("audioBGM", &GameManager::audioBGM)
+      .Field("clipBGM", &GameManager::clipBGM)
+      .Field("clipSSSCombo", &GameManager::clipSSSCombo)
       .Method("StartPlay", &GameManager::StartPlay)
       .Method("ContinueGame", &GameManager::ContinueGame)
       .Method("LoseGame", &GameManager::LoseGame)

@@ -12,7 +12,7 @@ struct ComboRank {
   int totalComboToReach = 0;  // hits; reached when the count is at least this
   int totalGemEarned = 0;     // gems paid when this rank beats the level's stored best
   SpriteHandle comboSprite;   // rank badge
-  MotionWrapMode wrapMode = 0;
+  MotionWrapMode wrapMode = MotionWrapMode::Once;
   float animationDuration = 0.6f;  // seconds per keyframe of the rank text's animation
   AudioClipHandle clip;            // played once when the rank is shown; may be empty
 };

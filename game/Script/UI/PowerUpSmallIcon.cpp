@@ -1,5 +1,19 @@
 #include "Script/UI/PowerUpSmallIcon.h"
 
-void PowerUpSmallIcon::SetLevel(int) {}
-void PowerUpSmallIcon::SetCooldown(float) {}
-void PowerUpSmallIcon::HideCoolDownMask() {}
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+void PowerUpSmallIcon::SetLevel(int level) {
+  transform().SetAsFirstSibling();
+  if (TmpLevel) TmpLevel->SetText(std::to_string(level));
+}
+
+void PowerUpSmallIcon::SetCooldown(float value) {
+  if (cooldownMask) cooldownMask->SetFillAmount(value);
+}
+
+void PowerUpSmallIcon::HideCoolDownMask() {
+  if (cooldownMask) cooldownMask->gameObject().SetActive(false);
+}
