@@ -59,6 +59,9 @@ void RenderVoice(const SynthRecipe& r, const SynthLayer& l, const SynthVoice& v,
   const auto first = static_cast<long>(std::lround(v.start * rate));
   const auto count = static_cast<long>(std::ceil((gate + l.release) * rate));
   const float driveNorm = l.drive > 0.f ? std::tanh(l.drive) : 1.f;
+  const bool lowSweeps = l.lowpassEnd != l.lowpass;
+  const float lowFixed = OnePole(l.lowpass, rate);
+  const float highFixed = OnePole(l.highpass, rate);
   Noise noise{seed};
   double phase = 0.0;
   float low = 0.f, slow = 0.f;
@@ -73,11 +76,12 @@ void RenderVoice(const SynthRecipe& r, const SynthLayer& l, const SynthVoice& v,
     phase += Frequency(l, v.freq, t, gate) / rate;
     if (l.lowpass > 0.f) {
       const float u = gate > 0.f ? std::min(t / gate, 1.f) : 1.f;
-      low += OnePole(l.lowpass + (l.lowpassEnd - l.lowpass) * u, rate) * (x - low);
+      const float a = lowSweeps ? OnePole(l.lowpass + (l.lowpassEnd - l.lowpass) * u, rate) : lowFixed;
+      low += a * (x - low);
       x = low;
     }
     if (l.highpass > 0.f) {
-      slow += OnePole(l.highpass, rate) * (x - slow);
+      slow += highFixed * (x - slow);
       x -= slow;
     }
     if (l.drive > 0.f) x = std::tanh(l.drive * x) / driveNorm;
