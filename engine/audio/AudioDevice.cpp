@@ -1,9 +1,11 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <algorithm>
+#include <set>
 
 #include "NullAudioBackend.h"
 #include "OpenALAudioBackend.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -131,6 +133,16 @@ VoiceId AudioDevice::PlayClip(const AudioClipRef& clip, float volume, float pitc
   v.volumeScale = volume;
   v.pitch = pitch;
   return Begin(slot, clip);
+}
+
+void AudioDevice::PlayNamed(const std::string& clip, float volume, float pitch) {
+  std::string error;
+  if (AudioClipRef c = AudioClipLibrary::Get(clip, &error)) {
+    Get().PlayClip(c, volume, pitch);
+    return;
+  }
+  static std::set<std::string> warned;
+  if (warned.insert(clip).second) Log::Warning("audio: " + error);
 }
 
 void AudioDevice::Stop(VoiceId id) {

@@ -147,3 +147,19 @@ TEST_F(AudioTest, DeviceClipsPlayWithoutASource) {
   EXPECT_FALSE(device.IsPlaying(voice));
   EXPECT_FALSE(device.IsPlaying(device.PlayClip(nullptr)));
 }
+
+TEST_F(AudioTest, NamedClipsPlayOnTheDeviceAndUnknownNamesWarnOnce) {
+  int warnings = 0;
+  const auto id = engine::Log::Subscribe([&warnings](const std::string&, const std::string&, engine::LogType type) {
+    warnings += type == engine::LogType::Warning;
+  });
+  AudioDevice::PlayNamed("gem_tick", 1.f, 1.f);
+  EXPECT_EQ(AudioDevice::Get().playingCount(), 1);
+  AudioDevice::PlayNamed("no_such_sound", 1.f, 1.f);
+  AudioDevice::PlayNamed("no_such_sound", 1.f, 1.f);
+  engine::Log::Unsubscribe(id);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(AudioDevice::Get().playingCount(), 1);
+  Frames(2);  // the tick is 0.14 s long
+  EXPECT_EQ(AudioDevice::Get().playingCount(), 0);
+}

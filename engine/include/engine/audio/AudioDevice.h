@@ -50,6 +50,9 @@ class AudioDevice final : public System {
   // Plays a clip once, heard the same everywhere, at `volume` (0..1, times the effects volume)
   // and `pitch`, owned by no source (feedback and interface sounds).
   VoiceId PlayClip(const AudioClipRef& clip, float volume = 1.f, float pitch = 1.f);
+  // The same for a clip named by its recipe, on the current runtime's device; an unknown name is
+  // skipped with one warning per name. Fits FeedbackSound::SetPlayer as it stands.
+  static void PlayNamed(const std::string& clip, float volume, float pitch);
   // Re-reads the volume settings (the device also does so at the start of every frame).
   void RefreshSettings();
 
