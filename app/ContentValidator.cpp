@@ -27,8 +27,7 @@ void ContentValidator::CheckScene(const std::string& name, std::vector<std::stri
   } catch (const engine::LoadError& e) {
     errors.push_back(e.what());
   }
-  runtime_.UnloadScene(scene);
-  runtime_.CollectGarbage();
+  runtime_.DestroyScene(scene);
 }
 
 void ContentValidator::CheckPrefabs(std::vector<std::string>& errors) {

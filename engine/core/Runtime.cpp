@@ -51,6 +51,13 @@ Scene& Runtime::CreateScene(const std::string& name, int buildIndex) {
   return *sceneStore_.back();
 }
 
+void Runtime::DestroyScene(Scene& scene) {
+  if (&scene == active_ || &scene == persistent_ || &scene == templates_) return;
+  UnloadScene(scene);
+  Compact();
+  std::erase_if(sceneStore_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+}
+
 void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
   systems_.emplace_back(type, std::move(system));
 }

@@ -53,12 +53,13 @@ std::string SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
   try {
     SceneLoader::LoadScene(runtime_, file, scene);
   } catch (const LoadError& e) {
+    runtime_.DestroyScene(scene);
     return lastError_ = e.what();
   }
   // The old scene goes once the new one stands, so a broken file leaves the old one playing.
   if (mode == LoadSceneMode::Single) {
-    runtime_.UnloadScene(previous);
     runtime_.SetActiveScene(scene);
+    runtime_.DestroyScene(previous);
   }
   lastError_.clear();
   return {};

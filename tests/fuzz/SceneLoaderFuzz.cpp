@@ -113,7 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const engine::LoadError&) {
     // Rejected input is the expected outcome for almost everything the fuzzer makes.
   }
-  rt.UnloadScene(scene);
-  rt.CollectGarbage();
+  rt.DestroyScene(scene);
   return 0;
 }

@@ -84,6 +84,8 @@ class Runtime {
   // Frees what was destroyed (the end of every frame does this).
   void CollectGarbage() { Compact(); }
   Scene& CreateScene(const std::string& name, int buildIndex);
+  // Unloads a scene and forgets it (not the active, persistent or template scene).
+  void DestroyScene(Scene& scene);
   void SetActiveScene(Scene& scene) { active_ = &scene; }
 
   // Object bookkeeping used by GameObject and Component.

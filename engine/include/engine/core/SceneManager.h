@@ -38,7 +38,8 @@ class SceneManager {
 
   // Queues a load for the end of the frame; false (with a log line) for a scene not in the list.
   bool Queue(const std::string& name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op = nullptr);
-  // Loads now, replacing the active scene (startup and tests). Returns an error message, or empty.
+  // Loads now, replacing the active scene (startup and tests; never from inside a hook, where
+  // the frame's end does it). Returns an error message, or empty.
   std::string LoadNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   bool hasPending() const { return pending_.has_value(); }
   // Runs the queued load, if any (step 10 of the frame).
