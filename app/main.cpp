@@ -12,6 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Localization.h"
+#include "engine/data/SettingsStore.h"
 
 namespace {
 
@@ -38,6 +40,32 @@ void RegisterTypes() {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "rumble: %s\n", message.c_str());
   return 1;
+}
+
+// Saved progress goes to --store, or to the user's data folder when playing; a headless run
+// without --store keeps it in memory so that tests and benchmarks never touch a player's saves.
+bool OpenStore(const Options& o) {
+  if (!o.store.empty()) return engine::SettingsStore::OpenFile(o.store);
+  if (o.headless) {
+    engine::SettingsStore::OpenMemory();
+    return true;
+  }
+  // A player whose data folder is unwritable still gets to play; the store says why nothing saves.
+  if (!engine::SettingsStore::OpenFile(engine::SettingsStore::DefaultPath()))
+    engine::Log::Error("progress will not be saved this session");
+  return true;
+}
+
+bool ChooseLanguage(const Options& o) {
+  engine::Localization::Load(o.content);
+  if (o.lang.empty()) {
+    engine::Localization::SetLanguage(engine::Localization::SystemPreferredLanguage());
+    return true;
+  }
+  const auto language = engine::Localization::LanguageFromCode(o.lang);
+  if (!language) return false;
+  engine::Localization::SetLanguage(*language);
+  return true;
 }
 
 int Validate(engine::Runtime& runtime) {
@@ -79,8 +107,10 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   engine::Random::Seed(o.seed);
+  if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
   engine::Runtime runtime({o.content, o.headless});
   RegisterTypes();
+  if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
   if (o.validate) return Validate(runtime);
   return Play(runtime, o);
 }
