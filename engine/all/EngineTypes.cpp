@@ -6,6 +6,7 @@
 #include "engine/fx/FxTypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/sensing/SensingTypes.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterSensingTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterMotionTypes(registry);
+  RegisterRenderTypes(registry);
 }
 
 }  // namespace engine

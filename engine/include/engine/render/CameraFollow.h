@@ -26,6 +26,7 @@ class CameraFollow : public Component {
   Vec3 Desired() const;
   void Aim();
   Vec3 shake_{0.f};
+  Vec3 appliedShake_{0.f};  // the shake added last frame, taken out before smoothing
 };
 
 }  // namespace engine

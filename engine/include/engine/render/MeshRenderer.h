@@ -5,10 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/motion/Tintable.h"
 
 namespace engine {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public Tintable {
  public:
   std::string mesh = "box";      // a MeshLibrary name: box, sphere, capsule, cylinder, plane, quad, ...
   Color color = Colors::White;   // base colour; alpha is used when transparent
@@ -20,8 +21,8 @@ class MeshRenderer : public Component {
   Vec3 size{1.f};                // local scale of the mesh alone (children are not scaled by it)
 
   // Tint applied over the material colour (flashes, fades); white leaves the colour alone.
-  void SetTint(const Color& tint) { tint_ = tint; }
-  const Color& tint() const { return tint_; }
+  void SetTint(const Color& tint) override { tint_ = tint; }
+  Color GetTint() const override { return tint_; }
   Color finalColor() const;
 
   // The mesh's own local-to-world matrix (object transform, then offset and size).

@@ -1,7 +1,8 @@
 #pragma once
 // RenderSystem: draws the frame in the runtime's Render phase: opaque meshes, blob shadows,
 // transparent meshes, particles, then the UI. Without a GL context (headless runs, tests) it
-// draws nothing but still knows the cameras, lights and screen size, so screen projection works.
+// draws nothing but still knows the cameras, lights and screen size, so screen projection works:
+// while it lives, the main camera is the UI's ScreenProjector.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class Renderer;
 
 class RenderSystem : public System {
  public:
+  class Projector;
+
   RenderSystem();
   ~RenderSystem() override;
 
@@ -31,8 +34,7 @@ class RenderSystem : public System {
   void DetachContext();
   bool hasContext() const { return renderer_ != nullptr; }
 
-  // Drawable size in pixels (the window's, or the headless screen's).
-  void SetScreenSize(int width, int height);
+  // The drawable size in pixels: the Screen's, which the platform backend keeps up to date.
   Vec2 screenSize() const;
 
   void Render() override;
@@ -55,9 +57,8 @@ class RenderSystem : public System {
 
  private:
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Projector> projector_;  // the main camera as the UI's world-to-screen projector
   RenderStats stats_;
-  int width_ = 540;
-  int height_ = 960;
   std::vector<MeshRenderer*> meshes_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;

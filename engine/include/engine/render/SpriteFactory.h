@@ -1,14 +1,14 @@
 #pragma once
 // SpriteFactory: the game's sprites, drawn by code into RGBA images (no image files ship).
 // Names:
-//   icons     "Icon/Attack", "Icon/Knockback", "Icon/AttackSpeed", "Icon/CriticalChance",
-//             "Icon/CriticalDamage", "Icon/Health", "Icon/MoveSpeed", "Icon/Regeneration",
-//             "Icon/Evasion", "Icon/DoubleAttack", "Icon/DragonUppercut", "Icon/Tornado",
-//             "Icon/WheelPunch", "Icon/MillionPunch"
-//   ranks     "Rank/D", "Rank/C", "Rank/B", "Rank/A", "Rank/S", "Rank/SS", "Rank/SSS"
-//   others    "Gem", "HeartFull", "HeartEmpty", "Lock", "ButtonFrame", "Panel", "JoystickBase",
-//             "JoystickKnob", "White", "Circle"
-// An empty name is "White".
+//   icons   "icon_attack", "icon_knockback", "icon_attack_speed", "icon_critical_chance",
+//           "icon_critical_damage", "icon_health", "icon_move_speed", "icon_regeneration",
+//           "icon_evasion", "icon_double_attack", "icon_dragon_uppercut", "icon_tornado",
+//           "icon_wheel_punch", "icon_million_punch"
+//   ranks   "rank_d", "rank_c", "rank_b", "rank_a", "rank_s", "rank_ss", "rank_sss"
+//   others  "gem", "heart_full", "heart_empty", "lock", "button_frame", "panel",
+//           "joystick_base", "joystick_knob", "white", "circle"
+// An empty name is "white". The rank badges carry their letters in DejaVu Sans.
 #include <cstdint>
 #include <string>
 #include <string_view>

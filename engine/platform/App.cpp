@@ -1,0 +1,66 @@
+#include "engine/platform/App.h"
+
+#include <cstdio>
+
+#include "DesktopSession.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SafeAreaOption.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+constexpr float kHeadlessFrameSeconds = 1.f / 60.f;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "rumble: %s\n", message.c_str());
+  return 1;
+}
+
+bool Continue(Runtime& runtime, const AppOptions& options, int frame) {
+  return (options.frames < 0 || frame < options.frames) && !runtime.quitRequested();
+}
+
+int RunHeadless(Runtime& runtime, const AppOptions& options) {
+  if (!options.screenshotPath.empty())
+    return Fail("--screenshot needs a window (without --headless); SDL_VIDEODRIVER=offscreen draws without a display");
+  InputSystem::Ensure();
+  for (int frame = 0; Continue(runtime, options, frame); ++frame) runtime.Tick(kHeadlessFrameSeconds);
+  return 0;
+}
+
+int RunDesktop(Runtime& runtime, const AppOptions& options) {
+  DesktopSession session(runtime);
+  if (std::string error = session.Open(options); !error.empty()) return Fail(error);
+  int frame = 0;
+  for (; Continue(runtime, options, frame); ++frame) {
+    if (!session.PumpEvents()) break;
+    session.Tick();
+    if (!options.screenshotPath.empty() && options.frames > 0 && frame == options.frames - 1)
+      if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
+    session.Present();
+    session.Pace();
+  }
+  if (!options.screenshotPath.empty() && (options.frames <= 0 || frame < options.frames)) {
+    // The loop ended by quitting (or ran no frame): draw the final state once more to capture it.
+    runtime.GetSystem<RenderSystem>().Render();
+    if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
+  }
+  return 0;
+}
+}  // namespace
+
+int RunApp(Runtime& runtime, const AppOptions& options) {
+  if (!options.safeArea.empty()) {
+    std::string error;
+    auto safe = SafeAreaOption::Parse(options.safeArea, &error);
+    if (!safe) return Fail("--safe-area: " + error);
+    Screen::SetSafeAreaOverride(safe);
+  }
+  if (options.width <= 0 || options.height <= 0) return Fail("the window size must be positive");
+  return options.headless ? RunHeadless(runtime, options) : RunDesktop(runtime, options);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "FramePacer.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL.h>
+
+namespace engine {
+
+float FramePacer::NextFrame() {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const float seconds = frameStart_ == 0 ? 1.f / 60.f
+                                         : static_cast<float>(now - frameStart_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  frameStart_ = now;
+  return std::clamp(seconds, 0.f, kMaxFrameSeconds);
+}
+
+void FramePacer::Wait(int targetFps) {
+  if (targetFps <= 0 || frameStart_ == 0) return;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double budget = 1.0 / targetFps;
+  for (;;) {
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
+    const double left = budget - elapsed;
+    if (left <= 0.0) return;
+    // Sleep coarsely, then spin the last millisecond for an even cadence.
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "MeshPass.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "Shaders.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+constexpr int kFloatsPerInstance = 24;  // model matrix, colour, emissive (+ unlit flag)
+}
+
+MeshPass::~MeshPass() {
+  for (auto& [name, m] : meshes_) {
+    if (m.borrowed) continue;
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+}
+
+std::string MeshPass::Init() {
+  glGenBuffers(1, &instanceVbo_);
+  return program_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+}
+
+void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
+  if (!gpu.vao) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ibo);
+  }
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  for (int i = 0; i < 6; ++i) {
+    glEnableVertexAttribArray(2 + i);
+    glVertexAttribDivisor(2 + i, 1);
+  }
+  glBindVertexArray(0);
+  gpu.indexCount = static_cast<GLsizei>(data.indices.size());
+  gpu.revision = MeshLibrary::revision();
+}
+
+const MeshPass::GpuMesh* MeshPass::Mesh(const std::string& name) {
+  auto it = meshes_.find(name);
+  if (it != meshes_.end() && it->second.revision == MeshLibrary::revision()) return &it->second;
+  const MeshData* data = MeshLibrary::Find(name);
+  if (!data) {
+    if (it == meshes_.end()) Log::Warning("MeshRenderer: no mesh named \"" + name + "\"; drawing a box");
+    GpuMesh fallback = *Mesh("box");
+    fallback.borrowed = true;
+    return &(meshes_[name] = fallback);
+  }
+  GpuMesh& gpu = meshes_[name];
+  Upload(gpu, *data);
+  return &gpu;
+}
+
+void MeshPass::Begin(const RenderFrame& frame) {
+  program_.Use();
+  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform3fv(program_.Uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));
+  glUniform3fv(program_.Uniform("uLightColor"), 1, glm::value_ptr(frame.lightColor));
+  glUniform3fv(program_.Uniform("uSkyColor"), 1, glm::value_ptr(frame.skyColor));
+  glUniform3fv(program_.Uniform("uGroundColor"), 1, glm::value_ptr(frame.groundColor));
+}
+
+void MeshPass::AppendInstance(const MeshRenderer& r) {
+  const Mat4 m = r.meshMatrix();
+  const float* p = glm::value_ptr(m);
+  instances_.insert(instances_.end(), p, p + 16);
+  const Color c = r.finalColor();
+  instances_.insert(instances_.end(), {c.r, c.g, c.b, c.a});
+  instances_.insert(instances_.end(), {r.emissive.r, r.emissive.g, r.emissive.b, r.unlit ? 1.f : 0.f});
+}
+
+void MeshPass::DrawRuns(std::vector<Item>& items, RenderStats& stats) {
+  instances_.clear();
+  for (const Item& item : items) AppendInstance(*item.renderer);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
+               GL_STREAM_DRAW);
+  constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
+  std::size_t start = 0;
+  while (start < items.size()) {
+    std::size_t end = start + 1;
+    while (end < items.size() && items[end].mesh == items[start].mesh) ++end;
+    const GpuMesh& mesh = *items[start].mesh;
+    glBindVertexArray(mesh.vao);
+    for (int i = 0; i < 6; ++i) {
+      const std::size_t offset = (start * kFloatsPerInstance + i * 4) * sizeof(float);
+      glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    }
+    const auto count = static_cast<GLsizei>(end - start);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+    ++stats.drawCalls;
+    stats.triangles += mesh.indexCount / 3 * count;
+    stats.meshInstances += count;
+    start = end;
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats) {
+  items_.clear();
+  for (const MeshRenderer* r : renderers)
+    if (!r->transparent) items_.push_back({Mesh(r->mesh), r, 0.f});
+  if (items_.empty()) return;
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+  Begin(frame);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  DrawRuns(items_, stats);
+}
+
+void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame,
+                               RenderStats& stats) {
+  items_.clear();
+  for (const MeshRenderer* r : renderers)
+    if (r->transparent)
+      items_.push_back({Mesh(r->mesh), r, glm::dot(r->transform().position() - frame.cameraPosition, frame.cameraForward)});
+  if (items_.empty()) return;
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  Begin(frame);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawRuns(items_, stats);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// MeshPass: draws mesh renderers. Opaque ones are grouped by mesh and drawn instanced (one draw
+// call per mesh kind); transparent ones are sorted far to near and drawn after, with runs of the
+// same mesh still sharing a call.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "GlProgram.h"
+#include "RenderFrame.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+class MeshRenderer;
+struct MeshData;
+
+class MeshPass {
+ public:
+  MeshPass() = default;
+  ~MeshPass();
+  MeshPass(const MeshPass&) = delete;
+  MeshPass& operator=(const MeshPass&) = delete;
+
+  std::string Init();
+  void DrawOpaque(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats);
+  void DrawTransparent(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats);
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    std::uint64_t revision = 0;
+    bool borrowed = false;  // the fallback box of a missing mesh: not ours to delete
+  };
+  struct Item {
+    const GpuMesh* mesh;
+    const MeshRenderer* renderer;
+    float depth;
+  };
+  const GpuMesh* Mesh(const std::string& name);
+  void Upload(GpuMesh& gpu, const MeshData& data);
+  void Begin(const RenderFrame& frame);
+  void DrawRuns(std::vector<Item>& items, RenderStats& stats);
+  void AppendInstance(const MeshRenderer& r);
+
+  GlProgram program_;
+  GLuint instanceVbo_ = 0;
+  std::unordered_map<std::string, GpuMesh> meshes_;
+  std::vector<Item> items_;
+  std::vector<float> instances_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/Model.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/ModelBuilder.h"
+
+namespace engine {
+
+void Model::Awake() {
+  if (transform().Find("Model")) {
+    built_ = true;  // a copy of a built model carries its parts already
+    return;
+  }
+  if (const std::string error = ModelBuilder::Build(gameObject(), recipe); !error.empty()) {
+    Log::Error("Model on " + gameObject().name() + ": " + error);
+    return;
+  }
+  built_ = true;
+  if (shadow && !GetComponent<BlobShadow>()) gameObject().AddComponent<BlobShadow>().radius = shadowRadius;
+}
+
+}  // namespace engine

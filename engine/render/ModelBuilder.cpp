@@ -1,0 +1,106 @@
+#include "engine/render/ModelBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// Reading one recipe; errors carry the recipe label and the part's path.
+class RecipeReader {
+ public:
+  explicit RecipeReader(std::string label) : label_(std::move(label)) {}
+
+  void Part(const nlohmann::json& j, Transform& parent, const std::string& parentPath) {
+    if (!j.is_object()) Fail(parentPath, "", "a part must be an object");
+    const auto name = j.find("name");
+    if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
+      Fail(parentPath, "name", "every part needs a non-empty name");
+    const std::string path = parentPath + "/" + name->get<std::string>();
+    static const char* kKnown[] = {"name", "mesh", "position", "rotation", "size", "offset", "color", "emissive", "children"};
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return it.key() == k; }) == std::end(kKnown))
+        Fail(path, it.key(), "unknown key");
+    GameObject& go = GameObject::Create(name->get<std::string>(), &parent);
+    go.SetLayer(parent.gameObject().layer());
+    go.transform().SetLocalPosition(Vector(j, "position", path, Vec3{0.f}));
+    go.transform().SetLocalRotation(QuatFromEuler(Vector(j, "rotation", path, Vec3{0.f})));
+    if (auto mesh = j.find("mesh"); mesh != j.end()) {
+      if (!mesh->is_string() || !MeshLibrary::Find(mesh->get<std::string>()))
+        Fail(path, "mesh", "no mesh named " + mesh->dump());
+      auto& r = go.AddComponent<MeshRenderer>();
+      r.mesh = mesh->get<std::string>();
+      r.size = Vector(j, "size", path, Vec3{1.f});
+      r.offset = Vector(j, "offset", path, Vec3{0.f});
+      r.color = Colour(j, "color", path, Colors::White);
+      r.emissive = Colour(j, "emissive", path, Colors::Black);
+    }
+    if (auto children = j.find("children"); children != j.end()) {
+      if (!children->is_array()) Fail(path, "children", "must be an array of parts");
+      for (const auto& c : *children) Part(c, go.transform(), path);
+    }
+  }
+
+  [[noreturn]] void Fail(const std::string& path, const std::string& field, const std::string& what) const {
+    std::string where = label_ + ": part " + (path.empty() ? "/" : path);
+    if (!field.empty()) where += ", field " + field;
+    throw LoadError(where + ": " + what);
+  }
+
+ private:
+  Vec3 Vector(const nlohmann::json& j, const char* key, const std::string& path, Vec3 fallback) const {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number())
+      Fail(path, key, "expected [x, y, z], got " + it->dump());
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+  }
+  Color Colour(const nlohmann::json& j, const char* key, const std::string& path, Color fallback) const {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    Color c;
+    if (!it->is_string() || !ParseHexColor(it->get<std::string>().c_str(), c))
+      Fail(path, key, "expected \"#rrggbb\", got " + it->dump());
+    return c;
+  }
+  std::string label_;
+};
+
+}  // namespace
+
+std::string ModelBuilder::BuildFromJson(GameObject& owner, const nlohmann::json& recipe, const std::string& label) {
+  RecipeReader reader(label);
+  GameObject* model = nullptr;
+  try {
+    if (!recipe.is_object() || !recipe.contains("parts") || !recipe["parts"].is_array())
+      reader.Fail("", "parts", "a recipe is {\"parts\": [PART, ...]}");
+    model = &GameObject::Create("Model", &owner.transform());
+    model->SetLayer(owner.layer());
+    for (const auto& part : recipe["parts"]) reader.Part(part, model->transform(), "Model");
+  } catch (const LoadError& e) {
+    // A half-built model would animate wrongly; leave none.
+    if (model) Runtime::Current().DestroyImmediate(*model);
+    return e.what();
+  }
+  return {};
+}
+
+std::string ModelBuilder::Build(GameObject& owner, const std::string& recipe) {
+  const std::string file = Runtime::Current().contentDir() + "/models/" + recipe + ".json";
+  nlohmann::json j;
+  try {
+    j = SceneLoader::ReadJsonFile(file);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return BuildFromJson(owner, j, "models/" + recipe + ".json");
+}
+
+}  // namespace engine

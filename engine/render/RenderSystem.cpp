@@ -1,0 +1,85 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/ScreenProjector.h"
+
+namespace engine {
+
+namespace {
+template <class T> void Erase(std::vector<T*>& list, T& item) { std::erase(list, &item); }
+template <class T> void Insert(std::vector<T*>& list, T& item) {
+  if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+}  // namespace
+
+// World positions through the main camera; without a camera they are screen positions already.
+class RenderSystem::Projector final : public ScreenProjector {
+ public:
+  explicit Projector(const RenderSystem& system) : system_(system) {}
+  Vec3 WorldToScreen(const Vec3& world) const override {
+    const Camera* camera = system_.mainCamera();
+    return camera ? camera->WorldToScreenPoint(world) : world;
+  }
+  Vec3 ScreenToWorld(const Vec3& screen) const override {
+    const Camera* camera = system_.mainCamera();
+    return camera ? camera->ScreenToWorldPoint(screen) : screen;
+  }
+
+ private:
+  const RenderSystem& system_;
+};
+
+RenderSystem::RenderSystem() : projector_(std::make_unique<Projector>(*this)) { ScreenProjector::SetCurrent(projector_.get()); }
+
+RenderSystem::~RenderSystem() {
+  if (ScreenProjector::current() == projector_.get()) ScreenProjector::SetCurrent(nullptr);
+}
+
+RenderSystem& RenderSystem::Current() { return Runtime::Current().GetSystem<RenderSystem>(); }
+
+std::string RenderSystem::AttachContext() {
+  auto renderer = std::make_unique<Renderer>();
+  if (std::string error = renderer->Init(); !error.empty()) return error;
+  renderer_ = std::move(renderer);
+  return {};
+}
+
+void RenderSystem::DetachContext() { renderer_.reset(); }
+
+Vec2 RenderSystem::screenSize() const {
+  return {static_cast<float>(std::max(Screen::width(), 1)), static_cast<float>(std::max(Screen::height(), 1))};
+}
+
+void RenderSystem::Render() {
+  if (!renderer_) return;
+  stats_ = RenderStats{};
+  renderer_->Draw(*this, stats_);
+}
+
+Camera* RenderSystem::mainCamera() const {
+  for (Camera* c : cameras_)
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+  return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+Light* RenderSystem::mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+void RenderSystem::Add(MeshRenderer& r) { Insert(meshes_, r); }
+void RenderSystem::Remove(MeshRenderer& r) { Erase(meshes_, r); }
+void RenderSystem::Add(Camera& c) { Insert(cameras_, c); }
+void RenderSystem::Remove(Camera& c) { Erase(cameras_, c); }
+void RenderSystem::Add(Light& l) { Insert(lights_, l); }
+void RenderSystem::Remove(Light& l) { Erase(lights_, l); }
+void RenderSystem::Add(BlobShadow& s) { Insert(shadows_, s); }
+void RenderSystem::Remove(BlobShadow& s) { Erase(shadows_, s); }
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "Renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/motion/ScreenEffects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+Vec3 Rgb(const Color& c, float k = 1.f) { return Vec3{c.r, c.g, c.b} * k; }
+}  // namespace
+
+std::string Renderer::Init() {
+  for (auto* init : {+[](Renderer& r) { return r.meshes_.Init(); }, +[](Renderer& r) { return r.shadows_.Init(); },
+                     +[](Renderer& r) { return r.particles_.Init(); }, +[](Renderer& r) { return r.ui_.Init(); }})
+    if (std::string error = init(*this); !error.empty()) return error;
+  return {};
+}
+
+RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
+  RenderFrame f;
+  f.screenSize = system.screenSize();
+  if (const Light* light = system.mainLight()) {
+    f.lightDirection = light->direction();
+    f.lightColor = Rgb(light->color, light->intensity);
+    f.skyColor = Rgb(light->skyColor);
+    f.groundColor = Rgb(light->groundColor);
+  } else {
+    f.lightDirection = glm::normalize(f.lightDirection);
+  }
+  const Camera* camera = system.mainCamera();
+  if (!camera) return f;
+  f.camera = camera;
+  f.view = camera->viewMatrix();
+  const ScreenEffects* effects = Runtime::Current().FindSystem<ScreenEffects>();
+  const Vec3 shake = effects ? effects->cameraOffset() : Vec3{0.f};
+  f.view = glm::translate(f.view, -shake);
+  f.projection = camera->projectionMatrix();
+  f.viewProjection = f.projection * f.view;
+  const Transform& t = camera->transform();
+  f.cameraPosition = t.position() + shake;
+  f.cameraRight = t.right();
+  f.cameraUp = t.up();
+  f.cameraForward = t.forward();
+  return f;
+}
+
+void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
+  const RenderFrame frame = MakeFrame(system);
+  glViewport(0, 0, static_cast<GLsizei>(frame.screenSize.x), static_cast<GLsizei>(frame.screenSize.y));
+  const Color clear = frame.camera ? frame.camera->backgroundColor : Colors::Black;
+  glClearColor(clear.r, clear.g, clear.b, 1.f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame.camera) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes wind counter-clockwise about their outward normals; with the left-handed view that
+    // shows as clockwise on screen.
+    glFrontFace(GL_CW);
+    meshes_.DrawOpaque(system.meshRenderers(), frame, stats);
+    shadows_.Draw(system.shadows(), frame, stats);
+    meshes_.DrawTransparent(system.meshRenderers(), frame, stats);
+    particles_.Draw(frame, stats);
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  ui_.Draw(frame, stats);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Renderer: the GL side of the RenderSystem. It owns the passes and draws one frame in order:
+// clear, opaque meshes, blob shadows, transparent meshes, particles, UI.
+#include <memory>
+#include <string>
+
+#include "MeshPass.h"
+#include "ParticlePass.h"
+#include "RenderFrame.h"
+#include "ShadowPass.h"
+#include "UiPass.h"
+
+namespace engine {
+
+class RenderSystem;
+
+class Renderer {
+ public:
+  // Needs a current GL ES 3.0 context. Returns an error message, or empty.
+  std::string Init();
+  void Draw(const RenderSystem& system, RenderStats& stats);
+
+ private:
+  RenderFrame MakeFrame(const RenderSystem& system) const;
+
+  MeshPass meshes_;
+  ShadowPass shadows_;
+  ParticlePass particles_;
+  UiPass ui_;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "FontAtlas.h"
+#include "SpriteAtlas.h"
+#include "engine/fx/DamageNumberSpawner.h"
+#include "engine/fx/FxSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWalker.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+namespace {
+Vec2 UvAt(const UvRect& uv, const Rect& rect, Vec2 local) {
+  // Local y grows upward while the atlas's v grows downward.
+  const float fx = rect.width > 0.f ? (local.x - rect.x) / rect.width : 0.f;
+  const float fy = rect.height > 0.f ? (local.y - rect.y) / rect.height : 0.f;
+  return {uv.min.x + (uv.max.x - uv.min.x) * fx, uv.max.y + (uv.min.y - uv.max.y) * fy};
+}
+
+Rect FitSquare(const Rect& r) {
+  const float side = std::min(r.width, r.height);
+  return {r.x + (r.width - side) * 0.5f, r.y + (r.height - side) * 0.5f, side, side};
+}
+
+// The clock angle (degrees, counter-clockwise from +X) each radial origin starts at.
+float OriginAngle(int origin) {
+  switch (origin) {
+    case 1: return 0.f;     // right
+    case 2: return 90.f;    // top
+    case 3: return 180.f;   // left
+    default: return -90.f;  // bottom
+  }
+}
+
+// Where a ray from the rectangle's centre at `degrees` leaves the rectangle.
+Vec2 EdgePoint(const Rect& r, float degrees) {
+  const Vec2 c = r.center(), d{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+  const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+  const float tx = std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e30f;
+  const float ty = std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e30f;
+  return c + d * std::min(tx, ty);
+}
+}  // namespace
+
+void UiDrawer::DrawImage(const UiNode& node, const Image& image, UiBatch& batch) {
+  Rect rect = node.rect->rect();
+  if (image.preserveAspect) rect = FitSquare(rect);
+  const UvRect uv = sprites_.Find(image.sprite.name);
+  const Color color = image.drawColor();
+  if (color.a <= 0.f) return;
+  auto toPixels = [&](Vec2 local) { return UiApply(node.toCanvas, local) * node.scaleFactor; };
+  if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
+    DrawRadial(node, image, rect, uv, batch);
+    return;
+  }
+  Rect visible = rect;
+  if (image.type == ImageType::Filled) {
+    visible = image.visibleLocalRect();
+    if (image.preserveAspect) {  // cut the fitted square the same way the rectangle was cut
+      const Rect full = node.rect->rect();
+      const float fx0 = (visible.x - full.x) / full.width, fx1 = (visible.xMax() - full.x) / full.width;
+      const float fy0 = (visible.y - full.y) / full.height, fy1 = (visible.yMax() - full.y) / full.height;
+      visible = {rect.x + fx0 * rect.width, rect.y + fy0 * rect.height, (fx1 - fx0) * rect.width, (fy1 - fy0) * rect.height};
+    }
+  }
+  if (visible.width <= 0.f || visible.height <= 0.f) return;
+  const Vec2 corners[4] = {toPixels(visible.min()), toPixels({visible.x, visible.yMax()}), toPixels(visible.max()),
+                           toPixels({visible.xMax(), visible.y})};
+  const UvRect part{UvAt(uv, rect, {visible.x, visible.yMax()}), UvAt(uv, rect, {visible.xMax(), visible.y})};
+  batch.AddQuad(corners, part, color, UiBatch::kSprite);
+}
+
+void UiDrawer::DrawRadial(const UiNode& node, const Image& image, const Rect& rect, const UvRect& uv, UiBatch& batch) {
+  const float amount = image.fillAmount();
+  if (amount <= 0.f || rect.width <= 0.f || rect.height <= 0.f) return;
+  const float start = OriginAngle(image.fillOrigin);
+  const float sweep = 360.f * amount * (image.fillClockwise ? -1.f : 1.f);
+  // The fan's rim follows the rectangle exactly: besides both ends it passes every corner in the sweep.
+  std::vector<float> angles{start};
+  const float hw = rect.width * 0.5f, hh = rect.height * 0.5f;
+  const float cornerAngles[4] = {glm::degrees(std::atan2(hh, hw)), glm::degrees(std::atan2(hh, -hw)),
+                                 glm::degrees(std::atan2(-hh, -hw)), glm::degrees(std::atan2(-hh, hw))};
+  for (float corner : cornerAngles) {
+    float rel = std::fmod((corner - start) * (sweep < 0.f ? -1.f : 1.f) + 720.f, 360.f);
+    if (rel > 0.f && rel < std::abs(sweep)) angles.push_back(start + rel * (sweep < 0.f ? -1.f : 1.f));
+  }
+  angles.push_back(start + sweep);
+  std::sort(angles.begin() + 1, angles.end() - 1, [&](float a, float b) { return (a - start) * sweep < (b - start) * sweep; });
+  auto toPixels = [&](Vec2 local) { return UiApply(node.toCanvas, local) * node.scaleFactor; };
+  const Vec2 centre = rect.center();
+  const Color color = image.drawColor();
+  for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+    const Vec2 a = EdgePoint(rect, angles[i]), b = EdgePoint(rect, angles[i + 1]);
+    const Vec2 p[3] = {toPixels(centre), toPixels(a), toPixels(b)};
+    const Vec2 t[3] = {UvAt(uv, rect, centre), UvAt(uv, rect, a), UvAt(uv, rect, b)};
+    batch.AddTriangle(p, t, color, UiBatch::kSprite);
+  }
+}
+
+void UiDrawer::EmitGlyphs(const std::vector<GlyphQuad>& glyphs, const std::function<Vec2(Vec2)>& toPixels, float alpha,
+                          UiBatch& batch) {
+  for (const GlyphQuad& g : glyphs) {
+    const Vec2 corners[4] = {toPixels(g.min), toPixels({g.min.x, g.max.y}), toPixels(g.max), toPixels({g.max.x, g.min.y})};
+    Color c = g.color;
+    c.a *= alpha;
+    batch.AddQuad(corners, UvRect{g.uvMin, g.uvMax}, c, UiBatch::kText);
+  }
+}
+
+void UiDrawer::DrawLabel(const UiNode& node, const Label& label, UiBatch& batch) {
+  const Color color = label.drawColor();
+  if (color.a <= 0.f || label.text.empty()) return;
+  glyphs_.clear();
+  // Runs carry their own colours; the label's alpha (with its groups) multiplies them all.
+  std::vector<TextRun> runs = label.runs();
+  for (TextRun& r : runs) {
+    if (r.size <= 0.f) r.size = label.fontSize;
+    r.color.r *= label.stateTint().r;
+    r.color.g *= label.stateTint().g;
+    r.color.b *= label.stateTint().b;
+  }
+  layout_.Layout(runs, node.rect->rect(), TextStyle{label.alignment, label.enableWordWrapping, label.overflowMode}, glyphs_);
+  const float alpha = label.color.a > 0.f ? color.a / label.color.a : 0.f;
+  EmitGlyphs(glyphs_, [&](Vec2 local) { return UiApply(node.toCanvas, local) * node.scaleFactor; }, alpha, batch);
+}
+
+void UiDrawer::DrawCanvases(UiBatch& batch) {
+  UiWalker::Walk([&](const UiNode& node) {
+    const GameObject& go = node.rect->gameObject();
+    if (const Image* image = go.GetComponent<Image>(); image && image->isActiveAndEnabled()) DrawImage(node, *image, batch);
+    if (const Label* label = go.GetComponent<Label>(); label && label->isActiveAndEnabled()) DrawLabel(node, *label, batch);
+  });
+}
+
+void UiDrawer::DrawDamageNumbers(const RenderFrame& frame, UiBatch& batch) {
+  FxSystem* fx = FxSystem::Find();
+  if (!fx || !frame.camera) return;
+  const float pixelsPerUnitAtOne = frame.screenSize.y / (2.f * std::tan(glm::radians(frame.camera->fieldOfView) * 0.5f));
+  for (const DamageNumberSpawner* spawner : fx->spawners())
+    for (const DamageNumber& n : spawner->liveNumbers()) {
+      const Vec3 s = frame.camera->WorldToScreenPoint(n.position);
+      if (s.z <= frame.camera->nearClipPlane || n.color.a <= 0.f) continue;
+      const float height = n.scale * pixelsPerUnitAtOne / s.z;
+      glyphs_.clear();
+      const TextRun run{std::string(n.str()), n.color, height, true};
+      const Rect box{s.x - 4.f * height, s.y - height, 8.f * height, 2.f * height};
+      layout_.Layout({run}, box, TextStyle{TextAnchor::MiddleCenter, false, TextOverflow::Overflow}, glyphs_);
+      EmitGlyphs(glyphs_, [](Vec2 p) { return p; }, 1.f, batch);
+    }
+}
+
+void UiDrawer::DrawOverlay(const Vec2& screenSize, const Color& color, UiBatch& batch) {
+  if (color.a <= 0.f) return;
+  const Vec2 corners[4] = {{0.f, 0.f}, {0.f, screenSize.y}, screenSize, {screenSize.x, 0.f}};
+  batch.AddQuad(corners, sprites_.Find("white"), color, UiBatch::kSprite);
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "UiPass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "FontAtlas.h"
+#include "Shaders.h"
+#include "UiDrawer.h"
+#include "engine/core/Runtime.h"
+#include "engine/motion/ScreenEffects.h"
+
+namespace engine {
+
+UiPass::UiPass() = default;
+
+UiPass::~UiPass() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (sprites_) glDeleteTextures(1, &sprites_);
+  if (font_) glDeleteTextures(1, &font_);
+}
+
+GLuint UiPass::Upload(const std::uint8_t* pixels, int width, int height, bool rgba) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+std::string UiPass::Init() {
+  const FontAtlas* font = FontAtlas::Shared();
+  if (!font) return "UI text: " + FontAtlas::error();
+  if (std::string error = program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment); !error.empty()) return error;
+  atlas_.Build();
+  sprites_ = Upload(atlas_.pixels().data(), atlas_.width(), atlas_.height(), true);
+  font_ = Upload(font->pixels().data(), FontAtlas::kSize, FontAtlas::kSize, false);
+  drawer_ = std::make_unique<UiDrawer>(atlas_, *font);
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  constexpr GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, kind)));
+  glBindVertexArray(0);
+  return {};
+}
+
+void UiPass::Draw(const RenderFrame& frame, RenderStats& stats) {
+  batch_.Clear();
+  drawer_->DrawDamageNumbers(frame, batch_);
+  drawer_->DrawCanvases(batch_);
+  if (const ScreenEffects* effects = Runtime::Current().FindSystem<ScreenEffects>())
+    drawer_->DrawOverlay(frame.screenSize, effects->flashColor(), batch_);
+  const auto& vertices = batch_.vertices();
+  if (vertices.empty()) return;
+  program_.Use();
+  glUniform2f(program_.Uniform("uScreenSize"), frame.screenSize.x, frame.screenSize.y);
+  glUniform1i(program_.Uniform("uSprites"), 0);
+  glUniform1i(program_.Uniform("uFont"), 1);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sprites_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, font_);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+  ++stats.drawCalls;
+  stats.triangles += static_cast<int>(vertices.size() / 3);
+  stats.uiQuads += batch_.quadCount();
+}
+
+}  // namespace engine
