@@ -257,15 +257,22 @@ void Animator::FireEvents(float from, float to) {
   if (State().loop) {
     first = static_cast<int>(std::floor(from / length));
     last = static_cast<int>(std::floor(to / length));
-    first = std::max(first, last - kMaxEventLoopsPerFrame + 1);
+  }
+  // A frame that spans many loops fires each event for the last few loops only.
+  const bool capped = last - first >= kMaxEventLoopsPerFrame;
+  if (capped) {
+    first = last - kMaxEventLoopsPerFrame;
+    fireCounts_.assign(clip->events.size(), 0);
   }
   const unsigned gen = generation_;
   const bool fresh = fresh_;
   for (int loop = first; loop <= last; ++loop)
-    for (const ClipEvent& e : clip->events) {
+    for (std::size_t i = 0; i < clip->events.size(); ++i) {
+      const ClipEvent& e = clip->events[i];
       const float at = static_cast<float>(loop) * length + e.time;
       if (at > to) break;  // events are in time order
       if (at < from || (at == from && !fresh)) continue;
+      if (capped && fireCounts_[i]++ >= kMaxEventLoopsPerFrame) continue;
       if (!gameObject().SendMessage(e.method, e.arg))
         Warn("event:" + e.method, "no component of '" + gameObject().name() + "' takes the clip event '" + e.method + "'");
       // An event may switch the state, disable the animator or change its controller.

@@ -11,7 +11,8 @@
 //   its last pose.
 // - Clip events call the method by name on every component of this object that has it. An event
 //   fires once per loop at its time, also when a long frame jumps past it; a frame that jumps
-//   several loops fires it once per loop crossed, at most kMaxEventLoopsPerFrame times.
+//   several loops fires it once per loop crossed, at most kMaxEventLoopsPerFrame times (the
+//   loops nearest the frame's end).
 // - An unknown parameter or state name logs one warning per name and changes nothing.
 // - Re-enabling an Animator that was disabled starts it over from the default state with the
 //   default parameter values.
@@ -94,6 +95,7 @@ class Animator : public Component {
   bool fresh_ = true;          // nothing played yet in this state: events at 0 are due
   unsigned generation_ = 0;    // bumps on every state change, so events stop after one
   bool wasDisabled_ = false;
+  std::vector<int> fireCounts_;  // per event, while one frame spans many loops
 };
 
 }  // namespace engine
