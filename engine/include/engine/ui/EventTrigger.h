@@ -32,13 +32,16 @@ class TriggerEvent {
   void AddCall(EventCall call) { calls_.AddCall(std::move(call)); }
   const std::vector<EventCall>& calls() const { return calls_.calls(); }
 
-  // A copy keeps the designer calls; code listeners belong to the original.
+  // A copy (an instantiated object) keeps the designer calls; code listeners belong to the
+  // original. A move keeps both, so entries survive their list growing.
   TriggerEvent() = default;
   TriggerEvent(const TriggerEvent& o) : calls_(o.calls_) {}
   TriggerEvent& operator=(const TriggerEvent& o) {
     calls_ = o.calls_;
     return *this;
   }
+  TriggerEvent(TriggerEvent&&) noexcept = default;
+  TriggerEvent& operator=(TriggerEvent&&) noexcept = default;
 
  private:
   friend struct FieldCodec<TriggerEvent>;
