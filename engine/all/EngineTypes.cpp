@@ -4,16 +4,20 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/sensing/SensingTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 // Each module adds its Register...Types call here.
 void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterCoreTypes(registry);
+  RegisterInputTypes(registry);
+  RegisterUiTypes(registry);
   RegisterFxTypes(registry);
   RegisterAudioTypes(registry);
   RegisterPhysicsTypes(registry);
