@@ -8,7 +8,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -48,6 +54,17 @@ void RegisterRenderTypes(TypeRegistry& registry) {
       .Field("recipe", &Model::recipe)
       .Field("shadow", &Model::shadow)
       .Field("shadowRadius", &Model::shadowRadius);
+  registry.Component<RenderShowcase>("RenderShowcase")
+      .Field("slider", &RenderShowcase::slider)
+      .Field("button", &RenderShowcase::button)
+      .Field("buttonLabel", &RenderShowcase::buttonLabel)
+      .Field("cooldown", &RenderShowcase::cooldown)
+      .Field("burst", &RenderShowcase::burst)
+      .Field("spinner", &RenderShowcase::spinner)
+      .Field("sliderPeriod", &RenderShowcase::sliderPeriod)
+      .Field("cooldownSeconds", &RenderShowcase::cooldownSeconds)
+      .Field("spinDegreesPerSecond", &RenderShowcase::spinDegreesPerSecond)
+      .Method("OnPress", &RenderShowcase::OnPress);
   // The running runtime gets its render system now, so the camera projects for the UI even in
   // scenes that draw nothing.
   if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetSystem<RenderSystem>();
