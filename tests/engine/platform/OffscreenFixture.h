@@ -14,6 +14,7 @@
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "platform/DesktopSession.h"
 

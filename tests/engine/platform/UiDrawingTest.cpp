@@ -1,0 +1,92 @@
+#include "OffscreenFixture.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
+
+namespace platformtest {
+
+using engine::Vec2;
+
+// A canvas at one pixel per unit over the whole test window.
+class OffscreenUi : public Offscreen {
+ protected:
+  void SetUp() override {
+    Offscreen::SetUp();
+    if (HasFatalFailure()) return;
+    engine::RegisterUiTypes(engine::TypeRegistry::Get());
+    auto& go = engine::GameObject::Create("Canvas");
+    go.AddComponent<engine::RectTransform>();
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    canvas_ = &go;
+  }
+
+  // An element with its lower-left corner at `min` pixels from the lower-left of the screen.
+  engine::GameObject& Element(const char* name, Vec2 min, Vec2 size) {
+    auto& go = engine::GameObject::Create(name, &canvas_->transform());
+    auto& rt = go.AddComponent<engine::RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0.f, 0.f};
+    rt.pivot = {0.f, 0.f};
+    rt.anchoredPosition = min;
+    rt.sizeDelta = size;
+    return go;
+  }
+
+  engine::GameObject* canvas_ = nullptr;
+};
+
+TEST_F(OffscreenUi, LabelDrawsInsideItsRectangleOnly) {
+  MakeCamera(engine::Colors::Black);
+  auto& go = Element("Label", {40.f, 140.f}, {100.f, 40.f});
+  auto& label = go.AddComponent<engine::Label>();
+  label.text = "Éàü ñ";
+  label.fontSize = 30.f;
+  label.alignment = engine::TextAnchor::MiddleCenter;
+  Draw();
+  auto lit = [](Pixel p) { return p.r + p.g + p.b > 60; };
+  // Image rows run from the top: the rectangle spans rows [h-180, h-140).
+  const int top = session.height() - 180, bottom = session.height() - 140;
+  EXPECT_GT(Count(40, top, 140, bottom, lit), 80);
+  const int all = Count(0, 0, session.width(), session.height(), lit);
+  EXPECT_EQ(all, Count(40, top, 140, bottom, lit)) << "no text pixel outside the label's rectangle";
+}
+
+TEST_F(OffscreenUi, RadialFillOfHalfCoversHalfTheImage) {
+  MakeCamera(engine::Colors::Black);
+  auto& go = Element("Cooldown", {30.f, 100.f}, {120.f, 120.f});
+  auto& image = go.AddComponent<engine::Image>();
+  image.sprite = "white";
+  image.color = engine::Colors::Red;
+  image.type = engine::ImageType::Filled;
+  image.fillMethod = engine::FillMethod::Radial360;
+  image.fillOrigin = 2;  // from the top, clockwise: the right half
+  image.SetFillAmount(0.5f);
+  Draw();
+  auto red = [](Pixel p) { return p.r > 128 && p.g < 60; };
+  const int top = session.height() - 220;
+  const int covered = Count(30, top, 150, top + 120, red);
+  EXPECT_NEAR(covered, 120 * 120 / 2, 120 * 120 / 40);
+  EXPECT_GT(Count(90, top, 150, top + 120, red), Count(30, top, 90, top + 120, red) * 10) << "the right half is filled";
+  image.SetFillAmount(0.25f);
+  Draw();
+  EXPECT_NEAR(Count(30, top, 150, top + 120, red), 120 * 120 / 4, 120 * 120 / 40);
+}
+
+TEST_F(OffscreenUi, TheWholeUiIsOneDrawCall) {
+  MakeCamera(engine::Colors::Black);
+  for (int i = 0; i < 12; ++i) {
+    auto& icon = Element("Icon", {static_cast<float>(i % 4) * 40.f, static_cast<float>(i / 4) * 40.f}, {36.f, 36.f});
+    icon.AddComponent<engine::Image>().sprite = i % 2 ? "icon_attack" : "rank_s";
+    auto& text = Element("Text", {0.f, 200.f + static_cast<float>(i) * 8.f}, {180.f, 20.f});
+    text.AddComponent<engine::Label>().text = "Stage " + std::to_string(i);
+  }
+  Draw();
+  const auto& stats = runtime.GetSystem<engine::RenderSystem>().stats();
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_GT(stats.uiQuads, 12 + 12 * 6);
+}
+
+}  // namespace platformtest
