@@ -27,7 +27,7 @@ void ContactDispatch::Send(const std::vector<ContactEvent>& events) {
   for (const auto& event : events) {
     Collider* self = event.self.get();
     Collider* other = event.other.get();
-    if (!self || !other || !self->isActiveAndEnabled() || !other->isActiveAndEnabled()) continue;
+    if (!self || !other) continue;
     // Held by handle: a hook may destroy the body's object.
     Ref<GameObject> own = &self->gameObject();
     Ref<GameObject> bodyObject;

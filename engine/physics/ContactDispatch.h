@@ -8,8 +8,9 @@ namespace engine {
 
 class ContactDispatch {
  public:
-  // In order. An event is dropped when either collider is no longer enabled and active (a callback
-  // before it switched it off or destroyed it). Each event goes to every component of the
+  // In order. Every event of the step is delivered, even when an earlier callback switched one of
+  // the two colliders off (a bullet that disables its own volume on impact still hits the player);
+  // an object hears nothing while it is inactive. Each event goes to every component of the
   // collider's object and, when the collider moves with a Rigidbody on another object, to that
   // object's components too; components disabled on an active object hear it as well.
   static void Send(const std::vector<ContactEvent>& events);

@@ -24,12 +24,17 @@ class ContactLog : public engine::Component {
  public:
   std::vector<std::string> events;  // "enter:Other", "exit:Other", "hit:Other"
   std::vector<engine::Collision> hits;
+  std::vector<std::string>* sink = nullptr;  // also written here, for logs that outlive the object
 
-  void OnTriggerEnter(engine::Collider& other) override { events.push_back("enter:" + other.gameObject().name()); }
-  void OnTriggerExit(engine::Collider& other) override { events.push_back("exit:" + other.gameObject().name()); }
+  void OnTriggerEnter(engine::Collider& other) override { Note("enter:" + other.gameObject().name()); }
+  void OnTriggerExit(engine::Collider& other) override { Note("exit:" + other.gameObject().name()); }
   void OnCollisionEnter(const engine::Collision& c) override {
-    events.push_back("hit:" + c.gameObject->name());
+    Note("hit:" + c.gameObject->name());
     hits.push_back(c);
+  }
+  void Note(const std::string& event) {
+    events.push_back(event);
+    if (sink) sink->push_back(event);
   }
   int Count(const std::string& event) const {
     int n = 0;

@@ -1,4 +1,6 @@
 // Trigger volumes: each pair enters once while it overlaps and exits once when it parts.
+#include <algorithm>
+
 #include "PhysicsFixture.h"
 
 namespace physicstest {
@@ -89,15 +91,42 @@ TEST_F(TriggerContact, CallbacksMayDeactivateAndDestroy) {
   auto& killer = Trigger("Killer", {3, 0, 0}, 1.f);
   killer.gameObject().AddComponent<DestroyOther>();
   auto& ball = Ball("Ball", {1.5f, 0, 0}, 0.6f);  // overlaps both
-  auto& ballLog = Log(ball);
+  std::vector<std::string> ballEvents;
+  Log(ball).sink = &ballEvents;
   engine::Ref<engine::GameObject> ballRef = &ball.gameObject();
   Step(3);
   EXPECT_FALSE(marker.gameObject().activeSelf());
   EXPECT_FALSE(ballRef);  // destroyed at the end of its frame
   // The marker heard one entry and never an exit; the ball saw both triggers only once.
   EXPECT_EQ(markerLog.Count("exit:Ball"), 0);
-  EXPECT_LE(ballLog.events.size(), 2u);
-  EXPECT_EQ(ballLog.Count("exit:Marker") + ballLog.Count("exit:Killer"), 0);
+  std::sort(ballEvents.begin(), ballEvents.end());
+  EXPECT_EQ(ballEvents, (std::vector<std::string>{"enter:Killer", "enter:Marker"}));
+}
+
+// A projectile that switches its own volume off at the first contact.
+class BurstOnContact : public engine::Component {
+ public:
+  void OnTriggerEnter(engine::Collider&) override { GetComponent<engine::Collider>()->SetEnabled(false); }
+};
+
+TEST_F(TriggerContact, WhatABulletHitsHearsItEvenWhenTheBulletSwitchesOffFirst) {
+  for (bool bulletFirst : {true, false}) {
+    SCOPED_TRACE(bulletFirst ? "bullet made first" : "target made first");
+    const float z = bulletFirst ? 0.f : 20.f;
+    engine::SphereCollider* bullet = nullptr;
+    engine::Rigidbody* target = nullptr;
+    if (bulletFirst) bullet = &Trigger("Bullet", {-2, 0, z}, 0.2f);
+    target = &Ball("Target", {0, 0, z});
+    if (!bulletFirst) bullet = &Trigger("Bullet", {-2, 0, z}, 0.2f);
+    bullet->gameObject().AddComponent<BurstOnContact>();
+    auto& targetLog = Log(*target);
+    for (int i = 0; i < 20; ++i) {
+      bullet->transform().Translate({0.25f, 0, 0});
+      Step();
+    }
+    EXPECT_EQ(targetLog.events, std::vector<std::string>{"enter:Bullet"});
+    EXPECT_FALSE(bullet->enabled());
+  }
 }
 
 TEST_F(TriggerContact, ChildColliderTellsItsBodyObjectToo) {
