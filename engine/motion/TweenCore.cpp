@@ -23,10 +23,11 @@ void TweenCore::Goto(float newPosition) {
 }
 
 void TweenCore::ReachEnd() {
+  const bool reported = atEnd;
+  atEnd = true;  // before Goto, so a zero-length tween shows its end value
   Goto(Total());
   playing = false;
-  if (atEnd) return;
-  atEnd = true;
+  if (reported) return;
   if (autoKill) Kill();
   // The callback may start, rewind or kill tweens: it runs last.
   if (onComplete) {
@@ -70,6 +71,7 @@ void TweenCore::PlayBackwards() {
 
 void TweenCore::Rewind() {
   if (killed) return;
+  atEnd = false;
   delayElapsed = 0.f;
   backwards = false;
   playing = false;
@@ -80,7 +82,10 @@ void TweenCore::SmoothRewind() {
   if (killed) return;
   backwards = true;
   playing = position > 0.f;
-  if (!playing) Goto(0.f);
+  if (!playing) {
+    atEnd = false;
+    Goto(0.f);
+  }
 }
 
 void TweenCore::Restart() {
