@@ -105,6 +105,12 @@ void Runtime::SendApplicationPause(bool paused) {
   ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
+template <class F> void Runtime::ForEachSystem(F&& step) {
+  // A system made during the pass (first use from inside a hook) joins from the next pass on.
+  const std::size_t n = systems_.size();
+  for (std::size_t i = 0; i < n; ++i) step(*systems_[i].second);
+}
+
 template <class F> void Runtime::ForEachLive(F&& hook) {
   // Components added during the pass wait for the next one.
   const std::size_t n = components_.size();
@@ -135,7 +141,7 @@ void Runtime::RunFixedSteps() {
     ++steps;
     clock_.inFixedStep = true;
     ForEachLive([](Component& c) { c.FixedUpdate(); });
-    for (auto& [type, system] : systems_) system->FixedStep(Time::kFixedDeltaTime);
+    ForEachSystem([&](System& s) { s.FixedStep(Time::kFixedDeltaTime); });
     routines_->ResumeFixed();
     clock_.inFixedStep = false;
   }
@@ -151,21 +157,21 @@ void Runtime::Tick(float frameSeconds) {
   clock_.time += clock_.deltaTime;
   ++clock_.frameCount;
 
-  for (auto& [type, system] : systems_) system->BeginFrame();
+  ForEachSystem([&](System& s) { s.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
   RunStarts();  // objects made in the fixed step start before their first Update
   ForEachLive([](Component& c) { c.Update(); });
   routines_->ResumeFrameWaits(clock_.time, clock_.unscaledTime, clock_.frameCount);
   routines_->RunInvokes(clock_.time);
-  for (auto& [type, system] : systems_) system->Animate(clock_.deltaTime);
+  ForEachSystem([&](System& s) { s.Animate(clock_.deltaTime); });
   ForEachLive([](Component& c) { c.LateUpdate(); });
-  for (auto& [type, system] : systems_) system->Render();
+  ForEachSystem([&](System& s) { s.Render(); });
   routines_->ResumeEndOfFrame();
   ProcessDestroyQueue();
   scenes_->ProcessPending();
   Compact();
-  for (auto& [type, system] : systems_) system->EndFrame();
+  ForEachSystem([&](System& s) { s.EndFrame(); });
   g_current = saved;
 }
 
@@ -244,7 +250,7 @@ void Runtime::DestroyNow(GameObject& object) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-  for (auto& [type, system] : systems_) system->OnSceneUnloading(scene);
+  ForEachSystem([&](System& s) { s.OnSceneUnloading(scene); });
   for (GameObject* go : scene.GetRootGameObjects()) DestroyNow(*go);
   scene.loaded_ = false;
 }

@@ -102,6 +102,7 @@ class Runtime {
   void RunStarts();
   void RunFixedSteps();
   template <class F> void ForEachLive(F&& hook);
+  template <class F> void ForEachSystem(F&& step);
   void ProcessDestroyQueue();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);

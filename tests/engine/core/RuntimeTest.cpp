@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+
+using namespace coretest;
+
+namespace {
+std::vector<int>& Animated() {
+  static std::vector<int> v;
+  return v;
+}
+template <int N> struct Numbered : engine::System {
+  void Animate(float) override { Animated().push_back(N); }
+};
+template <int... N> void MakeAll(std::integer_sequence<int, N...>) {
+  (engine::Runtime::Current().GetSystem<Numbered<N + 1>>(), ...);
+}
+// Makes twenty more systems the first time it animates, as a hook using a module first would.
+struct Maker : engine::System {
+  bool made = false;
+  void Animate(float) override {
+    Animated().push_back(0);
+    if (made) return;
+    made = true;
+    MakeAll(std::make_integer_sequence<int, 20>{});
+  }
+};
+}  // namespace
+
+TEST(Runtime, SystemsMadeDuringAPassJoinFromTheNextPass) {
+  CoreTest t;
+  Animated().clear();
+  t.rt.GetSystem<Maker>();
+  t.Frame();
+  EXPECT_EQ(Animated(), (std::vector<int>{0}));
+  Animated().clear();
+  t.Frame();
+  ASSERT_EQ(Animated().size(), 21u);
+  EXPECT_EQ(Animated().front(), 0);
+  EXPECT_EQ(Animated().back(), 20);
+}
+
+TEST(Runtime, FrameRunsPhasesInOrder) {
+  CoreTest t;
+  static std::vector<std::string> order;
+  order.clear();
+  struct PhaseSystem : engine::System {
+    void BeginFrame() override { order.push_back("begin"); }
+    void FixedStep(float) override { order.push_back("physics"); }
+    void Animate(float) override { order.push_back("animate"); }
+    void Render() override { order.push_back("render"); }
+    void EndFrame() override { order.push_back("end"); }
+  };
+  struct Hooks : engine::Component {
+    void Start() override { order.push_back("start"); }
+    void FixedUpdate() override { order.push_back("fixed"); }
+    void Update() override { order.push_back("update"); }
+    void LateUpdate() override { order.push_back("late"); }
+  };
+  t.rt.GetSystem<PhaseSystem>();
+  engine::GameObject::Create("h").AddComponent<Hooks>();
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(order, (std::vector<std::string>{"begin", "start", "fixed", "physics", "update", "animate", "late", "render", "end"}));
+}
