@@ -26,6 +26,19 @@ Quat Rigidbody::rotation() const {
   return hasRotateTarget_ ? rotateTarget_ : transform().rotation();
 }
 
+void Rigidbody::SetPosition(const Vec3& p) {
+  hasMoveTarget_ = false;
+  transform().SetPosition(p);
+  if (!body_) return;
+  // The body keeps its rotation; the next step sees no code move to repeat.
+  btTransform pose = body_->object->getWorldTransform();
+  pose.setOrigin(ToBt(p));
+  body_->object->setWorldTransform(pose);
+  body_->object->setInterpolationWorldTransform(pose);
+  if (body_->motion) body_->motion->pose = pose;
+  body_->lastPosition = transform().position();
+}
+
 Vec3 Rigidbody::velocity() const {
   if (btRigidBody* r = Dynamic(body_)) return ToVec(r->getLinearVelocity());
   return velocity_;

@@ -17,7 +17,6 @@ Vec3 Flat(const Vec3& v) {
 
 // The walker owns the body's rotation and surface: upright, and sliding along what it meets.
 void PrepareBody(Rigidbody& body) {
-  body.isKinematic = false;
   body.SetFreezeRotation(true);
   body.friction = 0.f;
 }
@@ -26,6 +25,7 @@ void PrepareBody(Rigidbody& body) {
 void CharacterWalker::Awake() {
   if (!mover) mover = GetComponent<Rigidbody>();
   if (!mover) mover = &gameObject().AddComponent<Rigidbody>();
+  mover->isKinematic = false;
   PrepareBody(*mover);
 }
 

@@ -25,7 +25,7 @@ TEST_F(Queries, OverlapSphereUsesExactShapesAndTheMask) {
   Trigger("Ball", {0, 0, 3.4f}, 0.5f);                                        // surface at z = 2.9
   auto& corner = Wall("Corner", {2.5f, 0, 2.5f}, {2, 2, 2});                  // nearest corner at 1.5, 1.5
   (void)corner;
-  // Within 2.05 of the origin: the box face and the box... but not the corner (2.12 away).
+  // 2.05 around the origin reaches the box's face (2 away) but not the corner box (2.12 away).
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2.05f)), std::vector<std::string>{"Box"});
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2.2f)), (std::vector<std::string>{"Box", "Corner"}));
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 3.f)), (std::vector<std::string>{"Ball", "Box", "Corner"}));

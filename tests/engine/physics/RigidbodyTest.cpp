@@ -76,14 +76,24 @@ TEST_F(RigidbodyMotion, VelocityGivenBeforeTheBodyExistsIsKept) {
   EXPECT_NEAR(body.transform().position().z, 3.f, 0.02f);
 }
 
-TEST_F(RigidbodyMotion, MovingTheTransformTeleportsADynamicBody) {
-  auto& body = Ball("Body", {0, 0, 0});
-  body.SetVelocity({1, 0, 0});
-  Step();
-  body.transform().SetPosition({10, 0, 0});
-  Step();
-  EXPECT_NEAR(body.position().x, 10.02f, 1e-3f);
-  EXPECT_NEAR(body.velocity().x, 1.f, 1e-4f);
+TEST_F(RigidbodyMotion, PlacingADynamicBodyKeepsItsVelocity) {
+  for (bool throughTransform : {true, false}) {
+    SCOPED_TRACE(throughTransform ? "transform moved" : "body placed");
+    auto& body = Ball("Body", {0, throughTransform ? 0.f : 50.f, 0});
+    body.SetVelocity({1, 0, 0});
+    Step();
+    const Vec3 target{10, body.position().y, 0};
+    if (throughTransform) {
+      body.transform().SetPosition(target);
+    } else {
+      body.SetPosition(target);  // the thrown-at-the-camera placement
+      EXPECT_NEAR(body.position().x, 10.f, 1e-5f);
+    }
+    Step();
+    EXPECT_NEAR(body.position().x, 10.02f, 1e-3f);
+    EXPECT_NEAR(body.transform().position().x, 10.02f, 1e-3f);
+    EXPECT_NEAR(body.velocity().x, 1.f, 1e-4f);
+  }
 }
 
 TEST_F(RigidbodyMotion, BodyUnderAMovingParentFollowsTheParent) {

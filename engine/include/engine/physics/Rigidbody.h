@@ -39,6 +39,8 @@ class Rigidbody : public Component {
 
   Vec3 position() const;  // world position of the body
   Quat rotation() const;
+  // Places the body (and its transform) at once, keeping its velocity: no sweep, nothing pushed.
+  void SetPosition(const Vec3& position);
   Vec3 velocity() const;  // world units per second
   void SetVelocity(const Vec3& v);
   Vec3 angularVelocity() const;  // radians per second about each world axis

@@ -9,6 +9,8 @@
 //
 // The body is a dynamic Rigidbody (`mover`; found on the object, or added, when the walker wakes)
 // with every rotation frozen and no surface friction, so walls stop it and it slides along them.
+// Code that makes the body kinematic (a dash, a knock-down) takes it over: the walker's velocity
+// has no effect on a kinematic body.
 // Gravity is the body's own (`useGravity`, the world's 9.81 down); the walker keeps the vertical
 // velocity the simulation gives it, checks the ground under its feet each step and jumps (at
 // `jumpSpeed`) only from the ground.
