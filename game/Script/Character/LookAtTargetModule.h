@@ -13,7 +13,7 @@ class LookAtTargetModule : public engine::Component {
   engine::Ref<engine::DetectionSensor> sensor;
   engine::Vec3 rotEulerDefault{0.f};  // degrees: the facing without a target
   float fltCheckNear = 1.f;           // seconds a chosen target stays chosen
-  bool isPause = false;
+  bool isPause = false;               // suspends the module
   engine::Ref<CharacterStatusModule> status;
   engine::Ref<engine::GameObject> goTarget;
   engine::Vec3 rotFlag{0.f};     // degrees the model turns toward
@@ -23,8 +23,15 @@ class LookAtTargetModule : public engine::Component {
   void Awake() override;
   void Update() override;
 
+  // Makes the marker's object the target and snaps the model to face it.
   void ForceLookAtTarget(engine::Transform* target);
+  // Snaps the model to face the current target at once (yaw only).
   void ForceLookAtTarget();
+
+ private:
+  void ChooseTarget();
+  // Degrees about Y that would make the model look straight at the target.
+  float YawToward(const engine::GameObject& target) const;
 };
 
 }  // namespace Vesk::Gameplay

@@ -1,8 +1,26 @@
 #include "Script/Character/PlayerHealthBarController.h"
 
+#include <cmath>
+#include <string>
+
+#include "Script/Character/CharacterController.h"
+#include "Script/Character/CharacterStatusModule.h"
+#include "engine/ui/Label.h"
+
 namespace Vesk::Gameplay {
 
-void PlayerHealthBarController::Start() {}
-void PlayerHealthBarController::Update() { MiniHealthBarController::Update(); }
+void PlayerHealthBarController::Start() {
+  if (CharacterController::instance) status = CharacterController::instance->status.get();
+}
+
+void PlayerHealthBarController::Update() {
+  if (txtHealth && status) txtHealth->SetText(FormatHealth(status->fltCurrentHealth));
+  MiniHealthBarController::Update();
+}
+
+std::string PlayerHealthBarController::FormatHealth(float health) {
+  // A whole number, halves rounded away from zero.
+  return std::to_string(static_cast<long long>(std::llround(health)));
+}
 
 }  // namespace Vesk::Gameplay

@@ -1,14 +1,52 @@
 #include "Script/Enemy/EnemyController.h"
 
+#include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/Room/RoomController.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace Vesk::Gameplay {
 
-void EnemyController::Awake() {}
-void EnemyController::Update() {}
-void EnemyController::InitializeEnemy() { isInit = true; }
-void EnemyController::ShowHUD() {}
-void EnemyController::HideHUD() {}
-void EnemyController::SetHUDStatus() {}
+namespace {
+constexpr float kPushableMass = 1.f;    // kilograms
+constexpr float kStandFirmMass = 100.f;  // kilograms: pushes change its speed a hundred times less
+}  // namespace
+
+void EnemyController::Awake() {
+  room = GetComponentInParent<RoomController>(true);
+  status = GetComponent<CharacterStatusModule>();
+  hud = GetComponentInChildren<MiniHealthBarController>(true);
+  rb = GetComponent<engine::Rigidbody>();
+  SetHUDStatus();
+  HideHUD();
+}
+
+void EnemyController::Update() {
+  if (isDead || !status || !status->isDead) return;
+  // The room hears of this death once, however long the enemy lies dead.
+  isDead = true;
+  if (!room) return;
+  if (isBoss)
+    room->ForceRoomClear();
+  else
+    room->CheckRoomClear();
+}
+
+void EnemyController::InitializeEnemy() {
+  isInit = true;
+  if (rb) rb->mass = isCanBePushed ? kPushableMass : kStandFirmMass;
+}
+
+void EnemyController::ShowHUD() {
+  if (hud && !isBoss) hud->Show();
+}
+
+void EnemyController::HideHUD() {
+  if (hud) hud->Hide();
+}
+
+void EnemyController::SetHUDStatus() {
+  if (hud) hud->SetStatus(status.get());
+}
 
 }  // namespace Vesk::Gameplay

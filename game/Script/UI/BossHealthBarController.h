@@ -8,11 +8,16 @@ namespace Vesk::Gameplay {
 class BossHealthBarController : public MiniHealthBarController {
  public:
   engine::Ref<engine::TweenAnimation> motion;  // slide-in; backwards it slides out
-  engine::Ref<engine::Slider> flashSlider;     // optional trailing bar
+  engine::Ref<engine::Slider> flashSlider;     // optional trailing bar (0..1)
 
+  // Hides the bar's own object until PlayMotion shows it.
   void Start() override;
+  // Follows the status's health; the flash slider catches up in 1 / fltHealthFlashUpdateDelay s.
   void Update() override;
   void PlayMotion(bool playBackWard);
+
+ private:
+  bool hasPlayed = false;
 };
 
 }  // namespace Vesk::Gameplay

@@ -1,26 +1,83 @@
 #include "Script/UI/UIController.h"
 
+#include <string>
+
+#include "Script/Manager/GameManager.h"
 #include "Script/UI/BossHealthBarController.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/PanelContinueController.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Localization.h"
+#include "engine/fx/DamageNumberSpawner.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace Vesk::UI {
 
 engine::Ref<UIController> UIController::instance;
 
 void UIController::Awake() { instance = this; }
-void UIController::Start() {}
+
+void UIController::Start() {
+  SetStartingMoveHint();
+  // Filled before play starts, so the first hits of a level create no number objects.
+  if (damageNumber) damageNumber->Prewarm(damageNumber->intPrewarm);
+}
+
 PanelContinueController* UIController::getPanelContinue() const { return panelContinue.get(); }
 PanelCombo* UIController::getPanelCombo() const { return panelCombo.get(); }
-void UIController::SetStartingMoveHint() {}
-void UIController::TriggerStartEventTrigger() {}
-void UIController::StartGame() {}
-void UIController::SetCurrentLanguage(int) {}
-void UIController::SpawnDamageNumber(const engine::Vec3&, float) {}
-void UIController::ExitGame() {}
-void UIController::ShowPanelResult() {}
-void UIController::GoToResultScreen() {}
-void UIController::SetHPBoss(Gameplay::CharacterStatusModule*, bool) {}
-void UIController::SetSpeedLine(bool) {}
+
+void UIController::SetStartingMoveHint() {
+  if (movementJoyStick) movementJoyStick->SetActive(true);
+}
+
+void UIController::TriggerStartEventTrigger() {
+  if (!eventStartGame) return;
+  for (const engine::EventTriggerEntry& entry : eventStartGame->triggers) {
+    if (entry.eventID != engine::EventTriggerType::PointerDown) continue;
+    engine::PointerEventData data(engine::EventSystem::current());
+    entry.callback.Invoke(data);
+  }
+}
+
+void UIController::StartGame() {
+  if (GameManager::instance) GameManager::instance->StartPlay();
+}
+
+void UIController::SetCurrentLanguage(int _intLang) {
+  auto language = static_cast<engine::SystemLanguage>(_intLang);
+  // A control with a wrong number must not switch the game to a language it has no texts for.
+  if (!engine::Localization::IsOffered(language)) {
+    engine::Log::Warning("UIController: language " + std::to_string(_intLang) + " is not offered");
+    return;
+  }
+  engine::Localization::SetLanguage(language);
+}
+
+void UIController::SpawnDamageNumber(const engine::Vec3& _position, float _fltNumber) {
+  if (damageNumber) damageNumber->Spawn(_position, _fltNumber);
+}
+
+void UIController::ExitGame() { engine::Application::Quit(); }
+
+void UIController::ShowPanelResult() {
+  if (objResult) objResult->SetActive(true);
+}
+
+void UIController::GoToResultScreen() {
+  if (GameManager::instance) GameManager::instance->OpenResultScene();
+}
+
+void UIController::SetHPBoss(Gameplay::CharacterStatusModule* _status, bool playBackward) {
+  if (!bossHP) return;
+  bossHP->PlayMotion(playBackward);
+  // Without a status the bar keeps the one it had: the sliding-out bar shows the dead boss.
+  if (_status) bossHP->SetStatus(_status);
+}
+
+void UIController::SetSpeedLine(bool _active) {
+  if (objSpeedLine) objSpeedLine->SetActive(_active);
+}
 
 }  // namespace Vesk::UI

@@ -16,6 +16,10 @@ class FootSFXPlayerModule : public engine::Component {
 
   void OnLeftFoot();
   void OnRightFoot();
+
+ private:
+  // A random clip at a random pitch in [fltMinPitch, fltMaxPitch] on that foot's source.
+  void PlayStep(engine::AudioSource* source);
 };
 
 }  // namespace Vesk::Module

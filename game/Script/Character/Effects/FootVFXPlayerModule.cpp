@@ -1,8 +1,15 @@
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
 
+#include "engine/fx/ParticleSystem.h"
+
 namespace Vesk::Module {
 
-void FootVFXPlayerModule::OnLeftFoot() {}
-void FootVFXPlayerModule::OnRightFoot() {}
+void FootVFXPlayerModule::OnLeftFoot() {
+  if (vfxFootLeft) vfxFootLeft->Play();
+}
+
+void FootVFXPlayerModule::OnRightFoot() {
+  if (vfxFootRight) vfxFootRight->Play();
+}
 
 }  // namespace Vesk::Module

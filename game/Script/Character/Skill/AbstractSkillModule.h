@@ -14,14 +14,26 @@ class AbstractSkillModule : public engine::Component {
   engine::Ref<AttackCheckerModule> attackChecker;  // the driver that owns the skill
   engine::Ref<engine::DetectionSensor> sensor;     // optional own target sensor
   bool doHidePlayerHUD = false;  // hide the player's health bar while the skill runs
-  engine::Ref<PowerUpSmallIcon> smallIcon;
+  engine::Ref<PowerUpSmallIcon> smallIcon;  // found by name on the first frame
   float fltChance = 0.f;  // the skill's level value; its meaning depends on the skill
 
+  // Finds the HUD icon whose object name is part of this skill object's name.
   void Start() override;
+  // True when the skill's own sensor sees anything.
   virtual bool CheckTarget();
+  // True when a draw in [0, 100] is below fltChance.
   virtual bool CheckChance();
   virtual void TriggerSkill();
   virtual void TriggerEndSkill();
+
+ protected:
+  // Shows a cool-down fill on the icon, kept within 0..1 whatever the ratio's period was.
+  void SetIconCooldown(float ratio);
+  // Player skills mark their attack as critical when they start.
+  void MarkCritical();
+  // Ends a timed skill through its driver (colliders off, cool-down), or on its own when the
+  // driver is missing or busy with another attack, which this skill must not end.
+  void EndThroughDriver();
 };
 
 }  // namespace Vesk::Gameplay

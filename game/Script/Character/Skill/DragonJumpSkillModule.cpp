@@ -1,9 +1,48 @@
 #include "Script/Character/Skill/DragonJumpSkillModule.h"
 
+#include "Script/Character/AttackCheckerModule.h"
+#include "Script/Character/CharacterStatusModule.h"
+#include "engine/animation/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+
 namespace Vesk::Gameplay {
 
-bool DragonJumpSkillModule::CheckChance() { return false; }
-void DragonJumpSkillModule::TriggerSkill() { AbstractSkillModule::TriggerSkill(); }
-void DragonJumpSkillModule::TriggerEndSkill() { AbstractSkillModule::TriggerEndSkill(); }
+void DragonJumpSkillModule::Start() {
+  AbstractSkillModule::Start();
+  if (!status && attackChecker) status = attackChecker->status.get();
+}
+
+bool DragonJumpSkillModule::CheckChance() {
+  bool rolled = AbstractSkillModule::CheckChance();
+  return rolled || isSureChance;
+}
+
+void DragonJumpSkillModule::TriggerSkill() {
+  AbstractSkillModule::TriggerSkill();
+  MarkCritical();
+  isSureChance = false;
+  if (status && !isBoosted) {
+    fltPowerBeforeBoost = status->fltPower;
+    fltAppliedMultiplier = fltPowerMultiplier;
+    status->fltPower *= fltAppliedMultiplier;
+    isBoosted = true;
+  }
+  if (animator) animator->SetTrigger(strTrigger);
+  if (vfx) vfx->Play();
+  if (vfxText) vfxText->Play();
+}
+
+void DragonJumpSkillModule::TriggerEndSkill() {
+  AbstractSkillModule::TriggerEndSkill();
+  if (status && isBoosted) {
+    // Dividing by a multiplier of 0 would leave the power NaN for the rest of the run.
+    if (fltAppliedMultiplier != 0.f)
+      status->fltPower /= fltAppliedMultiplier;
+    else
+      status->fltPower = fltPowerBeforeBoost;
+    isBoosted = false;
+  }
+  if (vfx) vfx->Stop();
+}
 
 }  // namespace Vesk::Gameplay

@@ -20,12 +20,15 @@ class MillionPunchSkillModule : public AbstractSkillModule {
   int intCount = 0;            // asks left before it fires
 
   void Update() override;
+  // Counts one ask down (also while locked) and fires when the count is used up.
   bool CheckChance() override;
   void TriggerSkill() override;
   void TriggerEndSkill() override;
 
   int PunchNeed() const { return intPunchEvery - static_cast<int>(fltChance); }
+  // The next ask fires.
   void ResetCount();
+  // Animation event: ends the flurry through the attack driver.
   void OnEndSkill();
 
  private:

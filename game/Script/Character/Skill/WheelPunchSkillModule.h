@@ -10,25 +10,31 @@ class CharacterStatusModule;
 
 class WheelPunchSkillModule : public AbstractSkillModule {
  public:
-  float fltBaseDelay = 30.f;     // seconds of cool-down before level bonuses
-  float fltSkillLong = 1.f;      // seconds
+  float fltBaseDelay = 30.f;      // seconds of cool-down before level bonuses
+  float fltSkillLong = 1.f;       // seconds
   float fltSpeedIncrease = 10.f;  // world units per second added while running
-  engine::Ref<CharacterStatusModule> status;
+  engine::Ref<CharacterStatusModule> status;  // whose speed is raised; the driver's when empty
   engine::Ref<engine::Animator> animator;
-  std::string strSkillCheck;
+  std::string strSkillCheck;  // animation boolean
   engine::Ref<engine::ParticleSystem> vfx;
-  float fltTimer = 0.f;
+  float fltTimer = 0.f;  // seconds left of the rush or the cool-down
   bool isActivated = false;
   bool canBeActivate = false;
 
+  void Start() override;
   void Update() override;
   bool CheckChance() override;
   void TriggerSkill() override;
   void TriggerEndSkill() override;
 
-  float fltDelay() const { return fltBaseDelay - fltChance; }
+  float fltDelay() const { return fltBaseDelay - fltChance; }  // seconds of cool-down
   void ResetCount() { fltTimer = 0.f; }
+  // Animation event: ends the skill through the attack driver.
   void OnEndSkill();
+
+ private:
+  // The end takes back exactly the speed its start added, and only once.
+  float fltSpeedAdded = 0.f;
 };
 
 }  // namespace Vesk::Gameplay
