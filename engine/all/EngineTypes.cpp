@@ -1,10 +1,12 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/motion/FeedbackSound.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -25,6 +27,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterAnimationTypes(registry);
   RegisterMotionTypes(registry);
   RegisterRenderTypes(registry);
+  // Feedback sequences name their sounds; the audio device plays them. Neither module knows the other.
+  FeedbackSound::SetPlayer(&AudioDevice::PlayNamed);
 }
 
 }  // namespace engine
