@@ -32,15 +32,20 @@ class RecipeReader {
     go.SetLayer(parent.gameObject().layer());
     go.transform().SetLocalPosition(Vector(j, "position", path, Vec3{0.f}));
     go.transform().SetLocalRotation(QuatFromEuler(Vector(j, "rotation", path, Vec3{0.f})));
+    // The look is checked on every part, so a typo on an empty pivot is not silently dropped.
+    const Vec3 size = Vector(j, "size", path, Vec3{1.f});
+    const Vec3 offset = Vector(j, "offset", path, Vec3{0.f});
+    const Color color = Colour(j, "color", path, Colors::White);
+    const Color emissive = Colour(j, "emissive", path, Colors::Black);
     if (auto mesh = j.find("mesh"); mesh != j.end()) {
       if (!mesh->is_string() || !MeshLibrary::Find(mesh->get<std::string>()))
         Fail(path, "mesh", "no mesh named " + mesh->dump());
       auto& r = go.AddComponent<MeshRenderer>();
       r.mesh = mesh->get<std::string>();
-      r.size = Vector(j, "size", path, Vec3{1.f});
-      r.offset = Vector(j, "offset", path, Vec3{0.f});
-      r.color = Colour(j, "color", path, Colors::White);
-      r.emissive = Colour(j, "emissive", path, Colors::Black);
+      r.size = size;
+      r.offset = offset;
+      r.color = color;
+      r.emissive = emissive;
     }
     if (auto children = j.find("children"); children != j.end()) {
       if (!children->is_array()) Fail(path, "children", "must be an array of parts");
