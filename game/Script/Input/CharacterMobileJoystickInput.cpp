@@ -5,6 +5,7 @@
 
 #include "Script/Manager/GameManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Vesk::Gameplay {
@@ -12,6 +13,9 @@ namespace Vesk::Gameplay {
 namespace {
 bool PlayRuns() { return GameManager::instance && GameManager::instance->isGamePlay; }
 }  // namespace
+
+// The pointer must be read each frame before Update, which the input system does.
+void CharacterMobileJoystickInput::OnEnable() { engine::InputSystem::Ensure(); }
 
 void CharacterMobileJoystickInput::Update() {
   if (!PlayRuns()) {

@@ -21,6 +21,7 @@ class CharacterMobileJoystickInput : public engine::WalkerInput {
   engine::Vec2 offsetFromCenter{0.f};  // finger minus centre, last frame
   engine::Vec2 clampedPosition{0.f};   // the offset cut to fltMaxRadius while the base follows
 
+  void OnEnable() override;
   void Update() override;
 
   float GetHorizontalMovementInput() override { return fltHorizontalPosition; }
