@@ -6,7 +6,8 @@
 //
 // Like the common tweening add-ons, the operations of one component act on every TweenAnimation
 // of its object ("the object's tweens"); the ...ById forms narrow that to one id, and the static
-// ...ById forms (and the ...AllById methods for designer events) reach every tween with that id.
+// ...ById forms (and the ...AllById methods for designer events) reach every tween with that id
+// whose object has been active at least once.
 // Play (and PlayForward) always run toward the end, also after a backwards play or a smooth
 // rewind; a finished tween plays again only after a rewind or restart. A smooth rewind leaves the
 // delay spent, so the next play starts at once; a rewind or restart runs the delay again.
