@@ -28,11 +28,14 @@ Vec2 Canvas::size() const {
 }
 
 void Canvas::OnEnable() {
-  if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+  RectTransform* r = RectTransform::Of(gameObject());
+  if (!r) r = &gameObject().AddComponent<RectTransform>();
+  r->canvas_ = this;
   UiSystem::Ensure().Add(*this);
 }
 
 void Canvas::OnDisable() {
+  if (RectTransform* r = RectTransform::Of(gameObject()); r && r->canvas_ == this) r->canvas_ = nullptr;
   if (UiSystem* ui = UiSystem::Find()) ui->Remove(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -14,6 +15,14 @@ template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
   }
 }
 }  // namespace
+
+void CanvasGroup::OnEnable() {
+  if (RectTransform* r = RectTransform::Of(gameObject())) r->group_ = this;
+}
+
+void CanvasGroup::OnDisable() {
+  if (RectTransform* r = RectTransform::Of(gameObject()); r && r->group_ == this) r->group_ = nullptr;
+}
 
 float CanvasGroup::AlphaAt(const GameObject& object) {
   float a = 1.f;

@@ -68,7 +68,7 @@ GameObject* EventSystem::RaycastTop(const Vec2& pixels) const {
   // Later nodes are drawn over earlier ones, so the last graphic containing the point wins.
   UiWalker::Walk([&](const UiNode& node) {
     if (!node.blocksRaycasts) return;
-    const Graphic* g = node.rect->GetComponent<Graphic>();
+    const Graphic* g = node.rect->graphic();
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return;
     const float det = glm::determinant(node.toCanvas);
     if (det > -1e-12f && det < 1e-12f) return;

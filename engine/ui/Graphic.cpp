@@ -7,11 +7,25 @@
 namespace engine {
 
 void Graphic::Awake() {
-  if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+  if (!RectTransform::Of(gameObject())) gameObject().AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() {
+  RectTransform& r = rectTransform();
+  if (!r.graphic_) r.graphic_ = this;
+}
+
+void Graphic::OnDisable() {
+  RectTransform* r = RectTransform::Of(gameObject());
+  if (!r || r->graphic_ != this) return;
+  r->graphic_ = nullptr;
+  // Another enabled graphic on the object takes over hits.
+  for (Graphic* g : gameObject().GetComponents<Graphic>())
+    if (g != this && g->isActiveAndEnabled()) r->graphic_ = g;
 }
 
 RectTransform& Graphic::rectTransform() const {
-  RectTransform* r = GetComponent<RectTransform>();
+  RectTransform* r = RectTransform::Of(gameObject());
   if (!r) r = &gameObject().AddComponent<RectTransform>();  // a graphic not yet awake
   return *r;
 }

@@ -9,13 +9,6 @@
 
 namespace engine {
 
-namespace {
-struct Item {
-  RectTransform* rect;
-  Vec2 size;
-};
-}  // namespace
-
 void LayoutGroup::OnEnable() { UiSystem::Ensure().Add(*this); }
 
 void LayoutGroup::OnDisable() {
@@ -23,14 +16,15 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::SetLayout() {
-  const RectTransform* self = GetComponent<RectTransform>();
+  const RectTransform* self = RectTransform::Of(gameObject());
   if (!self) return;
   const Rect own = self->rect();
-  std::vector<Item> items;
+  std::vector<Item>& items = items_;
+  items.clear();
   for (Transform* child : transform().children()) {
     GameObject& go = child->gameObject();
     if (!go.activeSelf()) continue;
-    if (RectTransform* r = go.GetComponent<RectTransform>()) items.push_back({r, r->rect().size()});
+    if (RectTransform* r = RectTransform::Of(go)) items.push_back({r, r->RectIn(own).size()});
   }
   if (reverseArrangement) std::reverse(items.begin(), items.end());
   if (items.empty()) return;

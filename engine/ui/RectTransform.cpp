@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -39,17 +41,33 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   anchoredPosition[i] = end ? -inset - size * (1.f - pivot[i]) : inset + size * pivot[i];
 }
 
-RectTransform* RectTransform::parentRect() const {
-  const Transform* parent = transform().parent();
-  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+void RectTransform::Awake() {
+  // Components enabled before this one was added announce themselves only now.
+  for (const auto& c : gameObject().components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !graphic_) graphic_ = g;
+    if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) group_ = g;
+    if (auto* k = dynamic_cast<Canvas*>(c.get())) canvas_ = k;
+  }
 }
 
-bool RectTransform::isCanvasRoot() const { return GetComponent<Canvas>() && !parentRect(); }
+RectTransform* RectTransform::Of(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+  return nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+  const Transform* parent = transform().parent();
+  return parent ? Of(parent->gameObject()) : nullptr;
+}
+
+bool RectTransform::isCanvasRoot() const { return canvas_ && !parentRect(); }
 
 Canvas* RectTransform::canvas() const {
   const RectTransform* root = this;
   while (RectTransform* up = root->parentRect()) root = up;
-  return root->GetComponent<Canvas>();
+  return root->canvas_;
 }
 
 float RectTransform::scaleFactor() const {
@@ -59,7 +77,7 @@ float RectTransform::scaleFactor() const {
 
 Rect RectTransform::parentLocalRect() const {
   if (const RectTransform* parent = parentRect()) return parent->rect();
-  if (const Canvas* c = GetComponent<Canvas>()) return {0.f, 0.f, c->size().x, c->size().y};
+  if (const Canvas* c = canvas_) return {0.f, 0.f, c->size().x, c->size().y};
   return {0.f, 0.f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
@@ -74,7 +92,17 @@ Rect RectTransform::rect() const { return RectIn(parentLocalRect()); }
 UiMatrix RectTransform::LocalMatrix(const Rect& parentRectangle) const {
   if (isCanvasRoot()) return UiTranslate(parentRectangle.min() + parentRectangle.size() * pivot);
   const Vec2 anchorPoint = parentRectangle.min() + glm::mix(anchorMin, anchorMax, pivot) * parentRectangle.size();
-  return UiTranslate(anchorPoint + anchoredPosition) * UiRotate(rotationZ()) * UiScale(scale2D());
+  // The image of the x axis under the local rotation gives cos and sin without trigonometry.
+  const Quat& q = transform().localRotation();
+  Vec2 x{1.f - 2.f * (q.y * q.y + q.z * q.z), 2.f * (q.x * q.y + q.w * q.z)};
+  const float len = glm::length(x);
+  x = len > 1e-6f ? x / len : Vec2(1.f, 0.f);
+  const Vec2 s = scale2D();
+  UiMatrix m(1.f);
+  m[0] = glm::vec3(x * s.x, 0.f);
+  m[1] = glm::vec3(Vec2(-x.y, x.x) * s.y, 0.f);
+  m[2] = glm::vec3(anchorPoint + anchoredPosition, 1.f);
+  return m;
 }
 
 UiMatrix RectTransform::canvasMatrix() const {

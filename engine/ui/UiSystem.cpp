@@ -60,12 +60,11 @@ EventSystem* UiSystem::currentEventSystem() const { return eventSystems_.empty()
 
 void UiSystem::RebuildLayouts() {
   if (layouts_.empty()) return;
-  std::vector<std::pair<int, Ref<LayoutGroup>>> order;
-  order.reserve(layouts_.size());
-  for (LayoutGroup* g : layouts_) order.emplace_back(Depth(*g), g);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [depth, g] : order)
-    if (g) g->SetLayout();
+  // Laying out neither creates nor destroys anything, so the enabled groups stay valid throughout.
+  layoutOrder_.clear();
+  for (LayoutGroup* g : layouts_) layoutOrder_.emplace_back(Depth(*g), g);
+  std::stable_sort(layoutOrder_.begin(), layoutOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [depth, g] : layoutOrder_) g->SetLayout();
 }
 
 void UiSystem::Add(Canvas& c) { AddOnce(canvases_, c); }

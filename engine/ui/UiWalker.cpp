@@ -12,7 +12,7 @@ namespace {
 
 void Visit(UiNode node, const std::function<void(const UiNode&)>& visit) {
   const GameObject& go = node.rect->gameObject();
-  if (const CanvasGroup* g = go.GetComponent<CanvasGroup>(); g && g->enabled()) {
+  if (const CanvasGroup* g = node.rect->group()) {
     if (g->ignoreParentGroups) node.alpha = 1.f, node.interactable = true, node.blocksRaycasts = true;
     node.alpha *= g->alpha;
     node.interactable = node.interactable && g->interactable;
@@ -22,7 +22,7 @@ void Visit(UiNode node, const std::function<void(const UiNode&)>& visit) {
   for (Transform* child : go.transform().children()) {
     GameObject& c = child->gameObject();
     if (!c.activeInHierarchy()) continue;
-    RectTransform* r = c.GetComponent<RectTransform>();
+    RectTransform* r = RectTransform::Of(c);
     if (!r) continue;  // a non-UI object cuts its subtree out of the UI
     UiNode next = node;
     next.rect = r;
@@ -36,7 +36,7 @@ void Visit(UiNode node, const std::function<void(const UiNode&)>& visit) {
 }  // namespace
 
 void UiWalker::WalkCanvas(Canvas& canvas, const std::function<void(const UiNode&)>& visit) {
-  RectTransform* root = canvas.GetComponent<RectTransform>();
+  RectTransform* root = RectTransform::Of(canvas.gameObject());
   if (!root || !canvas.isActiveAndEnabled()) return;
   UiNode node;
   node.rect = root;
@@ -52,7 +52,7 @@ void UiWalker::Walk(const std::function<void(const UiNode&)>& visit) {
   UiSystem* ui = UiSystem::Find();
   if (!ui) return;
   for (Canvas* c : ui->canvasesInOrder())
-    if (c->GetComponent<RectTransform>() && !c->GetComponent<RectTransform>()->parentRect()) WalkCanvas(*c, visit);
+    if (const RectTransform* r = RectTransform::Of(c->gameObject()); r && !r->parentRect()) WalkCanvas(*c, visit);
 }
 
 }  // namespace engine

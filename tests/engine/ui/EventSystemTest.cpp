@@ -79,6 +79,22 @@ TEST_F(EventSystemTest, RaycastTargetOffAndNonBlockingGroupsFallThrough) {
   EXPECT_TRUE(es.IsPointerOverGameObject());
 }
 
+TEST_F(EventSystemTest, DisabledGraphicsAndGroupsAddedEarlyAreHonoured) {
+  b.GetComponent<Image>()->SetEnabled(false);
+  Tap({250, 250});
+  b.GetComponent<Image>()->SetEnabled(true);
+  // A group placed on an object before its rectangle still counts.
+  auto& go = engine::GameObject::Create("Cover", &canvas.transform());
+  go.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+  RectTransform& cover = go.AddComponent<RectTransform>();
+  cover.anchorMin = {0, 0};
+  cover.anchorMax = {1, 1};
+  cover.sizeDelta = {0, 0};
+  go.AddComponent<Image>();
+  Tap({260, 260});
+  EXPECT_EQ(journal, (std::vector<std::string>{"A:click", "B:click"}));
+}
+
 TEST_F(EventSystemTest, NonInteractableButtonSwallowsTheClick) {
   b.interactable = false;
   Tap({250, 250});

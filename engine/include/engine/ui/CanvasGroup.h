@@ -19,6 +19,9 @@ class CanvasGroup : public Component {
   static float AlphaAt(const GameObject& object);
   static bool InteractableAt(const GameObject& object);
   static bool BlocksRaycastsAt(const GameObject& object);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

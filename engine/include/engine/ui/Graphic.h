@@ -32,6 +32,8 @@ class Graphic : public Component, public Tintable {
   void SetTint(const Color& tint) override { color = tint; }
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Color stateTint_ = Colors::White;

@@ -11,10 +11,15 @@
 //
 // The UI system lays every group out after the frame's motions and before drawing and pointer
 // routing; SetLayout does it at once.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
+
+class RectTransform;
 
 struct RectOffset {
   float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;  // canvas units
@@ -34,6 +39,13 @@ class LayoutGroup : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  struct Item {
+    RectTransform* rect;
+    Vec2 size;
+  };
+  std::vector<Item> items_;  // scratch of SetLayout, kept to spare an allocation a frame
 };
 
 }  // namespace engine

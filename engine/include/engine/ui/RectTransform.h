@@ -25,8 +25,10 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
   enum class Edge { Left, Right, Top, Bottom };
@@ -85,6 +87,24 @@ class RectTransform : public Component {
   // Rotation about Z (degrees, counter-clockwise) and scale from the Transform.
   float rotationZ() const;
   Vec2 scale2D() const;
+
+  void Awake() override;
+
+  // The RectTransform of an object, or null (cheaper than GetComponent on hot paths).
+  static RectTransform* Of(const GameObject& object);
+  // The enabled Graphic, CanvasGroup and Canvas on this object, kept up to date by those
+  // components as they are enabled and disabled (null when there is none).
+  Graphic* graphic() const { return graphic_; }
+  CanvasGroup* group() const { return group_; }
+  Canvas* ownCanvas() const { return canvas_; }
+
+ private:
+  friend class Graphic;
+  friend class CanvasGroup;
+  friend class Canvas;
+  Graphic* graphic_ = nullptr;
+  CanvasGroup* group_ = nullptr;
+  Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine

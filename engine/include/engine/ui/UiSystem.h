@@ -4,6 +4,7 @@
 // the pointer; after Update and the routines it advances the UI motions and lays out again, so
 // the renderer draws this frame's state. Canvases, layout groups, motions and event systems join
 // it while they are enabled.
+#include <utility>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -46,6 +47,7 @@ class UiSystem final : public System {
   std::vector<LayoutGroup*> layouts_;
   std::vector<UIMotion*> motions_;
   std::vector<EventSystem*> eventSystems_;  // the last is current
+  std::vector<std::pair<int, LayoutGroup*>> layoutOrder_;  // scratch: groups by depth
 };
 
 }  // namespace engine
