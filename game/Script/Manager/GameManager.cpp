@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Script/UI/UIController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -174,7 +175,11 @@ std::shared_ptr<engine::AsyncOperation> GameManager::LoadInitialLevel(const std:
 void GameManager::OpenResultScene() { engine::SceneManager::LoadScene("Result Screen"); }
 
 void GameManager::PlayBGM(bool _isCombo) {
+  const AudioClipHandle& clip = _isCombo && clipSSSCombo ? clipSSSCombo : clipBGM;
+  if (audioBGM) audioBGM->clip = clip;
+  // The speed lines follow the request even when there is no combo track.
   if (UI::UIController::instance) UI::UIController::instance->SetSpeedLine(_isCombo);
+  if (audioBGM) audioBGM->Play();
 }
 
 }  // namespace Vesk

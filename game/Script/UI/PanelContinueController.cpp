@@ -2,10 +2,16 @@
 
 #include "Script/Character/CharacterController.h"
 #include "Script/Manager/GameManager.h"
+#include "Script/UI/PanelCombo.h"
+#include "Script/UI/UIController.h"
 
 namespace Vesk::UI {
 
-void PanelContinueController::Show() { gameObject().SetActive(true); }
+void PanelContinueController::Show() {
+  gameObject().SetActive(true);
+  if (UIController::instance)
+    if (PanelCombo* combo = UIController::instance->getPanelCombo()) combo->StartCoroutine(combo->HideComboNemurator());
+}
 
 void PanelContinueController::ContinueUseGem() {
   GameManager* manager = GameManager::instance.get();
