@@ -14,6 +14,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Localization.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/SafeAreaOption.h"
+#include "engine/platform/App.h"
 
 namespace {
 
@@ -84,9 +86,12 @@ int Play(engine::Runtime& runtime, const Options& options) {
     scene = scenes.buildList().front();
   }
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
-  for (int i = 0; (options.frames < 0 || i < options.frames) && !runtime.quitRequested(); ++i)
-    runtime.Tick(1.f / 60.f);
-  return 0;
+  engine::AppOptions app;
+  app.headless = options.headless;
+  app.frames = options.frames;
+  app.screenshotPath = options.screenshot;
+  app.safeArea = options.safeArea;
+  return engine::RunApp(runtime, app);
 }
 
 }  // namespace
@@ -106,6 +111,9 @@ int main(int argc, char** argv) {
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
   CLI11_PARSE(app, argc, argv);
 
+  std::string safeAreaError;
+  if (!o.safeArea.empty() && !engine::SafeAreaOption::Parse(o.safeArea, &safeAreaError)) return Fail(safeAreaError);
+  if (o.headless && !o.screenshot.empty()) return Fail("--screenshot needs drawing: leave out --headless");
   engine::Random::Seed(o.seed);
   if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
   engine::Runtime runtime({o.content, o.headless});

@@ -147,3 +147,15 @@ TEST(Ref, ReadsNullOnceTheTargetIsDestroyed) {
   EXPECT_FALSE(baseRef);
   EXPECT_TRUE(goRef == nullptr);
 }
+
+TEST(Event, MovingKeepsListenersWhileCopyingDropsThem) {
+  std::vector<engine::Event> events(1);
+  int heard = 0;
+  events[0].AddListener([&] { ++heard; });
+  events.resize(64);  // reallocation moves the first event
+  events[0].Invoke();
+  EXPECT_EQ(heard, 1);
+  engine::Event copy = events[0];
+  copy.Invoke();
+  EXPECT_EQ(heard, 1);
+}

@@ -36,6 +36,9 @@ class Event {
     calls_ = o.calls_;
     return *this;
   }
+  // Moving (a vector of records growing) keeps everything, listeners included.
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
 
  private:
   std::vector<EventCall> calls_;
