@@ -71,27 +71,28 @@ void ObjectCopier::Remap() {
   }
 }
 
-GameObject& Instantiate(const GameObject& original, Transform* parent) {
+namespace {
+// The copy, named and placed under `parent`, not yet woken.
+GameObject& CopyUnder(const GameObject& original, Transform* parent) {
   Runtime& rt = Runtime::Current();
   Scene& scene = parent ? parent->gameObject().scene() : rt.activeScene();
   ObjectCopier copier;
   GameObject& copy = copier.Copy(original, scene);
   copy.SetName(original.name() + "(Clone)");
   if (parent) copy.transform().SetParent(parent, false);
+  return copy;
+}
+}  // namespace
+
+GameObject& Instantiate(const GameObject& original, Transform* parent) {
+  GameObject& copy = CopyUnder(original, parent);
   copy.RefreshActive();
   return copy;
 }
 
 GameObject& Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation, Transform* parent) {
-  Runtime& rt = Runtime::Current();
-  Scene& scene = parent ? parent->gameObject().scene() : rt.activeScene();
-  ObjectCopier copier;
-  GameObject& copy = copier.Copy(original, scene);
-  copy.SetName(original.name() + "(Clone)");
-  if (parent) copy.transform().SetParent(parent, false);
+  GameObject& copy = CopyUnder(original, parent);
   copy.transform().SetPositionAndRotation(position, rotation);
   copy.RefreshActive();
   return copy;
 }
-
-}  // namespace engine

@@ -346,36 +346,31 @@ json SceneLoader::ReadJsonFile(const std::string& path) {
   return Parse(ss.str(), path);
 }
 
-void SceneLoader::LoadSceneText(Runtime& rt, const std::string& text, const std::string& label, Scene& scene) {
-  scene.running_ = false;
+namespace {
+// Builds into a scene that does not run yet; on any error, whatever was built goes again.
+void BuildStaged(Runtime& rt, const json& doc, const std::string& label, Scene& scene) {
   try {
-    BuildScene(rt, Parse(text, label), label, scene);
+    BuildScene(rt, doc, label, scene);
   } catch (...) {
     DestroyStaged(rt, scene);
     throw;
   }
+}
+}  // namespace
+
+void SceneLoader::LoadSceneText(Runtime& rt, const std::string& text, const std::string& label, Scene& scene) {
+  scene.running_ = false;
+  BuildStaged(rt, Parse(text, label), label, scene);
 }
 
 void SceneLoader::BuildSceneFile(Runtime& rt, const std::string& file, Scene& scene) {
   Layers::Load(rt.contentDir());
   scene.running_ = false;
-  try {
-    BuildScene(rt, ReadJsonFile(file), file, scene);
-  } catch (...) {
-    DestroyStaged(rt, scene);
-    throw;
-  }
+  BuildStaged(rt, ReadJsonFile(file), file, scene);
 }
 
 void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) {
-  Layers::Load(rt.contentDir());
-  scene.running_ = false;
-  try {
-    BuildScene(rt, ReadJsonFile(file), file, scene);
-  } catch (...) {
-    DestroyStaged(rt, scene);
-    throw;
-  }
+  BuildSceneFile(rt, file, scene);
   scene.running_ = true;
   for (GameObject* root : scene.GetRootGameObjects()) root->RefreshActive();
 }
