@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SettingsStore.h"
+#include "Script/Manager/LevelManager.h"
 
 using engine::SettingsStore;
 using Vesk::GameManager;
@@ -284,6 +285,23 @@ TEST_F(GameManagerSceneTest, RestartLevelReloadsTheActiveScene) {
   Tick();
   EXPECT_EQ(Active(), "Level 2");
   EXPECT_FALSE(ref);
+}
+
+TEST_F(GameManagerSceneTest, LevelManagerHandsAFreshRecordAndTheSceneLevelAndCountsRooms) {
+  GameManager& m = Manager();
+  m.NewResultData();
+  m.resultData->intRewardGem = 30;
+  Load("Level 2");
+  auto& level = engine::GameObject::Create("LevelManager").AddComponent<Vesk::Gameplay::LevelManager>();
+  EXPECT_EQ(Vesk::Gameplay::LevelManager::instance.get(), &level);
+  Tick();
+  EXPECT_EQ(m.intCurrentLevel, 2);
+  ASSERT_TRUE(m.resultData.has_value());
+  EXPECT_EQ(m.resultData->intRewardGem, 0);
+  EXPECT_EQ(level.intSubStage, 0);
+  level.UpdateStage();
+  level.UpdateStage();
+  EXPECT_EQ(level.intSubStage, 2);
 }
 
 }  // namespace
