@@ -96,3 +96,5 @@ GameObject& Instantiate(const GameObject& original, const Vec3& position, const 
   copy.RefreshActive();
   return copy;
 }
+
+}  // namespace engine
