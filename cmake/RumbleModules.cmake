@@ -25,7 +25,7 @@ endfunction()
 
 # One test executable per tests/<layer>/<folder>, discovered by ctest.
 function(rumble_test_folder layer folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SKIP_LEAK_CHECK" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        "${CMAKE_SOURCE_DIR}/tests/${layer}/${folder}/*.cpp")
   if(NOT srcs)
@@ -37,13 +37,17 @@ function(rumble_test_folder layer folder)
     set(target test_${layer})
   endif()
   string(REPLACE "/" "_" target "${target}")
-  add_executable(${target} ${srcs})
+  add_executable(${target} ${srcs} "${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp")
+  if(ARG_SKIP_LEAK_CHECK)
+    target_compile_definitions(${target} PRIVATE RUMBLE_SKIP_LEAK_CHECK)
+  endif()
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/engine" "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     RUMBLE_CONTENT_DIR="${RUMBLE_CONTENT_DIR}"
     RUMBLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     RUMBLE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  # The environment the tests need is set inside each executable (tests/support): the discovered
+  # tests' property lists cannot carry more than one variable.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
