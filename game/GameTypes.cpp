@@ -15,6 +15,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterRoomTypes(registry);
   RegisterHudTypes(registry);
   RegisterIconAndPanelTypes(registry);
+  RegisterModuleTypes(registry);
 }
 
 }  // namespace Vesk

@@ -18,4 +18,5 @@ void RegisterUpgradeTypes(engine::TypeRegistry& registry);
 void RegisterRoomTypes(engine::TypeRegistry& registry);
 void RegisterHudTypes(engine::TypeRegistry& registry);
 void RegisterIconAndPanelTypes(engine::TypeRegistry& registry);
+void RegisterModuleTypes(engine::TypeRegistry& registry);
 }  // namespace Vesk

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Script/Character/CharacterController.h"
+#include "Script/Character/CharacterStatusModule.h"
+#include "Script/Character/Combo.h"
+#include "Script/Enemy/EnemyController.h"
+#include "Script/Room/RoomController.h"
+#include "Script/UI/PanelContinueController.h"
+#include "Script/UI/UIController.h"
+#include "game/GameFixture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+
+namespace {
+
+using namespace gametest;
+using Vesk::Gameplay::CharacterController;
+using Vesk::Gameplay::Combo;
+using Vesk::Gameplay::EnemyController;
+
+class ArenaTest : public GameTest {
+ protected:
+  void SetUp() override {
+    engine::Screen::Set(540, 960);
+    rt_.sceneManager().SetBuildList({"Arena"});
+    std::string error = rt_.sceneManager().LoadNow("Arena");
+    ASSERT_EQ(error, "");
+    Tick();
+  }
+  std::vector<EnemyController*> Dummies() {
+    std::vector<EnemyController*> out;
+    for (engine::GameObject* go : engine::FindGameObjectsWithTag("Enemy"))
+      if (auto* e = go->GetComponent<EnemyController>()) out.push_back(e);
+    return out;
+  }
+  void Pointer(engine::InputEvent::Kind kind, const engine::Vec2& at) {
+    engine::InputEvent e{kind};
+    e.finger = engine::Input::kMouseFinger;
+    e.position = at;
+    engine::Input::Push(e);
+  }
+  void TapToStart() {
+    Pointer(engine::InputEvent::Kind::PointerDown, {270, 480});
+    Tick();
+    Pointer(engine::InputEvent::Kind::PointerUp, {270, 480});
+    Tick();
+  }
+  // Holds the joystick toward the nearest living dummy for `seconds`, as a player would.
+  void ChaseDummies(float seconds) {
+    const engine::Vec2 centre{270, 300};
+    Pointer(engine::InputEvent::Kind::PointerDown, centre);
+    for (float t = 0.f; t < seconds; t += kFrame) {
+      engine::Vec3 me = CharacterController::instance->transform().position();
+      engine::Vec3 best{0.f};
+      float bestDistance = 1e9f;
+      for (EnemyController* e : Dummies()) {
+        if (e->status->isDead) continue;
+        engine::Vec3 d = e->transform().position() - me;
+        d.y = 0.f;
+        if (glm::length(d) < bestDistance) bestDistance = glm::length(d), best = d;
+      }
+      engine::Vec2 stick = bestDistance < 1.4f || bestDistance > 1e8f ? engine::Vec2(0.f) : glm::normalize(engine::Vec2(best.x, best.z)) * 80.f;
+      Pointer(engine::InputEvent::Kind::PointerMove, centre + stick);
+      Tick();
+    }
+    Pointer(engine::InputEvent::Kind::PointerUp, centre);
+    Tick();
+  }
+  int Alive() {
+    int n = 0;
+    for (EnemyController* e : Dummies()) n += e->status->isDead ? 0 : 1;
+    return n;
+  }
+};
+
+TEST_F(ArenaTest, LoadsWithTheHudThePlayerAndADozenDummies) {
+  ASSERT_TRUE(Vesk::GameManager::instance);
+  ASSERT_TRUE(CharacterController::instance);
+  ASSERT_TRUE(Vesk::UI::UIController::instance);
+  EXPECT_EQ(Dummies().size(), 12u);
+  EXPECT_FALSE(Vesk::GameManager::instance->isGamePlay);
+}
+
+TEST_F(ArenaTest, TappingStartsPlayAndThePlayerPunchesTheDummiesDown) {
+  Vesk::GameManager& manager = *Vesk::GameManager::instance;
+  Tick(30);
+  EXPECT_FALSE(manager.isGamePlay);
+  EXPECT_EQ(Alive(), 12);  // nobody fights before the tap
+  TapToStart();
+  ASSERT_TRUE(manager.isGamePlay);
+  ChaseDummies(60.f);
+  EXPECT_LT(Alive(), 6);
+  ASSERT_TRUE(manager.resultData.has_value());
+  EXPECT_GE(manager.resultData->intBestCombo, 10);
+  EXPECT_GE(Combo::instance->intBestComboRank, 3);
+  EXPECT_GT(manager.floatStageDuration, 50.f);
+  EXPECT_FALSE(CharacterController::instance->status->isDead);
+}
+
+TEST_F(ArenaTest, TheComboBreaksAfterFiveQuietSeconds) {
+  TapToStart();
+  for (int i = 0; i < 20 && Combo::instance->intCurrentCombo < 3; ++i) ChaseDummies(1.f);
+  ASSERT_GE(Combo::instance->intCurrentCombo, 3);
+  int best = Combo::instance->intBestCombo;
+  CharacterController::instance->canAttack = false;  // the fists rest
+  TickSeconds(4.5f);
+  EXPECT_GE(Combo::instance->intCurrentCombo, 3);
+  TickSeconds(1.f);
+  EXPECT_EQ(Combo::instance->intCurrentCombo, 0);
+  EXPECT_EQ(Combo::instance->intBestCombo, best);
+}
+
+TEST_F(ArenaTest, ThePlayersDeathStopsPlayAndOpensTheContinueOffer) {
+  TapToStart();
+  CharacterController& player = *CharacterController::instance;
+  player.status->SetCurrentHealth(0.f);
+  Tick(2);
+  EXPECT_FALSE(Vesk::GameManager::instance->isGamePlay);
+  EXPECT_TRUE(Vesk::UI::UIController::instance->getPanelContinue()->gameObject().activeSelf());
+}
+
+}  // namespace
