@@ -145,13 +145,16 @@ TEST_F(ComboPanelTest, RanksAtOrBelowTheLevelsStoredBestPayNothing) {
   EXPECT_EQ(manager_->resultData->comboSetting->name, "A");
 }
 
-TEST_F(ComboPanelTest, TheTopRankShowsTheSpeedLinesUntilTheBreak) {
+TEST_F(ComboPanelTest, TheTopRankSwitchesTheMusicAndSpeedLinesUntilTheBreak) {
   for (float count : {3.f, 6.f}) Count(count);
   EXPECT_FALSE(speedLines->activeSelf());
   Count(10.f);
   EXPECT_TRUE(speedLines->activeSelf());
+  EXPECT_EQ(manager_->audioBGM->clip, manager_->clipSSSCombo);
+  EXPECT_TRUE(manager_->audioBGM->isPlaying());
   Break();
   EXPECT_FALSE(speedLines->activeSelf());
+  EXPECT_EQ(manager_->audioBGM->clip, manager_->clipBGM);
 }
 
 TEST_F(ComboPanelTest, ABreakBelowTheTopRankLeavesTheMusicAlone) {
@@ -159,6 +162,7 @@ TEST_F(ComboPanelTest, ABreakBelowTheTopRankLeavesTheMusicAlone) {
   speedLines->SetActive(true);  // as a marker: a music switch would hide it
   Break();
   EXPECT_TRUE(speedLines->activeSelf());
+  EXPECT_FALSE(manager_->audioBGM->isPlaying()) << "the music was not restarted";
 }
 
 TEST_F(ComboPanelTest, AfterABreakThePanelHidesShowingRankZero) {
