@@ -18,6 +18,10 @@ const char* ArgKindName(ArgKind kind) {
   return "?";
 }
 
+bool IsObjectMethod(const EventCall& call) {
+  return call.component.empty() && call.method == "SetActive" && KindOf(call.arg) == ArgKind::Bool;
+}
+
 void Event::Invoke() const {
   // Calls may change this event (a panel rebuilding its buttons): run over a copy.
   const std::vector<EventCall> calls = calls_;
@@ -33,6 +37,10 @@ void Event::Invoke() const {
           c = comp.get();
           break;
         }
+    }
+    if (!c && IsObjectMethod(call)) {
+      target->SetActive(std::get<bool>(call.arg));
+      continue;
     }
     if (!c) {
       Log::Error("event call '" + call.method + "': no component on '" + target->name() + "' has it");

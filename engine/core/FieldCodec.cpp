@@ -104,6 +104,7 @@ void ReadEvent(const nlohmann::json& j, Event& event, LoadContext& ctx) {
         if (!info || (!call.component.empty() && !info->IsA(call.component))) continue;
         if ((found = info->FindMethod(call.method))) break;
       }
+      if (!found && IsObjectMethod(call)) return;
       if (!found) ctx.Fail("no component of '" + go.name() + "' has the method '" + call.method + "'");
       if (!ArgFits(found->arg, call.arg))
         ctx.Fail("method '" + call.method + "' takes " + ArgKindName(found->arg) + ", the call gives " +

@@ -190,3 +190,19 @@ TEST_F(LoaderTest, PrefabNamesCannotLeaveThePrefabFolder) {
   content.Scene("S", R"({"objects": [{"prefab": "../secret"}]})");
   EXPECT_NE(Load("S").find("not a name inside"), std::string::npos);
 }
+
+TEST_F(LoaderTest, EventsCanSwitchTheirTargetObjectOnAndOff) {
+  content.Scene("S", R"({"objects": [
+    {"name": "Overlay"},
+    {"name": "Button", "components": [{"type": "RankTable", "fields": {"onRank": [{"target": "/Overlay", "method": "SetActive", "arg": false}]}}]}
+  ]})");
+  ASSERT_EQ(Load("S"), "");
+  Find("Button")->GetComponent<RankTable>()->onRank.Invoke();
+  EXPECT_FALSE(Find("Overlay")->activeSelf());
+
+  content.Scene("S", R"({"objects": [
+    {"name": "Overlay"},
+    {"name": "Button", "components": [{"type": "RankTable", "fields": {"onRank": [{"target": "/Overlay", "method": "SetActive", "arg": 1}]}}]}
+  ]})");
+  EXPECT_NE(Load("S").find("SetActive"), std::string::npos) << "SetActive takes a boolean";
+}

@@ -19,6 +19,10 @@ struct EventCall {
   Value arg;
 };
 
+// A call the object answers itself when no component has the method: "SetActive" with a boolean
+// switches the target object on or off (a tap-to-start overlay hiding itself).
+bool IsObjectMethod(const EventCall& call);
+
 class Event {
  public:
   void Invoke() const;
