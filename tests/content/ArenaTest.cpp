@@ -441,5 +441,4 @@ TEST_F(ArenaPlay, ThePlayersDeathStopsPlay) {
   EXPECT_EQ(Errors(), "");
 }
 
-
 }  // namespace
