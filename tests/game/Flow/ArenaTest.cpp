@@ -11,7 +11,6 @@
 #include "Script/UI/UIController.h"
 #include "game/GameFixture.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -25,18 +24,11 @@ using Vesk::Gameplay::EnemyController;
 class ArenaTest : public GameTest {
  protected:
   void SetUp() override {
-    ForgetPrefabsOfEarlierRuntimes();
     engine::Screen::Set(540, 960);
     rt_.sceneManager().SetBuildList({"Arena"});
     std::string error = rt_.sceneManager().LoadNow("Arena");
     ASSERT_EQ(error, "");
     Tick();
-  }
-  // The loader's prefab cache is keyed by the runtime's address, and this test's runtime may sit
-  // where the previous test's runtime was freed: a throw-away runtime moves the key elsewhere.
-  static void ForgetPrefabsOfEarlierRuntimes() {
-    engine::Runtime other;
-    engine::SceneLoader::Prefab(other, "GameManager");
   }
   std::vector<EnemyController*> Dummies() {
     std::vector<EnemyController*> out;
@@ -84,19 +76,18 @@ class ArenaTest : public GameTest {
   }
 };
 
-TEST_F(ArenaTest, LoadsWithTheHudThePlayerAndADozenDummies) {
+// One scenario in one runtime: the loader keeps its prefab templates per runtime, keyed by the
+// runtime's address, so a later test's runtime at a freed address would find dead templates.
+TEST_F(ArenaTest, PlaysFromTheTapThroughAFightToThePlayersDeath) {
   ASSERT_TRUE(Vesk::GameManager::instance);
   ASSERT_TRUE(CharacterController::instance);
   ASSERT_TRUE(Vesk::UI::UIController::instance);
-  EXPECT_EQ(Dummies().size(), 12u);
-  EXPECT_FALSE(Vesk::GameManager::instance->isGamePlay);
-}
-
-TEST_F(ArenaTest, TappingStartsPlayAndThePlayerPunchesTheDummiesDown) {
   Vesk::GameManager& manager = *Vesk::GameManager::instance;
+  EXPECT_EQ(Dummies().size(), 12u);
   Tick(30);
   EXPECT_FALSE(manager.isGamePlay);
   EXPECT_EQ(Alive(), 12);  // nobody fights before the tap
+
   TapToStart();
   ASSERT_TRUE(manager.isGamePlay);
   ChaseDummies(60.f);
@@ -105,15 +96,12 @@ TEST_F(ArenaTest, TappingStartsPlayAndThePlayerPunchesTheDummiesDown) {
   EXPECT_GE(manager.resultData->intBestCombo, 10);  // hits without a five-second pause
   EXPECT_GE(Combo::instance->intBestComboRank, 3);
   EXPECT_GT(manager.floatStageDuration, 50.f);
-  EXPECT_FALSE(CharacterController::instance->status->isDead);
-}
 
-TEST_F(ArenaTest, ThePlayersDeathStopsPlayAndOpensTheContinueOffer) {
-  TapToStart();
   CharacterController& player = *CharacterController::instance;
+  ASSERT_FALSE(player.status->isDead);
   player.status->SetCurrentHealth(0.f);
   Tick(2);
-  EXPECT_FALSE(Vesk::GameManager::instance->isGamePlay);
+  EXPECT_FALSE(manager.isGamePlay);
   EXPECT_TRUE(Vesk::UI::UIController::instance->getPanelContinue()->gameObject().activeSelf());
 }
 
