@@ -13,10 +13,12 @@ namespace engine {
 
 namespace {
 thread_local Runtime* g_current = nullptr;
+std::uint64_t g_nextSerial = 1;
 }
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
+      serial_(g_nextSerial++),
       previous_(g_current),
       routines_(std::make_unique<RoutineScheduler>()) {
   g_current = this;

@@ -326,13 +326,13 @@ void BuildScene(Runtime& rt, const json& doc, const std::string& label, Scene& s
 }
 
 struct PrefabCache {
-  const Runtime* owner = nullptr;
-  std::unordered_map<std::string, GameObject*> loaded;
+  std::uint64_t owner = 0;  // the runtime's serial: templates die with their runtime
+  std::unordered_map<std::string, Ref<GameObject>> loaded;
   std::vector<std::string> loading;
 };
 PrefabCache& Cache(Runtime& rt) {
   static PrefabCache cache;
-  if (cache.owner != &rt) cache = PrefabCache{&rt, {}, {}};
+  if (cache.owner != rt.serial()) cache = PrefabCache{rt.serial(), {}, {}};
   return cache;
 }
 
@@ -377,7 +377,7 @@ void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) 
 
 GameObject& SceneLoader::Prefab(Runtime& rt, const std::string& name) {
   PrefabCache& cache = Cache(rt);
-  if (auto it = cache.loaded.find(name); it != cache.loaded.end() && it->second->IsAlive()) return *it->second;
+  if (auto it = cache.loaded.find(name); it != cache.loaded.end() && it->second) return *it->second;
   for (const auto& n : cache.loading)
     if (n == name) throw LoadError("prefab '" + name + "' contains itself");
   if (name.empty() || name.find("..") != std::string::npos || name[0] == '/')

@@ -206,3 +206,17 @@ TEST_F(LoaderTest, EventsCanSwitchTheirTargetObjectOnAndOff) {
   ]})");
   EXPECT_NE(Load("S").find("SetActive"), std::string::npos) << "SetActive takes a boolean";
 }
+
+TEST(PrefabCache, ANewRuntimeLoadsItsOwnTemplates) {
+  TempContent content;
+  content.Prefab("Box", R"({"name": "Box"})");
+  engine::Log::SetEcho(false);
+  // Runtimes built one after another often stand at the same address.
+  for (int i = 0; i < 3; ++i) {
+    auto rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{content.dir(), true});
+    engine::GameObject& box = engine::SceneLoader::Prefab(*rt, "Box");
+    EXPECT_TRUE(box.IsAlive());
+    EXPECT_EQ(&box.scene(), &rt->templateScene());
+  }
+  engine::Log::SetEcho(true);
+}

@@ -14,6 +14,7 @@
 //  11. systems' EndFrame
 // Creating, destroying, activating and re-parenting objects from any hook is safe: new objects
 // wake at once, destruction waits for step 10, and a pass only visits what existed when it began.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ class Runtime {
   }
 
   const RuntimeOptions& options() const { return options_; }
+  // Unique for the life of the process: a new runtime at a dead one's address gets a new serial.
+  std::uint64_t serial() const { return serial_; }
   const std::string& contentDir() const { return options_.contentDir; }
   Clock& clock() { return clock_; }
   RoutineScheduler& routines() { return *routines_; }
@@ -110,6 +113,7 @@ class Runtime {
   void Compact();
 
   RuntimeOptions options_;
+  std::uint64_t serial_;
   Runtime* previous_ = nullptr;
   Clock clock_;
   float fixedAccumulator_ = 0.f;
