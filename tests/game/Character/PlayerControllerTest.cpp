@@ -137,6 +137,21 @@ TEST_F(PlayerControllerTest, AContinueRevivesWithThreeSecondsOfInvincibility) {
   EXPECT_EQ(status_->CurrentHealth(), 110.f);
 }
 
+TEST_F(PlayerControllerTest, ASecondContinueRestartsTheInvincibleTime) {
+  Build();
+  Fighter brute = MakeFighter("Brute", Stats{.power = 10.f}, {5, 0, 0});
+  Tick();
+  controller_->Continue();
+  TickSeconds(2.f);
+  controller_->Continue();
+  TickSeconds(2.f);  // four seconds after the first continue, two after the second
+  hit_->TriggerDamage(*brute.fist);
+  EXPECT_EQ(status_->CurrentHealth(), 120.f);
+  TickSeconds(1.2f);
+  hit_->TriggerDamage(*brute.fist);
+  EXPECT_EQ(status_->CurrentHealth(), 110.f);
+}
+
 TEST_F(PlayerControllerTest, TheNearestEnemysBarIsShownAndTheOtherHidden) {
   Build();
   auto& range = engine::GameObject::Create("Range", &player_->transform());

@@ -111,6 +111,19 @@ TEST_F(GameManagerTest, FirstRankOfANeverRankedLevelIsPaid) {
   EXPECT_EQ(SettingsStore::GetInt("BEST_RANK_STAGE_2", -7), 1);
 }
 
+TEST_F(GameManagerTest, RecordsWithoutALevelManagerStartAFreshResult) {
+  GameManager& m = Manager();
+  ASSERT_FALSE(m.resultData.has_value());
+  m.SetBestCombo(4);
+  ASSERT_TRUE(m.resultData.has_value());
+  EXPECT_EQ(m.resultData->intBestCombo, 4);
+  m.SetBestRank(Rank("D", 5), 1);
+  m.AddListPowerUp("Evasion");
+  EXPECT_EQ(m.resultData->intBestCombo, 4);
+  EXPECT_EQ(m.resultData->intRewardGem, 5);
+  EXPECT_EQ(m.resultData->listStrSmallIcon.size(), 1u);
+}
+
 TEST_F(GameManagerTest, PowerUpsTakenAgainCountOnTheirFirstEntry) {
   GameManager& m = Manager();
   m.NewResultData();
@@ -202,6 +215,8 @@ class GameManagerSceneTest : public gametest::GameTest {
       build.push_back(name);
     }
     content_.Scene("Arena", R"({"objects": []})");
+    content_.Scene("Level 99999999999", R"({"objects": []})");
+    build.push_back("Level 99999999999");
     content_.Scene("Credits", R"({"objects": []})");
     build.push_back("Arena");
     build.push_back("Credits");
@@ -224,6 +239,16 @@ TEST_F(GameManagerSceneTest, ASceneWithoutDigitsKeepsTheLevelAndLogsAnError) {
   GameManager& m = Manager();
   m.intCurrentLevel = 2;
   Load("Arena");
+  int errors = engine::Log::errorCount();
+  m.UpdateCurrentLevel();
+  EXPECT_EQ(m.intCurrentLevel, 2);
+  EXPECT_EQ(engine::Log::errorCount(), errors + 1);
+}
+
+TEST_F(GameManagerSceneTest, ALevelNumberTooLargeKeepsTheLevelAndLogsAnError) {
+  GameManager& m = Manager();
+  m.intCurrentLevel = 2;
+  Load("Level 99999999999");
   int errors = engine::Log::errorCount();
   m.UpdateCurrentLevel();
   EXPECT_EQ(m.intCurrentLevel, 2);
