@@ -38,22 +38,10 @@ constexpr int kDummies = 50;
 constexpr float kPunchReach = 1.1f;     // world units
 constexpr float kEndlessHealth = 1.0e6f;  // health points: nobody falls, so the fight never ends
 
-// The prefab cache of the scene loader tells runtimes apart by their address, and each run of
-// the benchmark builds its runtime where the last one stood: pointing the cache at a scratch
-// runtime makes the next one load its templates afresh.
-void ForgetTemplatesOfEarlierRuntimes() {
-  engine::Runtime scratch;
-  try {
-    engine::SceneLoader::Prefab(scratch, "");
-  } catch (const engine::LoadError&) {
-  }
-}
-
 struct Arena {
   engine::Runtime rt;
 
   Arena() {
-    ForgetTemplatesOfEarlierRuntimes();
     engine::Log::SetEcho(false);
     auto& registry = engine::TypeRegistry::Get();
     engine::RegisterEngineTypes(registry);
@@ -71,7 +59,6 @@ struct Arena {
   ~Arena() {
     engine::Input::Reset();
     engine::SettingsStore::Close();
-    ForgetTemplatesOfEarlierRuntimes();
   }
 
   // Tops the scene's dummies up to kDummies with copies of the prefab in rings around the

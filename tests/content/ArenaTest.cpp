@@ -71,24 +71,6 @@ Vec3 Flat(Vec3 v) {
   return v;
 }
 
-// The scene loader's prefab cache tells runtimes apart by their address, and a test's runtime
-// may be built where the previous test's stood, which would find the dead runtime's templates.
-// Pointing the cache at a scratch runtime before each test of this program makes every runtime
-// load its templates afresh.
-class FreshTemplatesForEachTest : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override {
-    engine::Runtime scratch;
-    try {
-      engine::SceneLoader::Prefab(scratch, "");
-    } catch (const engine::LoadError&) {
-    }
-  }
-};
-const bool kFreshTemplates = [] {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshTemplatesForEachTest);
-  return true;
-}();
-
 class ArenaPlay : public ::testing::Test {
  protected:
   ArenaPlay() {
