@@ -2,6 +2,7 @@
 
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
+#include "Script/Manager/GameManager.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Vesk::Gameplay {
@@ -20,6 +21,13 @@ void CharacterMovementController::Start() {
 
 void CharacterMovementController::Update() {
   if (status) movementSpeed = status->fltMoveSpeed;
+}
+
+engine::Vec2 CharacterMovementController::ReadInput() {
+  const Vesk::GameManager* manager = Vesk::GameManager::instance.get();
+  const bool playing = manager && manager->isGamePlay;
+  if (!playing || (status && status->isDead)) return engine::Vec2(0.f);
+  return engine::CharacterWalker::ReadInput();
 }
 
 float CharacterMovementController::GetMovementSpeed() const {

@@ -19,6 +19,11 @@ class CharacterMovementController : public engine::CharacterWalker {
   void Start() override;
   void Update() override;
   float GetMovementSpeed() const override;
+
+ protected:
+  // No input moves a character that is dead or whose play is stopped (before the start, paused,
+  // after the end). The joystick zeroes itself then; the keyboard does not, so this holds both.
+  engine::Vec2 ReadInput() override;
 };
 
 }  // namespace Vesk::Gameplay

@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/sensing/DetectionSensor.h"
+#include "engine/sensing/KeyboardInput.h"
+#include "Script/Manager/GameManager.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -156,6 +158,31 @@ TEST_F(JoystickTest, WalkerMovesAtTheFightersSpeedAndStopsWhenTheFingerLifts) {
   Lift({600, 500});
   Tick();
   EXPECT_EQ(walker.GetMoveDirection(), Vec3(0.f));
+}
+
+TEST_F(JoystickTest, KeysMoveNobodyWhilePlayIsStoppedOrTheCharacterIsDead) {
+  Vesk::GameManager& manager = Manager();
+  engine::GameObject& player = engine::GameObject::Create("Player");
+  auto& status = player.AddComponent<Vesk::Gameplay::CharacterStatusModule>();
+  status.fltHealth = 10.f;
+  status.fltMoveSpeed = 3.f;
+  player.AddComponent<engine::SphereCollider>().radius = 0.5f;
+  player.AddComponent<engine::Rigidbody>().useGravity = false;
+  auto& keys = player.AddComponent<engine::KeyboardInput>();
+  auto& walker = player.AddComponent<Vesk::Gameplay::CharacterMovementController>();
+  walker.mobileInput = joystick;
+  walker.keyboardInput = &keys;
+  engine::Input::Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::D});
+  const auto moved = [&] {
+    const Vec3 start = player.transform().position();
+    TickSeconds(0.5f);
+    return player.transform().position().x - start.x;
+  };
+  EXPECT_NEAR(moved(), 0.f, 1e-3f) << "before the start";
+  manager.StartPlay();
+  EXPECT_GT(moved(), 1.f) << "while playing";
+  status.isDead = true;
+  EXPECT_NEAR(moved(), 0.f, 0.05f) << "dead";
 }
 
 class FacingTest : public gametest::GameTest {
