@@ -4,9 +4,7 @@
 #include <string>
 
 #include "ContentValidator.h"
-#include "GameTypes.h"
-#include "demo/DemoTicker.h"
-#include "engine/EngineTypes.h"
+#include "AllTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -31,13 +29,6 @@ struct Options {
   std::string screenshot;
   std::string safeArea;
 };
-
-void RegisterTypes() {
-  auto& registry = engine::TypeRegistry::Get();
-  engine::RegisterEngineTypes(registry);
-  Vesk::RegisterGameTypes(registry);
-  rumble::RegisterAppTypes(registry);
-}
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "rumble: %s\n", message.c_str());
@@ -117,7 +108,7 @@ int main(int argc, char** argv) {
   engine::Random::Seed(o.seed);
   if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
   engine::Runtime runtime({o.content, o.headless});
-  RegisterTypes();
+  rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
   if (o.validate) return Validate(runtime);
   return Play(runtime, o);

@@ -8,15 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "GameTypes.h"
+#include "AllTypes.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Room/RoomController.h"
 #include "Script/UI/UIController.h"
-#include "demo/DemoTicker.h"
-#include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -43,10 +41,7 @@ struct Arena {
 
   Arena() {
     engine::Log::SetEcho(false);
-    auto& registry = engine::TypeRegistry::Get();
-    engine::RegisterEngineTypes(registry);
-    Vesk::RegisterGameTypes(registry);
-    rumble::RegisterAppTypes(registry);
+    rumble::RegisterAllTypes(engine::TypeRegistry::Get());
     engine::SettingsStore::OpenMemory();
     engine::Random::Seed(3);
     engine::Input::Reset();

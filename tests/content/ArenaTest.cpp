@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTypes.h"
+#include "AllTypes.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/AttackCheckerModule.h"
 #include "engine/animation/Animator.h"
@@ -24,8 +24,6 @@
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/UIController.h"
-#include "demo/DemoTicker.h"
-#include "engine/EngineTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -75,10 +73,7 @@ class ArenaPlay : public ::testing::Test {
  protected:
   ArenaPlay() {
     engine::Log::SetEcho(false);
-    auto& registry = engine::TypeRegistry::Get();
-    engine::RegisterEngineTypes(registry);
-    Vesk::RegisterGameTypes(registry);
-    rumble::RegisterAppTypes(registry);
+    rumble::RegisterAllTypes(engine::TypeRegistry::Get());
     engine::SettingsStore::OpenMemory();
     engine::Random::Seed(11);
     engine::Input::Reset();

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ContentValidator.h"
-#include "GameTypes.h"
-#include "demo/DemoTicker.h"
-#include "engine/EngineTypes.h"
+#include "AllTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -14,10 +12,7 @@ namespace {
 struct ContentTest : ::testing::Test {
   engine::Runtime rt;
   void SetUp() override {
-    auto& registry = engine::TypeRegistry::Get();
-    engine::RegisterEngineTypes(registry);
-    Vesk::RegisterGameTypes(registry);
-    rumble::RegisterAppTypes(registry);
+    rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   }
 };
 }  // namespace
