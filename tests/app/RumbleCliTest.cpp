@@ -77,4 +77,23 @@ TEST(RumbleCli, BrokenSceneFailsNamingFileObjectAndField) {
 TEST(RumbleCli, BadOptionsAreRefused) {
   EXPECT_NE(RunRumble("--frames -3").exitCode, 0);
   EXPECT_NE(RunRumble("--content /nonexistent-folder-for-rumble").exitCode, 0);
+  const Result lang = RunRumble("--headless --frames 1 --lang xx");
+  EXPECT_NE(lang.exitCode, 0);
+  EXPECT_NE(lang.output.find("unknown language 'xx'"), std::string::npos) << lang.output;
+  const Result safe = RunRumble("--headless --frames 1 --safe-area top=-5");
+  EXPECT_NE(safe.exitCode, 0);
+  EXPECT_NE(safe.output.find("top=-5"), std::string::npos) << safe.output;
+  EXPECT_NE(RunRumble("--headless --frames 1 --screenshot shot.png").exitCode, 0);
+}
+
+TEST(RumbleCli, AnExplicitStoreIsOpenedAndAnUnusableOneRefused) {
+  TempDir dir;
+  const std::string db = (dir.path / "settings.db").string();
+  const Result ok = RunRumble("--headless --scene Demo --frames 2 --store " + db);
+  EXPECT_EQ(ok.exitCode, 0) << ok.output;
+  EXPECT_TRUE(std::filesystem::exists(db));
+  // A folder where the database should be cannot be opened as one.
+  const Result bad = RunRumble("--headless --scene Demo --frames 2 --store " + dir.path.string());
+  EXPECT_NE(bad.exitCode, 0);
+  EXPECT_NE(bad.output.find("settings store"), std::string::npos) << bad.output;
 }
