@@ -247,17 +247,23 @@ TEST_F(ArenaPlay, TappingTheStartControlStartsPlayAndClearsTheWay) {
 
 TEST_F(ArenaPlay, HoldingWWalksForwardAndLettingGoStops) {
   TapToStart();
+  auto* body = Player().GetComponentInChildren<engine::Animator>(true);
+  ASSERT_NE(body, nullptr);
+  EXPECT_FALSE(body->GetBool("Moving"));
   Vec3 start = PlayerPosition();
   KeyDown(Key::W);
   TickSeconds(0.5f);
   Vec3 walked = PlayerPosition() - start;
   EXPECT_GT(walked.z, 1.5f);
   EXPECT_LT(std::fabs(walked.x), 0.3f);
+  EXPECT_TRUE(body->GetBool("Moving")) << "the walk animation, and its footsteps, run while walking";
   KeyUp(Key::W);
   Tick(3);
   Vec3 stopped = PlayerPosition();
   TickSeconds(0.5f);
   EXPECT_LT(glm::length(Flat(PlayerPosition() - stopped)), 0.1f);
+  EXPECT_FALSE(body->GetBool("Moving"));
+  EXPECT_FALSE(body->IsInState("Run"));
 }
 
 TEST_F(ArenaPlay, TheFloatingJoystickAppearsUnderTheFingerSteersAndHides) {

@@ -3,9 +3,14 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
 #include "Script/Manager/GameManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Vesk::Gameplay {
+
+namespace {
+constexpr float kWalkingInput = 0.1f;  // input length below which the character stands
+}
 
 void CharacterMovementController::Awake() {
   if (!status) status = GetComponentInParent<CharacterStatusModule>(true);
@@ -21,6 +26,8 @@ void CharacterMovementController::Start() {
 
 void CharacterMovementController::Update() {
   if (status) movementSpeed = status->fltMoveSpeed;
+  if (animator && !strMoveBoolName.empty())
+    animator->SetBool(strMoveBoolName, glm::length(GetMoveDirection()) > kWalkingInput);
 }
 
 engine::Vec2 CharacterMovementController::ReadInput() {

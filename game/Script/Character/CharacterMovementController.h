@@ -2,7 +2,13 @@
 // CharacterMovementController: feeds the character walker the character's movement speed and
 // its two input sources (the on-screen joystick and the keyboard).
 #include "Script/EngineFwd.h"
+#include <string>
+
 #include "engine/sensing/CharacterWalker.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace Vesk::Gameplay {
 
@@ -14,6 +20,10 @@ class CharacterMovementController : public engine::CharacterWalker {
   engine::Ref<CharacterStatusModule> status;  // found on the object or an ancestor
   engine::Ref<CharacterMobileJoystickInput> mobileInput;
   engine::Ref<engine::WalkerInput> keyboardInput;  // optional
+  // Optional: the animator told whether the character walks, so that the walk animation (and the
+  // footsteps its events play) runs only while it moves.
+  engine::Ref<engine::Animator> animator;
+  std::string strMoveBoolName;  // animation boolean; empty: no animator is told
 
   void Awake() override;
   void Start() override;

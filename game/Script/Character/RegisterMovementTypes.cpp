@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 #include "Script/Character/CharacterMovementController.h"
+#include "engine/animation/Animator.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Effects/FootSFXPlayerModule.h"
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
@@ -55,7 +56,9 @@ void RegisterMovementTypes(engine::TypeRegistry& registry) {
   registry.Component<CharacterMovementController, engine::CharacterWalker>("CharacterMovementController")
       .Field("status", &CharacterMovementController::status)
       .Field("mobileInput", &CharacterMovementController::mobileInput)
-      .Field("keyboardInput", &CharacterMovementController::keyboardInput);
+      .Field("keyboardInput", &CharacterMovementController::keyboardInput)
+      .Field("animator", &CharacterMovementController::animator)
+      .Field("strMoveBoolName", &CharacterMovementController::strMoveBoolName);
   registry.Component<LookAtTargetModule>("LookAtTargetModule")
       .Field("goModel", &LookAtTargetModule::goModel)
       .Field("sensor", &LookAtTargetModule::sensor)
