@@ -11,6 +11,11 @@ namespace engine {
 
 using bullet::ToVec;
 
+ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) {
+  const std::uint64_t x = a.GetInstanceID(), y = b.GetInstanceID();
+  return x < y ? Key{x, y} : Key{y, x};
+}
+
 void ContactTracker::Gather(btDispatcher& dispatcher) {
   touching_.clear();
   const int manifolds = dispatcher.getNumManifolds();
@@ -26,7 +31,7 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
       Collider* a = body0->ColliderAt(pt.m_index0);
       Collider* b = body1->ColliderAt(pt.m_index1);
       if (!a || !b || a == b) continue;
-      Touch& touch = touching_[a < b ? Key{a, b} : Key{b, a}];
+      Touch& touch = touching_[KeyOf(*a, *b)];
       if (!touch.a) {
         touch.a = a;
         touch.b = b;
@@ -102,8 +107,9 @@ void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<ContactEvent>
 }
 
 void ContactTracker::Forget(const Collider& collider) {
+  const std::uint64_t id = collider.GetInstanceID();
   for (auto it = tracked_.begin(); it != tracked_.end();)
-    it = (it->first.a == &collider || it->first.b == &collider) ? tracked_.erase(it) : std::next(it);
+    it = (it->first.first == id || it->first.second == id) ? tracked_.erase(it) : std::next(it);
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 // stays in contact while Bullet keeps any contact point for it (a little beyond touching, so a body
 // resting on the floor does not flicker in and out).
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
+#include <compare>
+#include <map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -37,16 +37,14 @@ class ContactTracker {
   std::size_t trackedPairs() const { return tracked_.size(); }
 
  private:
+  // A pair by its colliders' creation order, lower first. The maps walk pairs in this order, so
+  // enter and exit events come in the same order on every run, whatever the addresses.
   struct Key {
-    const Collider* a;
-    const Collider* b;
-    bool operator==(const Key&) const = default;
+    std::uint64_t first;
+    std::uint64_t second;
+    auto operator<=>(const Key&) const = default;
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
-    }
-  };
+  static Key KeyOf(const Collider& a, const Collider& b);
   struct Touch {
     Collider* a = nullptr;  // on body0 of the manifolds
     Collider* b = nullptr;
@@ -65,8 +63,8 @@ class ContactTracker {
   void Gather(btDispatcher& dispatcher);
   void Enter(const Touch& touch, std::vector<ContactEvent>& events) const;
 
-  std::unordered_map<Key, Tracked, KeyHash> tracked_;
-  std::unordered_map<Key, Touch, KeyHash> touching_;  // this step's, reused
+  std::map<Key, Tracked> tracked_;
+  std::map<Key, Touch> touching_;  // this step's
   std::uint32_t stamp_ = 0;
 };
 

@@ -73,7 +73,7 @@ bool PhysicsWorldImpl::PairAllowed(const PhysicsBody& a, const PhysicsBody& b) c
 
 // --- membership -------------------------------------------------------------------------------
 
-void PhysicsWorldImpl::MarkPending(GameObject& go) { pending_[&go] = &go; }
+void PhysicsWorldImpl::MarkPending(GameObject& go) { pending_[go.GetInstanceID()] = &go; }
 
 void PhysicsWorldImpl::MarkSubtreePending(GameObject& go) {
   MarkPending(go);

@@ -1,6 +1,8 @@
 #pragma once
 // PhysicsWorldImpl: the Bullet world behind PhysicsWorld, the registry of enabled colliders and
 // bodies, and the per-step sync between transforms and Bullet objects.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -71,7 +73,9 @@ class PhysicsWorldImpl {
   std::unordered_set<Rigidbody*> rigidbodies_;
   std::unordered_map<const GameObject*, std::vector<std::unique_ptr<PhysicsBody>>> bodies_;
   std::vector<PhysicsBody*> all_;
-  std::unordered_map<const GameObject*, Ref<GameObject>> pending_;
+  // Keyed by creation order, not address: bodies join Bullet in the same order on every run, and
+  // with them Bullet's proxy ids, pair order and solver order.
+  std::map<std::uint64_t, Ref<GameObject>> pending_;
   std::vector<PhysicsStepListener*> listeners_;
   ContactTracker contacts_;
   std::vector<ContactEvent> events_;
