@@ -21,6 +21,11 @@ template <class T> void FxSystem::RemoveFrom(std::vector<T*>& list, T& item) {
 
 FxSystem& FxSystem::Get() { return Runtime::Current().GetSystem<FxSystem>(); }
 
+std::uint32_t FxSystem::NextEffectSeed() {
+  nextSeed_ = nextSeed_ * 1664525u + 1013904223u;
+  return nextSeed_ | 1u;  // xorshift never leaves zero
+}
+
 FxSystem* FxSystem::Find() {
   Runtime* rt = Runtime::TryCurrent();
   return rt ? rt->FindSystem<FxSystem>() : nullptr;

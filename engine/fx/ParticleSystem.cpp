@@ -13,7 +13,6 @@ namespace {
 constexpr float kGravity = 9.81f;     // world units per second squared
 constexpr float kMinDuration = 0.01f;  // seconds; keeps a zero duration from looping forever
 constexpr float kPi = 3.14159265358979f;
-std::uint32_t g_nextSeed = 0x2545F491u;
 
 // xorshift32: cheap, and each effect has its own stream, so effects never disturb the game's draws.
 float Unit(std::uint32_t& s) {
@@ -62,8 +61,7 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 }  // namespace
 
 void ParticleSystem::Awake() {
-  g_nextSeed = g_nextSeed * 1664525u + 1013904223u;
-  rng_ = g_nextSeed | 1u;
+  rng_ = FxSystem::Get().NextEffectSeed();
   particles_.Reserve(maxParticles);
 }
 

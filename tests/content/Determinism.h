@@ -27,6 +27,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventTrigger.h"
@@ -63,8 +64,8 @@ inline std::uint64_t Fnv1a(const std::string& text) {
 
 inline long long Rounded(float v) { return std::llround(static_cast<double>(v) * 1e4); }
 
-// Every live object in creation order: name, active flag, world position to 1e-4 and the health
-// of its character status; then the combo and the game manager.
+// Every live object in creation order: name, active flag, world position to 1e-4, the health of
+// its character status and where its particles are; then the combo and the game manager.
 inline std::string DescribeState(const engine::Runtime& rt) {
   std::ostringstream out;
   for (const engine::GameObject* go : rt.objects()) {
@@ -74,6 +75,11 @@ inline std::string DescribeState(const engine::Runtime& rt) {
         << Rounded(p.z);
     if (const auto* status = go->GetComponent<Vesk::Gameplay::CharacterStatusModule>())
       out << " hp " << Rounded(status->CurrentHealth()) << ' ' << status->isDead;
+    if (const auto* fx = go->GetComponent<engine::ParticleSystem>()) {
+      engine::Vec3 sum{0.f};
+      for (const engine::Vec3& q : fx->positions()) sum += q;
+      out << " fx " << fx->positions().size() << ' ' << Rounded(sum.x) << ' ' << Rounded(sum.y) << ' ' << Rounded(sum.z);
+    }
     out << '\n';
   }
   if (Vesk::Gameplay::Combo* combo = Vesk::Gameplay::Combo::instance.get())

@@ -63,10 +63,12 @@ std::string Explain(const ArenaScript& script, const ArenaTrace& reference, cons
   return out.str();
 }
 
-// Blocks of odd sizes held while a run plays, so its objects land at other addresses.
+// Blocks of odd sizes held while a run plays, every other one freed again, so the run's objects
+// land at other addresses and in no particular address order.
 std::vector<std::unique_ptr<char[]>> Clutter(int count) {
   std::vector<std::unique_ptr<char[]>> blocks;
   for (int i = 0; i < count; ++i) blocks.emplace_back(new char[static_cast<std::size_t>(24 + (i * 37) % 500)]);
+  for (int i = count - 1; i >= 0; i -= 2) blocks[static_cast<std::size_t>(i)].reset();
   return blocks;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // FxSystem: steps the enabled particle effects and damage-number spawners once per frame, in the
 // animation phase, and lists them for the renderer.
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,9 @@ class FxSystem final : public System {
   std::span<ParticleSystem* const> particleSystems() const { return effects_; }
   std::span<DamageNumberSpawner* const> spawners() const { return spawners_; }
   int particleCount() const;
+  // The seed of the next effect's own random stream. Counted per runtime, so a run draws the same
+  // particles however many runs came before it in the process.
+  std::uint32_t NextEffectSeed();
 
   // Membership, kept by the components' OnEnable / OnDisable.
   void Add(ParticleSystem& effect);
@@ -37,6 +41,7 @@ class FxSystem final : public System {
   std::vector<ParticleSystem*> effects_;
   std::vector<DamageNumberSpawner*> spawners_;
   std::vector<ParticleSystem*> due_;  // stop actions to run after a pass
+  std::uint32_t nextSeed_ = 0x2545F491u;
 };
 
 }  // namespace engine
