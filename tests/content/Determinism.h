@@ -65,7 +65,8 @@ inline std::uint64_t Fnv1a(const std::string& text) {
 inline long long Rounded(float v) { return std::llround(static_cast<double>(v) * 1e4); }
 
 // Every live object in creation order: name, active flag, world position to 1e-4, the health of
-// its character status and where its particles are; then the combo and the game manager.
+// its character status, where its particles are and where it stands on the screen (interface
+// elements); then the combo and the game manager.
 inline std::string DescribeState(const engine::Runtime& rt) {
   std::ostringstream out;
   for (const engine::GameObject* go : rt.objects()) {
@@ -75,6 +76,8 @@ inline std::string DescribeState(const engine::Runtime& rt) {
         << Rounded(p.z);
     if (const auto* status = go->GetComponent<Vesk::Gameplay::CharacterStatusModule>())
       out << " hp " << Rounded(status->CurrentHealth()) << ' ' << status->isDead;
+    if (const auto* rect = go->GetComponent<engine::RectTransform>())
+      out << " ui " << Rounded(rect->screenPosition().x) << ' ' << Rounded(rect->screenPosition().y);
     if (const auto* fx = go->GetComponent<engine::ParticleSystem>()) {
       engine::Vec3 sum{0.f};
       for (const engine::Vec3& q : fx->positions()) sum += q;
@@ -135,6 +138,7 @@ class ArenaPlayer {
   }
 
   template <class OnFrame> void Run(engine::Runtime& rt, ArenaTrace& trace, OnFrame& onFrame) {
+    rt_ = &rt;
     int frame = 0;
     auto tick = [&] {
       rt.Tick(kFrame);
@@ -165,14 +169,16 @@ class ArenaPlayer {
     v.y = 0.f;
     return v;
   }
-  static std::vector<Vesk::Gameplay::EnemyController*> Dummies() {
+  // The dummies of the run's own runtime (not the newest one's, should another be alive).
+  std::vector<Vesk::Gameplay::EnemyController*> Dummies() const {
     std::vector<Vesk::Gameplay::EnemyController*> out;
-    for (engine::GameObject* go : engine::FindGameObjectsWithTag("Enemy"))
-      if (auto* enemy = go->GetComponent<Vesk::Gameplay::EnemyController>()) out.push_back(enemy);
+    for (engine::GameObject* go : rt_->objects())
+      if (go && go->activeInHierarchy() && !go->destroyQueued() && go->CompareTag("Enemy"))
+        if (auto* enemy = go->GetComponent<Vesk::Gameplay::EnemyController>()) out.push_back(enemy);
     return out;
   }
   // The flat offset from the player to the nearest standing dummy; zero when none stands.
-  static engine::Vec3 ToNearestDummy() {
+  engine::Vec3 ToNearestDummy() const {
     const engine::Vec3 me = Vesk::Gameplay::CharacterController::instance->transform().position();
     engine::Vec3 best{0.f};
     float bestDistance = std::numeric_limits<float>::max();
@@ -223,6 +229,7 @@ class ArenaPlayer {
   }
 
   ArenaScript script_;
+  engine::Runtime* rt_ = nullptr;
   std::set<engine::Key> held_;
 };
 

@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Determinism.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -135,6 +138,22 @@ TEST_F(ArenaDeterminism, AForkedProcessMatchesFrameByFrame) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the forked run failed, status " << status;
   EXPECT_EQ(FirstDifference(Reference(), forked), -1) << Explain(ArenaScript{}, Reference(), forked);
+}
+
+TEST_F(ArenaDeterminism, ANewerRuntimeAliveForAWhileChangesNothing) {
+  // Between frames the newer runtime is the current one; each frame must still run entirely in
+  // the arena's own runtime, its physics and its screen projection included.
+  std::optional<engine::Runtime> newer;
+  const ArenaTrace trace = ArenaPlayer(ArenaScript{}).Play([&](engine::Runtime&, int frame) {
+    if (frame == 100) {
+      newer.emplace();
+      engine::PhysicsWorld::Current();
+      engine::RenderSystem::Current();
+    }
+    if (frame == 400) newer.reset();
+  });
+  ASSERT_EQ(trace.error, "");
+  EXPECT_EQ(FirstDifference(Reference(), trace), -1) << Explain(ArenaScript{}, Reference(), trace);
 }
 
 TEST_F(ArenaDeterminism, AnotherSeedPlaysADifferentRun) {

@@ -14,7 +14,9 @@ class ScreenProjector {
   virtual Vec3 WorldToScreen(const Vec3& world) const = 0;
   virtual Vec3 ScreenToWorld(const Vec3& screen) const = 0;
 
-  // The installed projector, or null. The installer keeps it alive and clears it before it goes.
+  // The projector installed for the current runtime, or null. Each runtime has its own, so a
+  // second runtime's renderer never turns the first one's world positions. The installer keeps
+  // it alive and clears it (SetCurrent(nullptr), inside its runtime) before it goes.
   static ScreenProjector* current();
   static void SetCurrent(ScreenProjector* projector);
 };
