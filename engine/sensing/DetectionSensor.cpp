@@ -1,6 +1,7 @@
 #include "engine/sensing/DetectionSensor.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -43,6 +44,7 @@ void DetectionSensor::Refresh() {
   struct Found {
     GameObject* object;
     float distance2;
+    std::uint64_t made;  // creation order
   };
   std::vector<Found> found;
   found.reserve(colliders.size());
@@ -52,9 +54,12 @@ void DetectionSensor::Refresh() {
     if (!tagFilter.empty() && !go.CompareTag(tagFilter)) continue;
     if (std::any_of(found.begin(), found.end(), [&](const Found& f) { return f.object == &go; })) continue;
     const Vec3 d = go.transform().position() - center;
-    found.push_back({&go, glm::dot(d, d)});
+    found.push_back({&go, glm::dot(d, d), go.GetInstanceID()});
   }
-  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.distance2 < b.distance2; });
+  // Equal distances go to the object made first, not to whichever the broadphase met first.
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.distance2 != b.distance2 ? a.distance2 < b.distance2 : a.made < b.made;
+  });
   for (const auto& f : found) detected_.emplace_back(f.object);
 }
 

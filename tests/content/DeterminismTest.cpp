@@ -16,6 +16,9 @@
 
 #include "Determinism.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/sensing/DetectionSensor.h"
 #include "engine/render/RenderSystem.h"
 
 namespace {
@@ -163,6 +166,31 @@ TEST_F(ArenaDeterminism, AnotherSeedPlaysADifferentRun) {
   const ArenaTrace trace = ArenaPlayer(other).Play();
   ASSERT_EQ(trace.error, "");
   EXPECT_NE(trace.hashes.back(), Reference().hashes.back());
+}
+
+// Targets around a sensor at one distance, some moving with a body and some resting: they are
+// listed in the order they were made, not in the order the broadphase happens to keep them.
+TEST(EqualDistances, ListInTheOrderTheObjectsWereMade) {
+  engine::Log::SetEcho(false);
+  engine::Runtime rt;
+  auto& sensor = engine::GameObject::Create("Sensor").AddComponent<engine::DetectionSensor>();
+  sensor.radius = 5.f;
+  std::vector<engine::GameObject*> made;
+  const engine::Vec3 spots[] = {{2, 0, 0}, {-2, 0, 0}, {0, 0, 2}, {0, 0, -2}, {0, 2, 0}, {0, -2, 0}};
+  for (int i = 0; i < 6; ++i) {
+    auto& go = engine::GameObject::Create("Target " + std::to_string(i));
+    go.transform().SetPosition(spots[i]);
+    go.AddComponent<engine::SphereCollider>().radius = 0.5f;
+    if (i % 3 != 1) go.AddComponent<engine::Rigidbody>().useGravity = false;
+    made.push_back(&go);
+  }
+  rt.TickFrames(10, engine::Time::kFixedDeltaTime);
+  std::vector<std::string> names;
+  for (auto* go : sensor.GetDetected()) names.push_back(go->name());
+  std::vector<std::string> want;
+  for (auto* go : made) want.push_back(go->name());
+  EXPECT_EQ(names, want);
+  engine::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // DetectionSensor: a ball around its object that finds the objects whose colliders reach into it.
 // The list is refreshed after every fixed step and sorted nearest first (by the distance between
-// the sensor's position and the object's). It keeps objects on `layerMask`'s layers whose tag is
-// `tagFilter` (any tag when empty), never the sensor's own character: the subtree of the object
-// that holds the sensor's Rigidbody (on its object or an ancestor), or of the sensor's own object
-// when there is none. Objects destroyed since the refresh drop out at once; inactive ones too
-// while `ignoreInactive` is set.
+// the sensor's position and the object's; at equal distances the object made first comes first).
+// It keeps objects on `layerMask`'s layers whose tag is `tagFilter` (any tag when empty), never the
+// sensor's own character: the subtree of the object that holds the sensor's Rigidbody (on its
+// object or an ancestor), or of the sensor's own object when there is none. Objects destroyed
+// since the refresh drop out at once; inactive ones too while `ignoreInactive` is set.
 #include <string>
 #include <vector>
 
