@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -35,9 +36,13 @@ int FirstDifference(const ArenaTrace& a, const ArenaTrace& b) {
   return a.hashes.size() == b.hashes.size() ? -1 : static_cast<int>(n);
 }
 
-std::string StateAt(const ArenaScript& script, int frame) {
+// Something done to a run after some of its frames (the runtime, the frame just played).
+using FrameHook = std::function<void(engine::Runtime&, int)>;
+
+std::string StateAt(const ArenaScript& script, int frame, const FrameHook& hook) {
   std::string state;
   ArenaPlayer(script).Play([&](engine::Runtime& rt, int f) {
+    if (hook) hook(rt, f);
     if (f == frame) state = determinism::DescribeState(rt);
   });
   return state;
@@ -50,12 +55,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
-// Replays the script to the first differing frame and shows the lines that differ from `reference`.
-std::string Explain(const ArenaScript& script, const ArenaTrace& reference, const ArenaTrace& other) {
+// Replays the script to the first differing frame, once plainly and once with `otherHook` (the
+// other run's circumstances, as far as they can be had in this process), and shows the lines of
+// the state that differ there.
+std::string Explain(const ArenaScript& script, const ArenaTrace& reference, const ArenaTrace& other,
+                    const FrameHook& otherHook = {}) {
   const int frame = FirstDifference(reference, other);
   if (frame < 0) return "the runs agree";
-  const std::vector<std::string> want = Lines(StateAt(script, frame));
-  const std::vector<std::string> again = Lines(StateAt(script, frame));
+  const std::vector<std::string> want = Lines(StateAt(script, frame, {}));
+  const std::vector<std::string> again = Lines(StateAt(script, frame, otherHook));
   std::ostringstream out;
   out << "first difference at frame " << frame << " of " << reference.hashes.size() << " (best combo "
       << reference.bestCombo << " against " << other.bestCombo << ")";
@@ -143,20 +151,27 @@ TEST_F(ArenaDeterminism, AForkedProcessMatchesFrameByFrame) {
   EXPECT_EQ(FirstDifference(Reference(), forked), -1) << Explain(ArenaScript{}, Reference(), forked);
 }
 
-TEST_F(ArenaDeterminism, ANewerRuntimeAliveForAWhileChangesNothing) {
-  // Between frames the newer runtime is the current one; each frame must still run entirely in
-  // the arena's own runtime, its physics and its screen projection included.
-  std::optional<engine::Runtime> newer;
-  const ArenaTrace trace = ArenaPlayer(ArenaScript{}).Play([&](engine::Runtime&, int frame) {
-    if (frame == 100) {
-      newer.emplace();
+// A runtime made after the arena's, with a physics world and a renderer of its own, alive from
+// one frame to another.
+FrameHook NewerRuntimeBetween(int from, int to) {
+  auto newer = std::make_shared<std::optional<engine::Runtime>>();
+  return [=](engine::Runtime&, int frame) {
+    if (frame == from) {
+      newer->emplace();
       engine::PhysicsWorld::Current();
       engine::RenderSystem::Current();
     }
-    if (frame == 400) newer.reset();
-  });
+    if (frame == to) newer->reset();
+  };
+}
+
+TEST_F(ArenaDeterminism, ANewerRuntimeAliveForAWhileChangesNothing) {
+  // Between frames the newer runtime is the current one; each frame must still run entirely in
+  // the arena's own runtime, its physics and its screen projection included.
+  const ArenaTrace trace = ArenaPlayer(ArenaScript{}).Play(NewerRuntimeBetween(100, 400));
   ASSERT_EQ(trace.error, "");
-  EXPECT_EQ(FirstDifference(Reference(), trace), -1) << Explain(ArenaScript{}, Reference(), trace);
+  EXPECT_EQ(FirstDifference(Reference(), trace), -1)
+      << Explain(ArenaScript{}, Reference(), trace, NewerRuntimeBetween(100, 400));
 }
 
 TEST_F(ArenaDeterminism, AnotherSeedPlaysADifferentRun) {
