@@ -104,9 +104,9 @@ TEST_F(ArenaDeterminism, TheScriptedRunFightsAndChangesTheState) {
   EXPECT_GE(Reference().deadDummies, 2);
   const std::vector<std::uint64_t>& h = Reference().hashes;
   EXPECT_NE(h.front(), h.back());
-  EXPECT_GT(std::count_if(h.begin() + 1, h.end(), [&, i = 0](std::uint64_t v) mutable { return v != h[i++]; }),
-            static_cast<long>(h.size()) / 2)
-      << "the state stood still on most frames";
+  std::size_t changed = 0;
+  for (std::size_t i = 1; i < h.size(); ++i) changed += h[i] != h[i - 1] ? 1 : 0;
+  EXPECT_GT(changed, h.size() / 2) << "the state stood still on most frames";
 }
 
 TEST_F(ArenaDeterminism, ASecondRunInTheSameProcessMatchesFrameByFrame) {
