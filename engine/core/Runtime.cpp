@@ -13,15 +13,16 @@ namespace engine {
 
 namespace {
 thread_local Runtime* g_current = nullptr;
+thread_local std::vector<Runtime*> g_live;  // runtimes of this thread, oldest first
 std::uint64_t g_nextSerial = 1;
 }
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       serial_(g_nextSerial++),
-      previous_(g_current),
       routines_(std::make_unique<RoutineScheduler>()) {
   g_current = this;
+  g_live.push_back(this);
   scenes_ = std::make_unique<SceneManager>(*this);
   persistent_ = &CreateScene("DontDestroyOnLoad", -1);
   templates_ = &CreateScene("Templates", -1);
@@ -38,7 +39,9 @@ Runtime::~Runtime() {
   ownedObjects_.clear();
   objects_.clear();
   systems_.clear();
-  g_current = previous_;
+  // The newest runtime still alive becomes current, whichever order runtimes end in.
+  std::erase(g_live, this);
+  g_current = g_live.empty() ? nullptr : g_live.back();
 }
 
 Runtime& Runtime::Current() {
@@ -47,6 +50,9 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::TryCurrent() { return g_current; }
+
+Runtime::Scope::Scope(Runtime& runtime) : saved_(g_current) { g_current = &runtime; }
+Runtime::Scope::~Scope() { g_current = saved_; }
 
 Scene& Runtime::CreateScene(const std::string& name, int buildIndex) {
   sceneStore_.push_back(std::make_unique<Scene>(name, buildIndex, true));
@@ -151,8 +157,7 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::Tick(float frameSeconds) {
-  Runtime* saved = g_current;
-  g_current = this;
+  const Scope scope(*this);
   clock_.unscaledDeltaTime = frameSeconds;
   clock_.deltaTime = frameSeconds * clock_.timeScale;
   clock_.unscaledTime += frameSeconds;
@@ -174,7 +179,6 @@ void Runtime::Tick(float frameSeconds) {
   scenes_->ProcessPending();
   Compact();
   ForEachSystem([&](System& s) { s.EndFrame(); });
-  g_current = saved;
 }
 
 void Runtime::ProcessDestroyQueue() {

@@ -45,6 +45,8 @@ bool SceneManager::Queue(const std::string& name, LoadSceneMode mode, std::share
 }
 
 std::string SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
+  // Everything the load creates belongs to this manager's runtime, whichever runtime is current.
+  const Runtime::Scope scope(runtime_);
   const int index = BuildIndexOf(name);
   if (index < 0) return lastError_ = "scene '" + name + "' is not in the build list";
   const std::string file = runtime_.contentDir() + "/scenes/" + name + ".json";

@@ -62,3 +62,18 @@ TEST(Runtime, FrameRunsPhasesInOrder) {
   t.rt.Tick(0.02f);
   EXPECT_EQ(order, (std::vector<std::string>{"begin", "start", "fixed", "physics", "update", "animate", "late", "render", "end"}));
 }
+
+TEST(Runtime, EndingAnOlderRuntimeLeavesTheNewerOneCurrent) {
+  auto older = std::make_unique<engine::Runtime>();
+  engine::Runtime newer;
+  EXPECT_EQ(&engine::Runtime::Current(), &newer);
+  {
+    const engine::Runtime::Scope scope(*older);
+    EXPECT_EQ(&engine::Runtime::Current(), older.get());
+  }
+  older.reset();
+  EXPECT_EQ(engine::Runtime::TryCurrent(), &newer);
+  engine::GameObject& go = engine::GameObject::Create("made after the older runtime ended");
+  EXPECT_EQ(newer.liveObjectCount(), 1u);
+  EXPECT_TRUE(go.IsAlive());
+}

@@ -79,3 +79,13 @@ TEST_F(SceneTest, UnknownScenesAreRefusedWithAMessage) {
   auto op = SceneManager::LoadSceneAsync("Nowhere");
   EXPECT_TRUE(op->isDone);
 }
+
+TEST_F(SceneTest, LoadingIntoAnOlderRuntimeBuildsEverythingThere) {
+  engine::Runtime newer({content.dir(), true});
+  ASSERT_EQ(rt->sceneManager().LoadNow("Level 1"), "");
+  EXPECT_EQ(&engine::Runtime::Current(), &newer) << "the newer runtime stays current after the load";
+  EXPECT_EQ(rt->liveObjectCount(), 1u);
+  EXPECT_EQ(newer.liveObjectCount(), 0u);
+  rt->Tick(0.1f);
+  EXPECT_NE(std::find(Journal().begin(), Journal().end(), "hero:Start"), Journal().end());
+}

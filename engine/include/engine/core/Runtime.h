@@ -49,9 +49,20 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime of this thread (the most recently created one still alive).
+  // The runtime of this thread: the one running a frame or a load, else the newest still alive.
   static Runtime& Current();
   static Runtime* TryCurrent();
+  // Makes a runtime the current one for a scope (a frame, a scene load), then restores the last.
+  class Scope {
+   public:
+    explicit Scope(Runtime& runtime);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    Runtime* saved_;
+  };
 
   void Tick(float frameSeconds);
   void TickFrames(int frames, float frameSeconds) {
@@ -114,7 +125,6 @@ class Runtime {
 
   RuntimeOptions options_;
   std::uint64_t serial_;
-  Runtime* previous_ = nullptr;
   Clock clock_;
   float fixedAccumulator_ = 0.f;
   bool quitRequested_ = false;
