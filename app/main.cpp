@@ -12,22 +12,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Localization.h"
 #include "engine/data/SettingsStore.h"
-#include "engine/input/SafeAreaOption.h"
 #include "engine/platform/App.h"
 
 namespace {
 
 struct Options {
-  bool headless = false;
+  engine::AppOptions app;  // headless, frames, screenshot and safe area go straight to the app loop
   bool validate = false;
   std::string scene;
-  int frames = -1;
   unsigned seed = 1;
   std::string content = RUMBLE_DEFAULT_CONTENT_DIR;
   std::string store;
   std::string lang;
-  std::string screenshot;
-  std::string safeArea;
 };
 
 int Fail(const std::string& message) {
@@ -39,7 +35,7 @@ int Fail(const std::string& message) {
 // without --store keeps it in memory so that tests and benchmarks never touch a player's saves.
 bool OpenStore(const Options& o) {
   if (!o.store.empty()) return engine::SettingsStore::OpenFile(o.store);
-  if (o.headless) {
+  if (o.app.headless) {
     engine::SettingsStore::OpenMemory();
     return true;
   }
@@ -77,12 +73,7 @@ int Play(engine::Runtime& runtime, const Options& options) {
     scene = scenes.buildList().front();
   }
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
-  engine::AppOptions app;
-  app.headless = options.headless;
-  app.frames = options.frames;
-  app.screenshotPath = options.screenshot;
-  app.safeArea = options.safeArea;
-  return engine::RunApp(runtime, app);
+  return engine::RunApp(runtime, options.app);
 }
 
 }  // namespace
@@ -90,24 +81,21 @@ int Play(engine::Runtime& runtime, const Options& options) {
 int main(int argc, char** argv) {
   CLI::App app{"Rumble Rooms"};
   Options o;
-  app.add_flag("--headless", o.headless, "run without window or sound at a fixed frame time");
+  app.add_flag("--headless", o.app.headless, "run without window or sound at a fixed frame time");
   app.add_option("--scene", o.scene, "scene to start in (default: the first of the build list)");
-  app.add_option("--frames", o.frames, "number of frames to run, then exit")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", o.app.frames, "number of frames to run, then exit")->check(CLI::NonNegativeNumber);
   app.add_option("--seed", o.seed, "seed of the random generator");
   app.add_option("--content", o.content, "content folder")->check(CLI::ExistingDirectory);
   app.add_option("--store", o.store, "settings database file");
   app.add_option("--lang", o.lang, "language: en, fr, de, it or es");
-  app.add_option("--screenshot", o.screenshot, "write the last frame to this PNG file");
-  app.add_option("--safe-area", o.safeArea, "simulate a notch: the screen's safe area");
+  app.add_option("--screenshot", o.app.screenshotPath, "write the last frame to this PNG file");
+  app.add_option("--safe-area", o.app.safeArea, "simulate a notch: the screen's safe area");
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
   CLI11_PARSE(app, argc, argv);
 
-  std::string safeAreaError;
-  if (!o.safeArea.empty() && !engine::SafeAreaOption::Parse(o.safeArea, &safeAreaError)) return Fail(safeAreaError);
-  if (o.headless && !o.screenshot.empty()) return Fail("--screenshot needs drawing: leave out --headless");
   engine::Random::Seed(o.seed);
   if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
-  engine::Runtime runtime({o.content, o.headless});
+  engine::Runtime runtime({o.content, o.app.headless});
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
   if (o.validate) return Validate(runtime);

@@ -56,7 +56,7 @@ int RunApp(Runtime& runtime, const AppOptions& options) {
   if (!options.safeArea.empty()) {
     std::string error;
     auto safe = SafeAreaOption::Parse(options.safeArea, &error);
-    if (!safe) return Fail("--safe-area: " + error);
+    if (!safe) return Fail(error);  // the message already names the option and quotes it
     Screen::SetSafeAreaOverride(safe);
   }
   if (options.width <= 0 || options.height <= 0) return Fail("the window size must be positive");
