@@ -1,6 +1,8 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <cxxabi.h>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -89,7 +91,32 @@ bool TypeRegistry::Call(engine::Component& target, std::string_view method, cons
   return true;
 }
 
+std::string_view FieldUnitName(FieldUnit unit) {
+  switch (unit) {
+    case FieldUnit::None: return "";
+    case FieldUnit::Seconds: return "seconds";
+    case FieldUnit::WorldUnits: return "world units";
+    case FieldUnit::WorldUnitsPerSecond: return "world units per second";
+    case FieldUnit::Degrees: return "degrees";
+    case FieldUnit::DegreesPerSecond: return "degrees per second";
+    case FieldUnit::Percent: return "percent";
+    case FieldUnit::HealthPoints: return "health points";
+    case FieldUnit::Count: return "count";
+    case FieldUnit::Gems: return "gems";
+    case FieldUnit::Multiplier: return "multiplier";
+  }
+  return "";
+}
+
 namespace detail {
+std::string TypeDisplayName(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : type.name();
+  std::free(name);
+  return out;
+}
+
 int ValueToInt(const Value& v) {
   if (auto* i = std::get_if<int>(&v)) return *i;
   if (auto* f = std::get_if<float>(&v)) return static_cast<int>(*f);

@@ -5,6 +5,7 @@
 #include "Script/Manager/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
 
@@ -12,6 +13,26 @@ namespace {
 bool PlayRuns() { return GameManager::instance && GameManager::instance->isGamePlay; }
 bool LevelFinished() { return GameManager::instance && GameManager::instance->isGameFinish; }
 }  // namespace
+
+void CharacterStatusModule::Bind(engine::Binder<CharacterStatusModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(fltHealth)).Unit(HealthPoints).Min(0);
+  b.Field(BIND(fltPower)).Unit(HealthPoints).Min(0);
+  b.Field(BIND(fltAttackDelay)).Unit(Seconds).Min(0);
+  b.Field(BIND(fltMoveSpeed)).Unit(WorldUnitsPerSecond).Min(0);
+  b.Field(BIND(fltKnockback)).Min(0);
+  b.Field(BIND(fltRegeneration)).Unit(HealthPoints).Min(0);
+  b.Field(BIND(fltEvasion)).Unit(Percent).Range(0, 100);
+  b.Field(BIND(fltCriticalChance)).Unit(Percent).Range(0, 100);
+  b.Field(BIND(fltCriticalDamage)).Unit(Percent).Min(0);
+  b.Field(BIND(strDeathBoolName));
+  b.Field(BIND(intLayerDeath)).Range(0, 31);
+  b.Field(BIND(arrBehaviorToDisableOnDeath));
+  b.Field(BIND(arrVFXOnDeath));
+  b.Field(BIND(onCharacterDead));
+  b.Method(BIND(TriggerDeath));
+  b.Method(BIND(Revive));
+}
 
 void CharacterStatusModule::Awake() { animator = GetComponentInChildren<engine::Animator>(true); }
 

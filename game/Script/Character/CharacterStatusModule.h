@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class CharacterStatusModule : public engine::Component {
+  RUMBLE_TYPE(CharacterStatusModule, engine::Component)
+
  public:
   // Designer values.
   float fltHealth = 0.f;          // maximum health, health points

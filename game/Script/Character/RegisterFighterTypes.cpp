@@ -29,24 +29,7 @@ using namespace Gameplay;
 namespace {
 
 void RegisterStatus(engine::TypeRegistry& registry) {
-  registry.Component<CharacterStatusModule>("CharacterStatusModule")
-      .Field("fltHealth", &CharacterStatusModule::fltHealth)
-      .Field("fltPower", &CharacterStatusModule::fltPower)
-      .Field("fltAttackDelay", &CharacterStatusModule::fltAttackDelay)
-      .Field("fltMoveSpeed", &CharacterStatusModule::fltMoveSpeed)
-      .Field("fltKnockback", &CharacterStatusModule::fltKnockback)
-      .Field("fltRegeneration", &CharacterStatusModule::fltRegeneration)
-      .Field("fltEvasion", &CharacterStatusModule::fltEvasion)
-      .Field("fltCriticalChance", &CharacterStatusModule::fltCriticalChance)
-      .Field("fltCriticalDamage", &CharacterStatusModule::fltCriticalDamage)
-      .Field("strDeathBoolName", &CharacterStatusModule::strDeathBoolName)
-      .Field("intLayerDeath", &CharacterStatusModule::intLayerDeath)
-      .Field("arrBehaviorToDisableOnDeath", &CharacterStatusModule::arrBehaviorToDisableOnDeath)
-      .Field("arrVFXOnDeath", &CharacterStatusModule::arrVFXOnDeath)
-      .Field("onCharacterDead", &CharacterStatusModule::onCharacterDead)
-      .Field("animator", &CharacterStatusModule::animator)
-      .Method("TriggerDeath", &CharacterStatusModule::TriggerDeath)
-      .Method("Revive", &CharacterStatusModule::Revive);
+  registry.Register<CharacterStatusModule>();
   registry.Component<CharacterRegenModule>("CharacterRegenModule")
       .Field("fltTimer", &CharacterRegenModule::fltTimer);
 }

@@ -1,14 +1,33 @@
 #pragma once
 // TypeRegistry: every component type and nested record registers its name, base, factory, fields
-// (under their designer names) and the methods that can be called by name. Scene loading, copying
-// objects, designer events, animation events and the content validator all go through it.
+// (under their designer names, with unit and valid range) and the methods that can be called by
+// name. Scene loading, copying objects, designer events, animation events and the content
+// validator all go through it.
 //
-//   registry.Component<Health, engine::Component>("Health")
-//       .Field("fltHealth", &Health::fltHealth)
-//       .Method("Heal", &Health::Heal);
-//   registry.Record<Rank>("Rank").Field("strName", &Rank::strName);
+// A type declares itself once, beside its class, and binds its fields in its own source file:
+//
+//   class Health : public engine::Component {
+//     RUMBLE_TYPE(Health, engine::Component)
+//    public:
+//     float fltHealth = 100.f;  // health points
+//     void Heal();
+//   };
+//
+//   void Health::Bind(engine::Binder<Health>& b) {
+//     b.Field(BIND(fltHealth)).Unit(engine::FieldUnit::HealthPoints).Min(0);
+//     b.Method(BIND(Heal));
+//   }
+//
+//   registry.Register<Health>();   // registers engine::Component's registered bases first
+//
+// Records (nested structs in scene files) use RUMBLE_RECORD(Rank) and bind the same way. A field
+// whose designer name differs from its member is bound as b.Field("designerName", &Self::member).
+// The registry is process-wide: it is filled once at start-up and registering a type again
+// changes nothing.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -19,14 +38,45 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/core/Value.h"
 
+
 namespace engine {
+
+// What a field's number means. The validator shows it beside a value that is out of range.
+enum class FieldUnit {
+  None,
+  Seconds,
+  WorldUnits,
+  WorldUnitsPerSecond,
+  Degrees,
+  DegreesPerSecond,
+  Percent,       // 0..100 where the game rolls it as a chance
+  HealthPoints,
+  Count,
+  Gems,
+  Multiplier,
+};
+std::string_view FieldUnitName(FieldUnit unit);
+
+// Thrown at start-up when a type cannot be registered as declared (its base is not a registered
+// type, or two types claim one name). Nothing can run with a half-described type.
+class RegistryError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
 
 // Field operations take the object as `void*`: a Component* for component types, the record
 // itself for records.
 struct FieldInfo {
   std::string name;
+  FieldUnit unit = FieldUnit::None;
+  std::optional<double> min;  // inclusive bounds of every number the field holds
+  std::optional<double> max;
+  // Calls `fn` with every number the field holds (itself, or each element of an array of
+  // numbers); empty for fields that hold no numbers.
+  std::function<void(const void*, const std::function<void(double)>& fn)> numbers;
   std::function<void(void*, const nlohmann::json&, LoadContext&)> read;
   std::function<void(const void* from, void* to)> copy;
   std::function<void(void*, RefVisitor&)> visit;
@@ -46,6 +96,9 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;  // components only
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // The type's own rules beyond field ranges (the validator calls it on every loaded object);
+  // each problem is one line that starts with the field it is about.
+  std::function<void(const void*, std::vector<std::string>& problems)> check;
 
   const FieldInfo* FindField(std::string_view field) const;  // own fields, then the base's
   const MethodInfo* FindMethod(std::string_view method) const;
@@ -60,6 +113,10 @@ class TypeRegistry {
   template <class T> class RecordBuilder;
 
   static TypeRegistry& Get();
+
+  // Registers a type declared with RUMBLE_TYPE or RUMBLE_RECORD, its bases first. A base that is
+  // not a registered type throws RegistryError naming both.
+  template <class T> const TypeInfo& Register();
 
   template <class T, class Base = engine::Component>
   ComponentBuilder<T> Component(const std::string& name);
@@ -90,6 +147,7 @@ template <> struct ArgTraits<bool> { static constexpr ArgKind kind = ArgKind::Bo
 template <> struct ArgTraits<std::string> { static constexpr ArgKind kind = ArgKind::String; };
 template <> struct ArgTraits<const std::string&> { static constexpr ArgKind kind = ArgKind::String; };
 int ValueToInt(const Value& v);
+std::string TypeDisplayName(const std::type_info& type);
 float ValueToFloat(const Value& v);
 bool ValueToBool(const Value& v);
 std::string ValueToString(const Value& v);
@@ -102,70 +160,12 @@ template <class A> auto ConvertArg(const Value& v) {
 }
 }  // namespace detail
 
-template <class T> class TypeRegistry::ComponentBuilder {
- public:
-  explicit ComponentBuilder(TypeInfo& info) : info_(info) {}
-
-  template <class Owner, class F> ComponentBuilder& Field(const std::string& name, F Owner::*member) {
-    static_assert(std::is_base_of_v<Owner, T>);
-    info_.fields.push_back(FieldInfo{
-        name,
-        [member](void* o, const nlohmann::json& j, LoadContext& ctx) {
-          FieldCodec<F>::Read(j, Self(o).*member, ctx);
-        },
-        [member](const void* from, void* to) {
-          Self(to).*member = Self(const_cast<void*>(from)).*member;
-        },
-        [member](void* o, RefVisitor& v) { FieldCodec<F>::Visit(Self(o).*member, v); }});
-    return *this;
-  }
-
-  template <class Owner> ComponentBuilder& Method(const std::string& name, void (Owner::*fn)()) {
-    info_.methods.push_back(MethodInfo{name, ArgKind::None, [fn](engine::Component& c, const Value&) {
-                                         (static_cast<T&>(c).*fn)();
-                                       }});
-    return *this;
-  }
-  template <class Owner, class A> ComponentBuilder& Method(const std::string& name, void (Owner::*fn)(A)) {
-    info_.methods.push_back(MethodInfo{name, detail::ArgTraits<A>::kind,
-                                       [fn](engine::Component& c, const Value& v) {
-                                         (static_cast<T&>(c).*fn)(detail::ConvertArg<A>(v));
-                                       }});
-    return *this;
-  }
-
-  TypeInfo& info() { return info_; }
-
- private:
-  static T& Self(void* o) { return static_cast<T&>(*static_cast<engine::Component*>(o)); }
-  TypeInfo& info_;
-};
-
-template <class T> class TypeRegistry::RecordBuilder {
- public:
-  explicit RecordBuilder(TypeInfo& info) : info_(info) {}
-
-  template <class Owner, class F> RecordBuilder& Field(const std::string& name, F Owner::*member) {
-    info_.fields.push_back(FieldInfo{
-        name,
-        [member](void* o, const nlohmann::json& j, LoadContext& ctx) {
-          FieldCodec<F>::Read(j, static_cast<T*>(o)->*member, ctx);
-        },
-        [member](const void* from, void* to) {
-          static_cast<T*>(to)->*member = static_cast<const T*>(from)->*member;
-        },
-        [member](void* o, RefVisitor& v) { FieldCodec<F>::Visit(static_cast<T*>(o)->*member, v); }});
-    return *this;
-  }
-
- private:
-  TypeInfo& info_;
-};
-
 template <class T, class Base>
 TypeRegistry::ComponentBuilder<T> TypeRegistry::Component(const std::string& name) {
   static_assert(std::is_base_of_v<engine::Component, T>);
   const TypeInfo* base = std::is_same_v<Base, engine::Component> ? nullptr : Find<Base>();
+  if (!std::is_same_v<Base, engine::Component> && !base)
+    throw RegistryError(name + ": its base " + detail::TypeDisplayName(typeid(Base)) + " is not registered yet");
   TypeInfo& info = Add(name, std::type_index(typeid(T)), base);
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
     info.create = [] { return std::unique_ptr<engine::Component>(std::make_unique<T>()); };
@@ -176,6 +176,167 @@ template <class T> TypeRegistry::RecordBuilder<T> TypeRegistry::Record(const std
   TypeInfo& info = Add(name, std::type_index(typeid(T)), nullptr);
   info.isRecord = true;
   return RecordBuilder<T>(info);
+}
+
+namespace detail {
+template <class F> struct FieldNumbers {
+  static constexpr bool any = false;
+};
+template <class F>
+  requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>)
+struct FieldNumbers<F> {
+  static constexpr bool any = true;
+  static void Each(const F& v, const std::function<void(double)>& fn) { fn(static_cast<double>(v)); }
+};
+template <class F>
+  requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>)
+struct FieldNumbers<std::vector<F>> {
+  static constexpr bool any = true;
+  static void Each(const std::vector<F>& v, const std::function<void(double)>& fn) {
+    for (const F& e : v) fn(static_cast<double>(e));
+  }
+};
+
+template <class T> concept Bindable = requires {
+  typename T::Self;
+  requires std::is_same_v<typename T::Self, T>;
+};
+}  // namespace detail
+
+// The unit and range of one bound field: b.Field(BIND(fltDelay)).Unit(FieldUnit::Seconds).Min(0).
+class FieldBinder {
+ public:
+  explicit FieldBinder(FieldInfo& field) : field_(field) {}
+  FieldBinder& Unit(FieldUnit unit) {
+    field_.unit = unit;
+    return *this;
+  }
+  FieldBinder& Min(double min) {
+    field_.min = min;
+    return *this;
+  }
+  FieldBinder& Max(double max) {
+    field_.max = max;
+    return *this;
+  }
+  FieldBinder& Range(double min, double max) { return Min(min).Max(max); }
+
+ private:
+  FieldInfo& field_;
+};
+
+// What a type's Bind function fills in: its fields in declaration order, its methods, its checks.
+template <class T> class Binder {
+ public:
+  explicit Binder(TypeInfo& info) : info_(info) {}
+
+  template <class Owner, class F> FieldBinder Field(const std::string& name, F Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    FieldInfo f;
+    f.name = name;
+    f.read = [member](void* o, const nlohmann::json& j, LoadContext& ctx) {
+      FieldCodec<F>::Read(j, Self(o).*member, ctx);
+    };
+    f.copy = [member](const void* from, void* to) { Self(to).*member = Self(const_cast<void*>(from)).*member; };
+    f.visit = [member](void* o, RefVisitor& v) { FieldCodec<F>::Visit(Self(o).*member, v); };
+    if constexpr (detail::FieldNumbers<F>::any)
+      f.numbers = [member](const void* o, const std::function<void(double)>& fn) {
+        detail::FieldNumbers<F>::Each(Self(const_cast<void*>(o)).*member, fn);
+      };
+    info_.fields.push_back(std::move(f));
+    return FieldBinder(info_.fields.back());
+  }
+
+  template <class Owner> void Method(const std::string& name, void (Owner::*fn)()) {
+    static_assert(std::is_base_of_v<engine::Component, T>, "records have no methods");
+    info_.methods.push_back(MethodInfo{name, ArgKind::None, [fn](engine::Component& c, const Value&) {
+                                         (static_cast<T&>(c).*fn)();
+                                       }});
+  }
+  template <class Owner, class A> void Method(const std::string& name, void (Owner::*fn)(A)) {
+    static_assert(std::is_base_of_v<engine::Component, T>, "records have no methods");
+    info_.methods.push_back(MethodInfo{name, detail::ArgTraits<A>::kind, [fn](engine::Component& c, const Value& v) {
+                                         (static_cast<T&>(c).*fn)(detail::ConvertArg<A>(v));
+                                       }});
+  }
+
+  // The type's own rules: fn(const T&, std::vector<std::string>& problems).
+  template <class Fn> void Check(Fn fn) {
+    info_.check = [fn](const void* o, std::vector<std::string>& problems) { fn(Self(const_cast<void*>(o)), problems); };
+  }
+
+  TypeInfo& info() { return info_; }
+
+ private:
+  static T& Self(void* o) {
+    if constexpr (std::is_base_of_v<engine::Component, T>)
+      return static_cast<T&>(*static_cast<engine::Component*>(o));
+    else
+      return *static_cast<T*>(o);
+  }
+  TypeInfo& info_;
+};
+
+// The older chained form, kept while types move to their own Bind functions.
+template <class T> class TypeRegistry::ComponentBuilder {
+ public:
+  explicit ComponentBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class Owner, class F> ComponentBuilder& Field(const std::string& name, F Owner::*member) {
+    Binder<T>(info_).Field(name, member);
+    return *this;
+  }
+  template <class Fn> ComponentBuilder& Method(const std::string& name, Fn fn) {
+    Binder<T>(info_).Method(name, fn);
+    return *this;
+  }
+
+  TypeInfo& info() { return info_; }
+
+ private:
+  TypeInfo& info_;
+};
+
+template <class T> class TypeRegistry::RecordBuilder {
+ public:
+  explicit RecordBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class Owner, class F> RecordBuilder& Field(const std::string& name, F Owner::*member) {
+    Binder<T>(info_).Field(name, member);
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+template <class T> const TypeInfo& TypeRegistry::Register() {
+  static_assert(detail::Bindable<T>, "declare the type with RUMBLE_TYPE or RUMBLE_RECORD in its own class");
+  if (const TypeInfo* known = Find<T>()) return *known;
+  const TypeInfo* base = nullptr;
+  if constexpr (std::is_base_of_v<engine::Component, T>) {
+    using B = typename T::Base;
+    static_assert(std::is_base_of_v<B, T>, "RUMBLE_TYPE names a base the class does not derive from");
+    if constexpr (!std::is_same_v<B, engine::Component>) {
+      if constexpr (detail::Bindable<B>)
+        base = &Register<B>();
+      else
+        throw RegistryError(std::string(T::kTypeName) + ": its base " + detail::TypeDisplayName(typeid(B)) +
+                            " is not a registered type");
+    }
+  }
+  if (Find(T::kTypeName))
+    throw RegistryError(std::string(T::kTypeName) + ": another type is registered under this name");
+  TypeInfo& info = Add(std::string(T::kTypeName), std::type_index(typeid(T)), base);
+  if constexpr (std::is_base_of_v<engine::Component, T>) {
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+      info.create = [] { return std::unique_ptr<engine::Component>(std::make_unique<T>()); };
+  } else {
+    info.isRecord = true;
+  }
+  Binder<T> binder(info);
+  T::Bind(binder);
+  return info;
 }
 
 // Registers the core's own types (none draw or simulate; modules register theirs).
