@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git python3
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libbullet-dev libglm-dev libopenal-dev
   nlohmann-json3-dev libsqlite3-dev libstb-dev fonts-dejavu-core libcli11-dev
