@@ -1,6 +1,7 @@
 #include "BodyFactory.h"
 
 #include <algorithm>
+#include <new>
 
 #include "BulletConvert.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,67 @@ bool BodyFactory::SameShape(const Collider::WorldShape& a, const Collider::World
          a.halfSegment == b.halfSegment && a.axis == b.axis;
 }
 
+namespace {
+// The thin box's margin: Bullet keeps the margin inside the box.
+float BoxMargin(const Vec3& half) { return std::min(0.04f, 0.25f * std::min({half.x, half.y, half.z})); }
+}  // namespace
+
+void BodyFactory::RemakeInPlace(btCollisionShape* shape, const Collider::WorldShape& s) {
+  switch (s.kind) {
+    case Kind::Sphere: {
+      auto* sphere = static_cast<btSphereShape*>(shape);
+      sphere->~btSphereShape();
+      new (sphere) btSphereShape(std::max(s.radius, 1e-4f));
+      return;
+    }
+    case Kind::Capsule: {
+      const float r = std::max(s.radius, 1e-4f), h = 2.f * s.halfSegment;
+      if (s.axis == 0) {
+        auto* c = static_cast<btCapsuleShapeX*>(shape);
+        c->~btCapsuleShapeX();
+        new (c) btCapsuleShapeX(r, h);
+      } else if (s.axis == 2) {
+        auto* c = static_cast<btCapsuleShapeZ*>(shape);
+        c->~btCapsuleShapeZ();
+        new (c) btCapsuleShapeZ(r, h);
+      } else {
+        auto* c = static_cast<btCapsuleShape*>(shape);
+        c->~btCapsuleShape();
+        new (c) btCapsuleShape(r, h);
+      }
+      return;
+    }
+    case Kind::Box: {
+      const Vec3 half = glm::max(s.halfExtents, Vec3(1e-4f));
+      auto* box = static_cast<btBoxShape*>(shape);
+      box->~btBoxShape();
+      new (box) btBoxShape(ToBt(half));
+      box->setMargin(BoxMargin(half));
+      return;
+    }
+  }
+}
+
+bool BodyFactory::Reshape(PhysicsBody& body, const Vec3& scale) {
+  for (const auto& slot : body.slots) {
+    const Collider::WorldShape now = slot.collider->ScaledLocalShape(scale);
+    if (now.kind != slot.scaled.kind || now.axis != slot.scaled.axis) return false;
+  }
+  for (std::size_t i = 0; i < body.slots.size(); ++i) {
+    ColliderSlot& slot = body.slots[i];
+    slot.scaled = slot.collider->ScaledLocalShape(scale);
+    RemakeInPlace(slot.shape.get(), slot.scaled);
+    if (body.compound)
+      body.compound->updateChildTransform(static_cast<int>(i), ToBt(slot.scaled.center, slot.scaled.rotation), false);
+    else
+      body.SetOffset(slot.scaled);
+  }
+  if (body.compound) body.compound->recalculateLocalAabb();
+  body.lastScale = scale;
+  body.builtMass = -1.f;  // the inertia follows the new size at the next ApplySettings
+  return true;
+}
+
 std::unique_ptr<btCollisionShape> BodyFactory::MakeShape(const Collider::WorldShape& s) {
   switch (s.kind) {
     case Kind::Sphere:
@@ -36,7 +98,7 @@ std::unique_ptr<btCollisionShape> BodyFactory::MakeShape(const Collider::WorldSh
       const Vec3 half = glm::max(s.halfExtents, Vec3(1e-4f));
       auto box = std::make_unique<btBoxShape>(ToBt(half));
       // Bullet keeps the margin inside the box; a thin box needs a thinner margin.
-      box->setMargin(std::min(0.04f, 0.25f * std::min({half.x, half.y, half.z})));
+      box->setMargin(BoxMargin(half));
       return box;
     }
   }
@@ -56,22 +118,26 @@ std::unique_ptr<PhysicsBody> BodyFactory::Build(BodyKind kind, GameObject& owner
   body->lastRotation = t.rotation();
   body->lastScale = t.lossyScale();
 
-  body->compound = std::make_unique<btCompoundShape>(false, static_cast<int>(colliders.size()));
+  if (colliders.size() > 1) body->compound = std::make_unique<btCompoundShape>(false, static_cast<int>(colliders.size()));
   for (Collider* c : colliders) {
     ColliderSlot slot;
     slot.collider = c;
     slot.scaled = c->ScaledLocalShape(body->lastScale);
     slot.shape = MakeShape(slot.scaled);
-    body->compound->addChildShape(ToBt(slot.scaled.center, slot.scaled.rotation), slot.shape.get());
+    if (body->compound)
+      body->compound->addChildShape(ToBt(slot.scaled.center, slot.scaled.rotation), slot.shape.get());
+    else
+      body->SetOffset(slot.scaled);
     body->slots.push_back(std::move(slot));
   }
-  btCollisionShape* shape = body->compound.get();
+  btCollisionShape* shape = body->compound ? body->compound.get() : nullptr;
+  if (colliders.size() == 1) shape = body->slots.front().shape.get();
   if (colliders.empty()) {
     // A body without solid colliders still falls and carries its triggers; it touches nothing.
     body->placeholder = std::make_unique<btSphereShape>(0.05f);
     shape = body->placeholder.get();
   }
-  const btTransform pose = ToBt(body->lastPosition, body->lastRotation);
+  const btTransform pose = body->ObjectPose(body->lastPosition, body->lastRotation);
 
   if (kind == BodyKind::Dynamic || kind == BodyKind::Kinematic) {
     const bool dynamic = kind == BodyKind::Dynamic;
@@ -109,7 +175,7 @@ void BodyFactory::ApplySettings(PhysicsBody& body, const Vec3& gravity) {
   const Rigidbody* rb = body.rigidbody;
   if (!rigid || !rb || !body.dynamic()) return;
   const float mass = std::max(rb->mass, kMinMass);
-  if (mass != body.builtMass) {
+  if (mass != body.builtMass) {  // or the shapes changed size
     btVector3 inertia(0, 0, 0);
     rigid->getCollisionShape()->calculateLocalInertia(mass, inertia);
     rigid->setMassProps(mass, inertia);

@@ -17,12 +17,12 @@ btRigidBody* Dynamic(PhysicsBody* body) { return body && body->dynamic() ? body-
 }  // namespace
 
 Vec3 Rigidbody::position() const {
-  if (body_ && !hasMoveTarget_) return ToVec(body_->object->getWorldTransform().getOrigin());
+  if (body_ && !hasMoveTarget_) return ToVec(body_->OwnerPose().getOrigin());
   return hasMoveTarget_ ? moveTarget_ : transform().position();
 }
 
 Quat Rigidbody::rotation() const {
-  if (body_ && !hasRotateTarget_) return bullet::ToQuat(body_->object->getWorldTransform().getRotation());
+  if (body_ && !hasRotateTarget_) return bullet::ToQuat(body_->OwnerPose().getRotation());
   return hasRotateTarget_ ? rotateTarget_ : transform().rotation();
 }
 
@@ -31,8 +31,9 @@ void Rigidbody::SetPosition(const Vec3& p) {
   transform().SetPosition(p);
   if (!body_) return;
   // The body keeps its rotation; the next step sees no code move to repeat.
-  btTransform pose = body_->object->getWorldTransform();
-  pose.setOrigin(ToBt(p));
+  btTransform owner = body_->OwnerPose();
+  owner.setOrigin(ToBt(p));
+  const btTransform pose = body_->hasOffset ? owner * body_->offset : owner;
   body_->object->setWorldTransform(pose);
   body_->object->setInterpolationWorldTransform(pose);
   if (body_->motion) body_->motion->pose = pose;
