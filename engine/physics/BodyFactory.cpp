@@ -14,6 +14,9 @@ using Kind = Collider::WorldShape::Kind;
 
 namespace {
 constexpr float kMinMass = 1e-4f;  // kilograms; Bullet reads mass 0 as static
+// Below these a resting dynamic body starts its two seconds toward sleep.
+constexpr float kSleepSpeed = 0.15f;  // world units per second
+constexpr float kSleepTurn = 0.2f;    // radians per second
 
 btVector3 Frozen(bool x, bool y, bool z) { return {x ? 0.f : 1.f, y ? 0.f : 1.f, z ? 0.f : 1.f}; }
 }  // namespace
@@ -153,7 +156,7 @@ std::unique_ptr<PhysicsBody> BodyFactory::Build(BodyKind kind, GameObject& owner
     auto rigid = std::make_unique<btRigidBody>(info);
     rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (!dynamic) rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    rigid->setSleepingThresholds(0.f, 0.f);
+    rigid->setSleepingThresholds(kSleepSpeed, kSleepTurn);
     body->builtMass = mass;
     body->object = std::move(rigid);
   } else {
@@ -165,7 +168,9 @@ std::unique_ptr<PhysicsBody> BodyFactory::Build(BodyKind kind, GameObject& owner
                                               btCollisionObject::CF_KINEMATIC_OBJECT
                                         : btCollisionObject::CF_STATIC_OBJECT);
   }
-  body->object->setActivationState(DISABLE_DEACTIVATION);
+  // Only dynamic bodies sleep; the others move by code (or not at all) and must meet sleepers.
+  const bool sleeps = kind == BodyKind::Dynamic && rigidbody->canSleep;
+  body->object->setActivationState(sleeps ? ACTIVE_TAG : DISABLE_DEACTIVATION);
   body->object->setUserPointer(body.get());
   return body;
 }
@@ -192,6 +197,9 @@ void BodyFactory::ApplySettings(PhysicsBody& body, const Vec3& gravity) {
   rigid->setLinearVelocity(rigid->getLinearVelocity() * linear);
   rigid->setAngularVelocity(rigid->getAngularVelocity() * angular);
   rigid->setFriction(rb->friction);
+  const bool kept = rigid->getActivationState() == DISABLE_DEACTIVATION;
+  if (kept && rb->canSleep) rigid->forceActivationState(ACTIVE_TAG);
+  if (!kept && !rb->canSleep) rigid->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 }  // namespace engine

@@ -349,6 +349,7 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
     } else {
       b.object->setWorldTransform(pose);
       b.object->setInterpolationWorldTransform(pose);
+      b.object->activate();  // a sleeper moved by code wakes
       bt_->world.updateSingleAabb(b.object.get());
     }
     b.lastPosition = p;
@@ -357,7 +358,10 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
   if (btRigidBody* rigid = b.rigid(); rigid && b.dynamic()) {
     BodyFactory::ApplySettings(b, gravity_);
     const Vec3 force = rb->pendingForce_ + rb->pendingAcceleration_ * std::max(rb->mass, 1e-4f);
-    if (force != Vec3(0.f)) rigid->applyCentralForce(ToBt(force));
+    if (force != Vec3(0.f)) {
+      rigid->activate();
+      rigid->applyCentralForce(ToBt(force));
+    }
     b.velocityBeforeStep = ToVec(rigid->getLinearVelocity());
   }
   if (rb) rb->pendingForce_ = rb->pendingAcceleration_ = Vec3(0.f);
@@ -386,7 +390,8 @@ void PhysicsWorldImpl::SyncTransforms() { SyncAll(); }
 
 void PhysicsWorldImpl::WriteBack() {
   for (PhysicsBody* b : all_) {
-    if (!b->dynamic()) continue;
+    // A sleeper has not moved: nothing to write, no box to refresh.
+    if (!b->dynamic() || !b->object->isActive()) continue;
     const btTransform pose = b->OwnerPose();
     const Vec3 p = ToVec(pose.getOrigin());
     const Quat q = bullet::ToQuat(pose.getRotation());

@@ -38,6 +38,7 @@ void Rigidbody::SetPosition(const Vec3& p) {
   body_->object->setInterpolationWorldTransform(pose);
   if (body_->motion) body_->motion->pose = pose;
   body_->lastPosition = transform().position();
+  WakeUp();
 }
 
 Vec3 Rigidbody::velocity() const {
@@ -47,7 +48,19 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::SetVelocity(const Vec3& v) {
   velocity_ = v;
-  if (btRigidBody* r = Dynamic(body_)) r->setLinearVelocity(ToBt(v));
+  if (btRigidBody* r = Dynamic(body_)) {
+    if (v != Vec3(0.f)) r->activate();
+    r->setLinearVelocity(ToBt(v));
+  }
+}
+
+bool Rigidbody::IsSleeping() const {
+  const btRigidBody* r = Dynamic(body_);
+  return r && r->getActivationState() == ISLAND_SLEEPING;
+}
+
+void Rigidbody::WakeUp() {
+  if (btRigidBody* r = Dynamic(body_)) r->activate();
 }
 
 Vec3 Rigidbody::angularVelocity() const {
@@ -57,7 +70,10 @@ Vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
   angularVelocity_ = w;
-  if (btRigidBody* r = Dynamic(body_)) r->setAngularVelocity(ToBt(w));
+  if (btRigidBody* r = Dynamic(body_)) {
+    if (w != Vec3(0.f)) r->activate();
+    r->setAngularVelocity(ToBt(w));
+  }
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {

@@ -19,6 +19,7 @@ Vec3 Flat(const Vec3& v) {
 void PrepareBody(Rigidbody& body) {
   body.SetFreezeRotation(true);
   body.friction = 0.f;
+  body.canSleep = false;  // input moves it at once, whatever touches it
 }
 }  // namespace
 

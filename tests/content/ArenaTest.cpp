@@ -327,6 +327,22 @@ TEST_F(ArenaPlay, WalkingUpToADummyLandsHitsThatShowNumbersAndDrainItsBar) {
   EXPECT_EQ(Errors(), "");
 }
 
+TEST_F(ArenaPlay, RestingDummiesSleepAndAPunchWakesAndHurtsThem) {
+  TapToStart();
+  TickSeconds(4.f);
+  EnemyController* first = NearestStandingDummy();
+  ASSERT_TRUE(first);
+  auto* body = first->GetComponent<engine::Rigidbody>();
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->IsSleeping()) << "a dummy nobody touched for four seconds is still awake";
+  EXPECT_FALSE(Player().GetComponent<engine::Rigidbody>()->IsSleeping()) << "the player fell asleep";
+  ASSERT_TRUE(FightUntil([&] { return first->status->CurrentHealth() < first->status->fltHealth; }, 10.f))
+      << "the sleeping dummy took no damage; " << AttackState();
+  Tick();
+  EXPECT_FALSE(body->IsSleeping()) << "the punched dummy sleeps on";
+  EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(ArenaPlay, PunchesChainIntoACombo) {
   TapToStart();
   ASSERT_TRUE(FightUntil([&] { return Combo::instance->intBestCombo >= 6; }, 30.f))
