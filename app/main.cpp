@@ -1,5 +1,6 @@
 // rumble: the game. Without arguments it plays in a window from the title scene.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -72,8 +73,11 @@ int Play(engine::Runtime& runtime, const Options& options) {
     if (scenes.buildList().empty()) return Fail(options.content + "/build.json lists no scene");
     scene = scenes.buildList().front();
   }
+  const auto loading = std::chrono::steady_clock::now();
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
-  return engine::RunApp(runtime, options.app);
+  engine::AppOptions app = options.app;
+  app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
+  return engine::RunApp(runtime, app);
 }
 
 }  // namespace
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
   app.add_option("--lang", o.lang, "language: en, fr, de, it or es");
   app.add_option("--screenshot", o.app.screenshotPath, "write the last frame to this PNG file");
   app.add_option("--safe-area", o.app.safeArea, "simulate a notch: the screen's safe area");
+  app.add_flag("--timings", o.app.timings, "print the scene load, window opening and first frame in ms");
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
   CLI11_PARSE(app, argc, argv);
 

@@ -97,3 +97,25 @@ TEST(RumbleCli, AnExplicitStoreIsOpenedAndAnUnusableOneRefused) {
   EXPECT_NE(bad.exitCode, 0);
   EXPECT_NE(bad.output.find("settings store"), std::string::npos) << bad.output;
 }
+
+namespace {
+
+TEST(RumbleCli, TimingsPrintTheColdStartFiguresAfterTheFirstFrame) {
+  TempDir dir;
+  const Result r = RunRumble("--scene Arena --frames 2 --timings --store " + (dir.path / "s.db").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  int load = -1, open = -1, first = -1, together = -1;
+  const auto at = r.output.find("timings:");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + at, "timings: scene load %d ms, session open %d ms, first frame %d ms, together %d ms",
+                        &load, &open, &first, &together),
+            4)
+      << r.output;
+  EXPECT_GE(load, 0);
+  EXPECT_GT(open, 0);
+  EXPECT_GE(first, 0);
+  EXPECT_NEAR(together, load + open + first, 2);
+  EXPECT_EQ(r.output.find("timings:", at + 1), std::string::npos) << "printed more than once";
+}
+
+}  // namespace
