@@ -152,6 +152,17 @@ void UiDrawer::DrawDamageNumbers(const RenderFrame& frame, UiBatch& batch) {
       const TextRun run{std::string(n.str()), n.color, height, true};
       const Rect box{s.x - 4.f * height, s.y - height, 8.f * height, 2.f * height};
       layout_.Layout({run}, box, TextStyle{TextAnchor::MiddleCenter, false, TextOverflow::Overflow}, glyphs_);
+      // A dark rim first, so that the number reads over bright floors and dark bodies alike.
+      const float rim = std::max(1.5f, 0.07f * height);  // pixels
+      const Color dark{0.08f, 0.06f, 0.06f, n.color.a};
+      constexpr float kDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+      for (const auto& d : kDirections) {
+        const Vec2 offset{d[0] * rim, d[1] * rim};
+        for (const GlyphQuad& g : glyphs_) {
+          const Vec2 corners[4] = {g.min + offset, Vec2{g.min.x, g.max.y} + offset, g.max + offset, Vec2{g.max.x, g.min.y} + offset};
+          batch.AddQuad(corners, UvRect{g.uvMin, g.uvMax}, dark, UiBatch::kText);
+        }
+      }
       EmitGlyphs(glyphs_, [](Vec2 p) { return p; }, 1.f, batch);
     }
 }
