@@ -296,6 +296,31 @@ TEST_F(ArenaPlay, TheFloatingJoystickAppearsUnderTheFingerSteersAndHides) {
   EXPECT_LT(glm::length(Flat(PlayerPosition() - lifted)), 0.1f);
 }
 
+TEST_F(ArenaPlay, ADragHeldThroughAFocusChangeSteersAgainOnceItMoves) {
+  TapToStart();
+  CharacterMobileJoystickInput& stick = Joystick();
+  const Vec2 touch{300.f, 500.f};
+  Pointer(InputEvent::Kind::PointerDown, touch);
+  Tick();
+  Pointer(InputEvent::Kind::PointerMove, touch + Vec2(200.f, 0.f));
+  TickSeconds(0.2f);
+  ASSERT_FLOAT_EQ(stick.GetHorizontalMovementInput(), 1.f);
+
+  engine::Input::Push({InputEvent::Kind::FocusLost});
+  Tick(3);
+  engine::Input::Push({InputEvent::Kind::FocusGained});
+  Tick(3);
+  // The finger never lifted; its next move takes the stick up again.
+  Vec3 start = PlayerPosition();
+  Pointer(InputEvent::Kind::PointerMove, touch + Vec2(200.f, 2.f));
+  Tick();
+  Pointer(InputEvent::Kind::PointerMove, touch + Vec2(400.f, 2.f));
+  TickSeconds(0.5f);
+  EXPECT_FLOAT_EQ(stick.GetHorizontalMovementInput(), 1.f);
+  EXPECT_GT(PlayerPosition().x - start.x, 1.f) << "the drag no longer steers after the focus came back";
+  EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(ArenaPlay, WalkingUpToADummyLandsHitsThatShowNumbersAndDrainItsBar) {
   TapToStart();
   EnemyController* hit = nullptr;
