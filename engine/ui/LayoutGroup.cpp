@@ -4,10 +4,34 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
+
+void LayoutGroup::Bind(Binder<LayoutGroup>& b) {
+  b.Field(BIND(padding));
+  b.Field(BIND(spacing));
+  b.Field(BIND(childAlignment));
+  b.Field(BIND(childControlWidth));
+  b.Field(BIND(childControlHeight));
+  b.Field(BIND(reverseArrangement));
+  b.Method(BIND(SetLayout));
+}
+
+void HorizontalLayoutGroup::Bind(Binder<HorizontalLayoutGroup>&) {}
+
+void VerticalLayoutGroup::Bind(Binder<VerticalLayoutGroup>&) {}
+
+void RectOffset::Bind(Binder<RectOffset>& b) {
+  b.Field(BIND(left));
+  b.Field(BIND(right));
+  b.Field(BIND(top));
+  b.Field(BIND(bottom));
+}
 
 void LayoutGroup::OnEnable() { UiSystem::Ensure().Add(*this); }
 
