@@ -1,9 +1,15 @@
 #include "Script/Module/WorldAnchorModule.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Vesk::Module {
+
+void WorldAnchorModule::Bind(engine::Binder<WorldAnchorModule>& b) {
+  b.Field(BIND(target));
+  b.Field(BIND(offset));
+}
 
 void WorldAnchorModule::Awake() {
   rect_ = GetComponent<engine::RectTransform>();
