@@ -71,12 +71,4 @@ template <class T, class Registry> void RegisterStateBehaviour(Registry& registr
       [](StateBehaviour& b) -> void* { return static_cast<T*>(&b); }});
 }
 
-// The older form by a separate name, kept while behaviours move to their own declarations.
-template <class T> void RegisterStateBehaviour(const std::string& name) {
-  static_assert(std::is_base_of_v<StateBehaviour, T>);
-  StateBehaviourRegistry::Get().Add(StateBehaviourType{
-      name, std::type_index(typeid(T)), [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); },
-      [](StateBehaviour& b) -> void* { return static_cast<T*>(&b); }});
-}
-
 }  // namespace engine
