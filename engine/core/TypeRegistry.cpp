@@ -102,6 +102,8 @@ std::string_view FieldUnitName(FieldUnit unit) {
     case FieldUnit::Count: return "count";
     case FieldUnit::Gems: return "gems";
     case FieldUnit::Multiplier: return "multiplier";
+    case FieldUnit::Pixels: return "pixels";
+    case FieldUnit::CanvasUnits: return "canvas units";
   }
   return "";
 }

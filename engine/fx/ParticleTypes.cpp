@@ -15,7 +15,7 @@ void ParticleShape::Bind(Binder<ParticleShape>& b) {
   b.Field(BIND(type));
   b.Field(BIND(radius)).Unit(WorldUnits).Min(0);
   b.Field(BIND(angle)).Unit(Degrees).Range(0, 90);
-  b.Field(BIND(boxSize));
+  b.Field(BIND(boxSize)).Unit(WorldUnits);
 }
 
 void LifetimeFloat::Bind(Binder<LifetimeFloat>& b) {

@@ -33,8 +33,8 @@ void FeedbackEntry::Bind(Binder<FeedbackEntry>& b) {
   b.Field(BIND(kind));
   b.Field(BIND(delay)).Unit(Seconds).Min(0);
   b.Field(BIND(duration)).Unit(Seconds).Min(0);
-  b.Field(BIND(amplitude));
-  b.Field(BIND(frequency));
+  b.Field(BIND(amplitude)).Unit(WorldUnits);
+  b.Field(BIND(frequency)).Min(0);
   b.Field(BIND(color));
   b.Field(BIND(clip));
   b.Field(BIND(volume)).Range(0, 1);

@@ -11,9 +11,9 @@ namespace engine {
 void CameraFollow::Bind(Binder<CameraFollow>& b) {
   using enum FieldUnit;
   b.Field(BIND(target));
-  b.Field(BIND(offset));
+  b.Field(BIND(offset)).Unit(WorldUnits);
   b.Field(BIND(smoothTime)).Unit(Seconds).Min(0);
-  b.Field(BIND(lookOffset));
+  b.Field(BIND(lookOffset)).Unit(WorldUnits);
   b.Field(BIND(lookAtTarget));
   b.Method(BIND(SnapToTarget));
 }

@@ -12,7 +12,8 @@
 namespace engine {
 
 void Canvas::Bind(Binder<Canvas>& b) {
-  b.Field(BIND(referenceResolution));
+  using enum FieldUnit;
+  b.Field(BIND(referenceResolution)).Unit(CanvasUnits);
   b.Field(BIND(matchWidthOrHeight)).Range(0, 1);
   b.Field(BIND(sortingOrder));
 }

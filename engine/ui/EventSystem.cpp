@@ -44,7 +44,8 @@ GameObject* Send(GameObject* from, EventTriggerType kind, PointerEventData& data
 }  // namespace
 
 void EventSystem::Bind(Binder<EventSystem>& b) {
-  b.Field(BIND(pixelDragThreshold)).Min(0);
+  using enum FieldUnit;
+  b.Field(BIND(pixelDragThreshold)).Unit(Pixels).Min(0);
 }
 
 EventSystem* EventSystem::current() {

@@ -9,8 +9,9 @@
 namespace engine {
 
 void Label::Bind(Binder<Label>& b) {
+  using enum FieldUnit;
   b.Field(BIND(text));
-  b.Field(BIND(fontSize)).Min(0);
+  b.Field(BIND(fontSize)).Unit(CanvasUnits).Min(0);
   b.Field(BIND(alignment));
   b.Field(BIND(enableWordWrapping));
   b.Field(BIND(overflowMode));

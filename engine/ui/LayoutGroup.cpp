@@ -13,8 +13,9 @@
 namespace engine {
 
 void LayoutGroup::Bind(Binder<LayoutGroup>& b) {
+  using enum FieldUnit;
   b.Field(BIND(padding));
-  b.Field(BIND(spacing));
+  b.Field(BIND(spacing)).Unit(CanvasUnits);
   b.Field(BIND(childAlignment));
   b.Field(BIND(childControlWidth));
   b.Field(BIND(childControlHeight));
@@ -27,10 +28,11 @@ void HorizontalLayoutGroup::Bind(Binder<HorizontalLayoutGroup>&) {}
 void VerticalLayoutGroup::Bind(Binder<VerticalLayoutGroup>&) {}
 
 void RectOffset::Bind(Binder<RectOffset>& b) {
-  b.Field(BIND(left));
-  b.Field(BIND(right));
-  b.Field(BIND(top));
-  b.Field(BIND(bottom));
+  using enum FieldUnit;
+  b.Field(BIND(left)).Unit(CanvasUnits);
+  b.Field(BIND(right)).Unit(CanvasUnits);
+  b.Field(BIND(top)).Unit(CanvasUnits);
+  b.Field(BIND(bottom)).Unit(CanvasUnits);
 }
 
 void LayoutGroup::OnEnable() { UiSystem::Ensure().Add(*this); }

@@ -17,11 +17,12 @@ int AxisIndex(RectTransform::Axis axis) { return axis == RectTransform::Axis::Ho
 }  // namespace
 
 void RectTransform::Bind(Binder<RectTransform>& b) {
+  using enum FieldUnit;
   b.Field(BIND(anchorMin));
   b.Field(BIND(anchorMax));
   b.Field(BIND(pivot));
-  b.Field(BIND(anchoredPosition));
-  b.Field(BIND(sizeDelta));
+  b.Field(BIND(anchoredPosition)).Unit(CanvasUnits);
+  b.Field(BIND(sizeDelta)).Unit(CanvasUnits);
 }
 
 void RectTransform::SetOffsetMin(const Vec2& offset) {

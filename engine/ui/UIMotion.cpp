@@ -33,9 +33,9 @@ void UIMotion::Bind(Binder<UIMotion>& b) {
 
 void UIMotionKeyframe::Bind(Binder<UIMotionKeyframe>& b) {
   using enum FieldUnit;
-  b.Field(BIND(anchoredPosition));
+  b.Field(BIND(anchoredPosition)).Unit(CanvasUnits);
   b.Field(BIND(scale));
-  b.Field(BIND(rotation));
+  b.Field(BIND(rotation)).Unit(Degrees);
   b.Field(BIND(alpha)).Range(0, 1);
   b.Field(BIND(duration)).Unit(Seconds).Min(0);
   b.Field(BIND(ease));

@@ -16,11 +16,12 @@ bool PlayRuns() { return GameManager::instance && GameManager::instance->isGameP
 }  // namespace
 
 void CharacterMobileJoystickInput::Bind(engine::Binder<CharacterMobileJoystickInput>& b) {
+  using enum engine::FieldUnit;
   b.Field(BIND(rectTransJoystickParent));
   b.Field(BIND(rectTransAnalog));
-  b.Field(BIND(fltMaxRadius)).Min(0);
-  b.Field(BIND(fltMaxSpeedRadius)).Min(0);
-  b.Field(BIND(fltMinSpeedRadius)).Min(0);
+  b.Field(BIND(fltMaxRadius)).Unit(Pixels).Min(0);
+  b.Field(BIND(fltMaxSpeedRadius)).Unit(Pixels).Min(0);
+  b.Field(BIND(fltMinSpeedRadius)).Unit(Pixels).Min(0);
 }
 
 // The pointer must be read each frame before Update, which the input system does.

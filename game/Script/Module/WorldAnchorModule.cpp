@@ -7,8 +7,9 @@
 namespace Vesk::Module {
 
 void WorldAnchorModule::Bind(engine::Binder<WorldAnchorModule>& b) {
+  using enum engine::FieldUnit;
   b.Field(BIND(target));
-  b.Field(BIND(offset));
+  b.Field(BIND(offset)).Unit(WorldUnits);
 }
 
 void WorldAnchorModule::Awake() {

@@ -57,6 +57,8 @@ enum class FieldUnit {
   Count,
   Gems,
   Multiplier,
+  Pixels,       // screen pixels
+  CanvasUnits,  // units of the canvas's reference resolution
 };
 std::string_view FieldUnitName(FieldUnit unit);
 
