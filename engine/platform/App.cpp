@@ -1,13 +1,13 @@
 #include "engine/platform/App.h"
 
 #include <cstdio>
+#include <utility>
 
-#include "DesktopSession.h"
+#include "WindowedApp.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SafeAreaOption.h"
 #include "engine/input/Screen.h"
-#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -19,38 +19,23 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-bool Continue(Runtime& runtime, const AppOptions& options, int frame) {
-  return (options.frames < 0 || frame < options.frames) && !runtime.quitRequested();
-}
-
 int RunHeadless(Runtime& runtime, const AppOptions& options) {
   if (!options.screenshotPath.empty())
     return Fail("--screenshot needs a window (without --headless); SDL_VIDEODRIVER=offscreen draws without a display");
   InputSystem::Ensure();
-  for (int frame = 0; Continue(runtime, options, frame); ++frame) runtime.Tick(kHeadlessFrameSeconds);
-  return 0;
-}
-
-int RunDesktop(Runtime& runtime, const AppOptions& options) {
-  DesktopSession session(runtime);
-  if (std::string error = session.Open(options); !error.empty()) return Fail(error);
-  int frame = 0;
-  for (; Continue(runtime, options, frame); ++frame) {
-    if (!session.PumpEvents()) break;
-    session.Tick();
-    if (!options.screenshotPath.empty() && options.frames > 0 && frame == options.frames - 1)
-      if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
-    session.Present();
-    session.Pace();
-  }
-  if (!options.screenshotPath.empty() && (options.frames <= 0 || frame < options.frames)) {
-    // The loop ended by quitting (or ran no frame): draw the final state once more to capture it.
-    runtime.GetSystem<RenderSystem>().Render();
-    if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
-  }
+  for (int frame = 0; (options.frames < 0 || frame < options.frames) && !runtime.quitRequested(); ++frame)
+    runtime.Tick(kHeadlessFrameSeconds);
   return 0;
 }
 }  // namespace
+
+AppRuntime::AppRuntime(RuntimeOptions options) : runtime_(new Runtime(std::move(options))) {}
+
+AppRuntime::~AppRuntime() {
+#ifndef __EMSCRIPTEN__
+  delete runtime_;
+#endif
+}
 
 int RunApp(Runtime& runtime, const AppOptions& options) {
   if (!options.safeArea.empty()) {
@@ -60,7 +45,7 @@ int RunApp(Runtime& runtime, const AppOptions& options) {
     Screen::SetSafeAreaOverride(safe);
   }
   if (options.width <= 0 || options.height <= 0) return Fail("the window size must be positive");
-  return options.headless ? RunHeadless(runtime, options) : RunDesktop(runtime, options);
+  return options.headless ? RunHeadless(runtime, options) : RunWindowed(runtime, options);
 }
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #pragma once
 // RunApp: runs the frame loop of an already loaded runtime with the desktop backend (an SDL2
-// window with an OpenGL ES 3.0 context) or the headless one (no window, no GL, no sound device,
+// window with an OpenGL ES 3.0 context), the browser's (the web build: a WebGL 2 canvas, see
+// engine/platform/web/BrowserSession.h) or the headless one (no window, no GL, no sound device,
 // a fixed frame time of 1/60 s). It returns the process exit code.
+//
+// In the browser RunApp hands the thread back to the page, which then calls each frame: main's
+// stack is unwound while the game goes on. An app keeps its runtime in an AppRuntime, which lets
+// it outlive main there and ends it with main everywhere else.
 //
 // Desktop: the window starts at width x height (portrait by default), is resizable, and F11
 // toggles fullscreen. The mouse acts as a finger (Input::kMouseFinger); touches keep their finger
@@ -10,9 +15,9 @@
 // display, which is how screenshots are taken in CI.
 #include <string>
 
-namespace engine {
+#include "engine/core/Runtime.h"
 
-class Runtime;
+namespace engine {
 
 struct AppOptions {
   bool headless = false;
@@ -27,5 +32,17 @@ struct AppOptions {
 };
 
 int RunApp(Runtime& runtime, const AppOptions& options);
+
+class AppRuntime {
+ public:
+  explicit AppRuntime(RuntimeOptions options);
+  ~AppRuntime();
+  AppRuntime(const AppRuntime&) = delete;
+  AppRuntime& operator=(const AppRuntime&) = delete;
+  Runtime& runtime() { return *runtime_; }
+
+ private:
+  Runtime* runtime_;
+};
 
 }  // namespace engine

@@ -1,0 +1,41 @@
+#include <cstdio>
+
+#include "DesktopSession.h"
+#include "WindowedApp.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "rumble: %s\n", message.c_str());
+  return 1;
+}
+
+bool Continue(Runtime& runtime, const AppOptions& options, int frame) {
+  return (options.frames < 0 || frame < options.frames) && !runtime.quitRequested();
+}
+}  // namespace
+
+int RunWindowed(Runtime& runtime, const AppOptions& options) {
+  DesktopSession session(runtime);
+  if (std::string error = session.Open(options); !error.empty()) return Fail(error);
+  int frame = 0;
+  for (; Continue(runtime, options, frame); ++frame) {
+    if (!session.PumpEvents()) break;
+    session.Tick();
+    if (!options.screenshotPath.empty() && options.frames > 0 && frame == options.frames - 1)
+      if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
+    session.Present();
+    session.Pace();
+  }
+  if (!options.screenshotPath.empty() && (options.frames <= 0 || frame < options.frames)) {
+    // The loop ended by quitting (or ran no frame): draw the final state once more to capture it.
+    runtime.GetSystem<RenderSystem>().Render();
+    if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
+  }
+  return 0;
+}
+
+}  // namespace engine
