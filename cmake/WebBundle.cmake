@@ -59,3 +59,8 @@ add_custom_target(site ALL
   DEPENDS rumble rumble.data rumble-data.js icon-192.png icon-512.png ${_page} "${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake"
   COMMENT "Writing the site to ${RUMBLE_WEB_SITE}"
   VERBATIM)
+
+# The Arena's frame time under node, against the desktop's bench/arena_speed (bench/web-budgets.sh).
+add_executable(arena_speed_node EXCLUDE_FROM_ALL "${CMAKE_SOURCE_DIR}/bench/arena_speed.cpp")
+target_link_libraries(arena_speed_node PRIVATE rumble_app game engine)
+target_link_options(arena_speed_node PRIVATE ${_common_link} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)

@@ -41,7 +41,8 @@
   var bar = document.getElementById('progress');
   var status = document.getElementById('status');
   var noticeBox = document.getElementById('notice');
-  var page = window.rumble = {state: 'loading', firstFrameMs: null, notices: []};
+  var page = window.rumble = {state: 'loading', firstFrameMs: null, notices: [], marks: {}};
+  function mark(name) { page.marks[name] = Math.round(performance.now()); }
   status.textContent = text.loading;
 
   var noticeTimer = 0;
@@ -149,9 +150,11 @@
         if (page.state === 'starting' && /^rumble: /.test(line)) fail(text.failed + line.slice(8));
       },
       onAbort: function (what) { fail(text.failed + what); },
+      onRuntimeInitialized: function () { mark('initialized'); },
       rumble: {
         firstFrame: function () {
           page.firstFrameMs = performance.now();
+          mark('firstFrame');
           page.state = 'running';
           loading.classList.add('gone');
           canvas.focus();
@@ -191,6 +194,7 @@
       ]);
     })
     .then(function (files) {
+      mark('downloaded');
       progress(1);
       return start(files[0], files[1]);
     }, function (error) {
