@@ -14,6 +14,10 @@ if(NOT EXISTS "${RUMBLE_WEB_SOURCES}/sqlite/sqlite3.c" OR NOT EXISTS "${RUMBLE_W
                       "scripts/web-build.sh unpacks them from Debian's source packages")
 endif()
 
+# Emscripten's clang 14 has only the experimental coroutine library (engine/core/Coroutine.h), and
+# says so on every routine.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
+
 # nlohmann-json throws on bad data, which the loaders catch and report.
 if(RUMBLE_WEB_EXCEPTIONS STREQUAL "wasm")
   add_compile_options(-fwasm-exceptions)
@@ -49,7 +53,8 @@ add_library(rumble_sqlite STATIC "${RUMBLE_WEB_SOURCES}/sqlite/sqlite3.c")
 target_include_directories(rumble_sqlite SYSTEM PUBLIC "${RUMBLE_WEB_SOURCES}/sqlite")
 target_compile_definitions(rumble_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DEFAULT_LOCKING_MODE=1
   SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_OMIT_DEPRECATED SQLITE_DQS=0)
-target_compile_options(rumble_sqlite PRIVATE -w)
+# The store reads and writes a handful of rows: small code matters more than fast code.
+target_compile_options(rumble_sqlite PRIVATE -w -Os)
 add_library(SQLite::SQLite3 ALIAS rumble_sqlite)
 
 # Single precision, as Debian's own Bullet that the desktop links.

@@ -69,6 +69,14 @@
     bar.parentNode.setAttribute('aria-valuenow', String(percent));
   }
 
+  // The game brings a lost graphics context back when the browser restores it; a browser that
+  // never does leaves a still picture, so the page asks for a reload after a while.
+  var restoreTimer = 0;
+  canvas.addEventListener('webglcontextlost', function () {
+    restoreTimer = setTimeout(function () { notice('contextLost'); }, 5000);
+  });
+  canvas.addEventListener('webglcontextrestored', function () { clearTimeout(restoreTimer); });
+
   // No menu, selection, double-tap zoom or pinch on the game.
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   document.addEventListener('gesturestart', function (e) { e.preventDefault(); });

@@ -52,8 +52,10 @@ void RectTransform::Awake() {
 }
 
 RectTransform* RectTransform::Of(const GameObject& object) {
-  for (const auto& c : object.components())
-    if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+  for (const auto& c : object.components()) {
+    const Component& component = *c;  // clang warns of typeid(*c): the dereference is a call
+    if (typeid(component) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+  }
   return nullptr;
 }
 

@@ -55,9 +55,13 @@ function findChromium() {
   throw new Error('Chromium is not installed: run scripts/deps.sh --web');
 }
 
+// Serves a copy of the site, so a test may change it as a new build would.
 class SiteServer {
-  async start(folder) {
-    if (!fs.existsSync(path.join(folder, 'index.html'))) throw new Error('no site in ' + folder + ': run scripts/web-build.sh');
+  async start(site) {
+    if (!fs.existsSync(path.join(site, 'index.html'))) throw new Error('no site in ' + site + ': run scripts/web-build.sh');
+    this.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rumble-site-'));
+    fs.cpSync(site, this.folder, {recursive: true});
+    const folder = this.folder;
     this.port = await freePort();
     this.url = 'http://127.0.0.1:' + this.port + '/';
     this.process = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, String(this.port)],
@@ -66,9 +70,21 @@ class SiteServer {
     return this;
   }
 
+  // Rewrites one file of the served copy.
+  edit(file, change) {
+    const at = path.join(this.folder, file);
+    fs.writeFileSync(at, change(fs.readFileSync(at, 'utf8')));
+  }
+
   stop() {
     if (this.process && this.process.exitCode === null) this.process.kill();
     this.process = null;
+  }
+
+  remove() {
+    this.stop();
+    if (this.folder) fs.rmSync(this.folder, {recursive: true, force: true});
+    this.folder = null;
   }
 }
 

@@ -1,9 +1,10 @@
 // The web bundle in headless Chromium (WebGL 2 through SwiftShader), driven as a phone would be:
 // it loads the served site, waits for the first frame, taps to start, steers with the floating
 // joystick through DevTools touch events and checks from screenshots that the Arena is drawn and
-// the fighter walked. Then a value saved through the game's settings store must survive a reload,
-// the game must load again with the server gone (the service worker's copy), and a lost WebGL
-// context must come back drawing.
+// the fighter walked. Then the canvas must follow a rotation, a value saved through the game's
+// settings store must survive a reload, a new build on the server must replace the offline copy,
+// the game must load again with the server gone (the service worker's copy), a lost WebGL context
+// must come back drawing, and where storage is refused the game must play on, saying so once.
 //
 //   node web_bundle_test.js SITE_FOLDER OUTPUT_FOLDER
 // Screenshots go to OUTPUT_FOLDER. It exits 0 when every check passed, 1 otherwise, naming the check.
@@ -132,6 +133,21 @@ async function steerForward(page, started) {
   }
 }
 
+async function followsARotation(page) {
+  const turn = (width, height, type, angle) => page.cdp.send('Emulation.setDeviceMetricsOverride',
+    {width, height, deviceScaleFactor: 2, mobile: true, screenOrientation: {type, angle}});
+  await turn(kHeight, kWidth, 'landscapePrimary', 90);
+  const size = () => page.evaluate('[canvas.width, canvas.height].join("x")');
+  await until('the canvas to follow the rotation', async () => (await size()) === kHeight * 2 + 'x' + kWidth * 2, 10000)
+    .catch(() => {});
+  check('the canvas follows a rotation at the pixel ratio', (await size()) === kHeight * 2 + 'x' + kWidth * 2, 'canvas ' + (await size()));
+  await sleep(300);
+  const problems = arenaProblems(await page.screenshot('3-landscape'));
+  check('the Arena is drawn on its side', problems.length === 0, problems.join('; '));
+  await turn(kWidth, kHeight, 'portraitPrimary', 0);
+  await until('the canvas to turn back', async () => (await size()) === kWidth * 2 + 'x' + kHeight * 2, 10000).catch(() => {});
+}
+
 async function savesSurviveAReload(page) {
   const value = 1000 + Math.floor(Math.random() * 9000);
   check('the browser keeps the saves', (await page.evaluate('Module.rumble.storage')) === 'kept',
@@ -148,10 +164,30 @@ async function savesSurviveAReload(page) {
   return value;
 }
 
-async function playsOffline(page, server, value) {
+// A new build on the server is a new service worker: it takes over, keeps only the new copy and
+// the page offers a reload.
+async function takesANewBuild(page, server) {
   await until('the service worker to take over', () =>
     page.evaluate('!!(navigator.serviceWorker && navigator.serviceWorker.controller)'), 20000).catch(() => {});
   check('a service worker keeps the bundle', await page.evaluate('!!navigator.serviceWorker.controller'));
+  const old = await page.evaluate('caches.keys().then((keys) => keys.join(","))');
+  const version = (await page.evaluate('rumble.version')) || '';
+  const next = version.split('').reverse().join('');
+  server.edit('sw.js', (text) => text.replace("'" + version + "'", "'" + next + "'"));
+  await page.cdp.send('Page.reload');
+  await page.running();
+  let caches = '';
+  await until('the new build to replace the offline copy', async () => {
+    caches = await page.evaluate('caches.keys().then((keys) => keys.join(","))');
+    return caches === 'rumble-' + next;
+  }, 20000).catch(() => {});
+  check('a new build replaces the offline copy', caches === 'rumble-' + next, 'caches were ' + old + ', now ' + caches);
+  await until('the page to offer a reload', () => page.evaluate('rumble.notices.includes("update")'), 5000).catch(() => {});
+  check('the page offers the new build', await page.evaluate('rumble.notices.includes("update")'),
+        'notices: ' + (await page.evaluate('rumble.notices.join(",")')));
+}
+
+async function playsOffline(page, server, value) {
   server.stop();
   await page.cdp.send('Page.reload');
   let started = true;
@@ -185,6 +221,23 @@ async function survivesALostContext(page) {
   check('the page did not ask for a reload', !notices.includes('contextLost'), 'notices: ' + notices);
 }
 
+async function playsOnWithoutStorage(page) {
+  // As in a private window that refuses IndexedDB.
+  await page.cdp.send('Page.addScriptToEvaluateOnNewDocument',
+                      {source: 'Object.defineProperty(window, "indexedDB", {value: undefined, configurable: true});'});
+  await page.cdp.send('Page.reload');
+  await page.running();
+  check('without storage the game still starts', (await page.evaluate('Module.rumble.storage')) === 'refused',
+        'storage is ' + (await page.evaluate('Module.rumble.storage')));
+  check('a value saved without storage is kept for the session', await page.evaluate(
+    'rumble.setInt("WebTest_Memory", 7) && rumble.getInt("WebTest_Memory", 0) === 7'));
+  await sleep(500);
+  const notices = await page.evaluate('rumble.notices.join(",")');
+  check('the page says once that progress will not be kept', notices === 'saves', 'notices: ' + notices);
+  const problems = arenaProblems(await page.screenshot('6-no-storage'));
+  check('the Arena is drawn without storage', problems.length === 0, problems.join('; '));
+}
+
 (async () => {
   const server = await new SiteServer().start(site);
   const chromium = new HeadlessChromium();
@@ -197,9 +250,12 @@ async function survivesALostContext(page) {
     console.log('     first frame ' + Math.round(firstFrame) + ' ms after the page was opened');
     const started = await tapToStart(page);
     if (started) await steerForward(page, started);
+    await followsARotation(page);
     const value = await savesSurviveAReload(page);
+    await takesANewBuild(page, server);
     await playsOffline(page, server, value);
     await survivesALostContext(page);
+    await playsOnWithoutStorage(page);
     const errors = page.console.filter((line) => /^(error|exception)/.test(line));
     check('the page logged no errors', errors.length === 0, errors.join(' | '));
   } catch (error) {
@@ -207,7 +263,7 @@ async function survivesALostContext(page) {
     console.log('FAIL ' + error.message);
   } finally {
     await chromium.stop();
-    server.stop();
+    server.remove();
   }
   console.log(passed + ' passed, ' + failures.length + ' failed');
   console.log('screenshots: ' + output);
