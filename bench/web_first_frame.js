@@ -32,7 +32,7 @@ const loads = Number(loadsText || 5);
       }, 60000);
       const marks = await page.evaluate('rumble.marks');
       firstFrames.push(marks.firstFrame);
-      console.log('load ' + (i + 1) + ': downloaded ' + marks.downloaded + ' ms, module ready ' + marks.initialized +
+      console.log('load ' + (i + 1) + ': downloaded and compiled ' + marks.downloaded + ' ms, module ready ' + marks.initialized +
                   ' ms, first frame ' + marks.firstFrame + ' ms');
       page.close();
       await browser.send('Target.disposeBrowserContext', {browserContextId});

@@ -121,6 +121,25 @@
     });
   }
 
+  // Compiles the game's code while it downloads, where the browser can; else after.
+  function compileGame(name, expected, onBytes) {
+    var counted = typeof TransformStream === 'function' && WebAssembly.compileStreaming;
+    if (!counted) return download(name, expected, onBytes).then(function (bytes) { return WebAssembly.compile(bytes); });
+    return fetch(name).then(function (response) {
+      if (!response.ok || !response.body) throw new Error(name + ': HTTP ' + response.status);
+      var received = 0;
+      var counter = new TransformStream({
+        transform: function (chunk, controller) {
+          received += chunk.length;
+          onBytes(Math.min(received, expected || received));
+          controller.enqueue(chunk);
+        }
+      });
+      return WebAssembly.compileStreaming(new Response(response.body.pipeThrough(counter),
+                                                       {headers: {'Content-Type': 'application/wasm'}}));
+    });
+  }
+
   function addScript(src) {
     return new Promise(function (resolve, reject) {
       var script = document.createElement('script');
@@ -139,7 +158,7 @@
     return args;
   }
 
-  function start(wasm, data) {
+  function start(code, data) {
     page.state = 'starting';
     status.textContent = text.starting;
     window.Module = {
@@ -147,7 +166,7 @@
       arguments: gameArguments(),
       getPreloadedPackage: function () { return data; },
       instantiateWasm: function (imports, done) {
-        WebAssembly.instantiate(wasm, imports).then(function (result) { done(result.instance, result.module); },
+        WebAssembly.instantiate(code, imports).then(function (instance) { done(instance, code); },
                                                      function (error) { fail(text.failed + error); });
         return {};
       },
@@ -197,7 +216,7 @@
       function report() { if (total > 0) progress((got.wasm + got.data) / total); }
       page.version = bundle.version;
       return Promise.all([
-        download('rumble.wasm', sizes['rumble.wasm'], function (n) { got.wasm = n; report(); }),
+        compileGame('rumble.wasm', sizes['rumble.wasm'], function (n) { got.wasm = n; report(); }),
         download('rumble.data', sizes['rumble.data'], function (n) { got.data = n; report(); })
       ]);
     })

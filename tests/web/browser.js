@@ -96,7 +96,7 @@ class HeadlessChromium {
     this.process = spawn(binary, [
       '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
-      '--autoplay-policy=no-user-gesture-required', '--window-size=360,640',
+      '--window-size=360,640',
       '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=' + this.debugPort,
       '--user-data-dir=' + this.profile, 'about:blank'], {stdio: ['ignore', 'ignore', 'pipe']});
     this.log = '';

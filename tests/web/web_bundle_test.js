@@ -89,9 +89,16 @@ async function tapToStart(page) {
   const before = await page.screenshot('1-loaded');
   const problems = arenaProblems(before);
   check('the Arena is drawn at the first frame', problems.length === 0, problems.join('; '));
+  // The browser keeps sound suspended until the player touches the page.
+  const sound = () => page.evaluate('Object.values(AL.contexts).filter(Boolean).map((c) => c.audioCtx.state).join(",")');
+  const soundBefore = await sound();
   await page.touch('touchStart', [{x: kWidth / 2, y: kHeight / 2, id: 1}]);
   await sleep(80);
   await page.touch('touchEnd', []);
+  await sleep(200);
+  const soundAfter = await sound();
+  check('the first touch unlocks the sound', soundBefore === 'suspended' && soundAfter === 'running',
+        'sound was ' + soundBefore + ', then ' + soundAfter);
   // The start screen dims the arena; the tap lifts it.
   let after = null;
   const dimmed = lowerBrightness(before);
