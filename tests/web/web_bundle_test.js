@@ -1,7 +1,8 @@
 // The web bundle in headless Chromium (WebGL 2 through SwiftShader), driven as a phone would be:
 // it loads the served site, waits for the first frame, taps to start, steers with the floating
 // joystick through DevTools touch events and checks from screenshots that the Arena is drawn and
-// the fighter walked. Then the canvas must follow a rotation, a value saved through the game's
+// the fighter walked. Then a hidden page or a blurred window must silence the game until it is
+// back, the canvas must follow a rotation, a value saved through the game's
 // settings store must survive a reload, a new build on the server must replace the offline copy,
 // the game must load again with the server gone (the service worker's copy), a lost WebGL context
 // must come back drawing, and where storage is refused the game must play on, saying so once.
@@ -140,6 +141,34 @@ async function steerForward(page, started) {
   }
 }
 
+// The page hidden (another app, the home screen) or the window blurred: the game pauses and its
+// sound with it, until the page is back. The browser's events are sent as the page would get them.
+async function pausesWhileAway(page) {
+  // Looping sounds (the music) only: a short effect may end on its own while the check runs.
+  const playing = () => page.evaluate(`Object.values(AL.contexts).filter(Boolean)
+    .flatMap((c) => Object.values(c.sources)).filter((s) => s.looping && s.state === 0x1012).length`);
+  const hide = (hidden) => page.evaluate(`(() => {
+    Object.defineProperty(document, 'hidden', {value: ${hidden}, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: '${hidden ? 'hidden' : 'visible'}', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    return true;
+  })()`);
+  const focus = (type) => page.evaluate(`window.dispatchEvent(new FocusEvent('${type}'))`);
+  const before = await playing();
+  await hide(true);
+  const hidden = await playing();
+  await hide(false);
+  const shown = await playing();
+  check('a hidden page silences the game until it shows again', before > 0 && hidden === 0 && shown === before,
+        'sounds playing: ' + before + ', hidden ' + hidden + ', shown again ' + shown);
+  await focus('blur');
+  const blurred = await playing();
+  await focus('focus');
+  const focused = await playing();
+  check('a blurred window silences the game until it has focus again', blurred === 0 && focused === before,
+        'sounds playing: ' + before + ', blurred ' + blurred + ', focused ' + focused);
+}
+
 async function followsARotation(page) {
   const turn = (width, height, type, angle) => page.cdp.send('Emulation.setDeviceMetricsOverride',
     {width, height, deviceScaleFactor: 2, mobile: true, screenOrientation: {type, angle}});
@@ -257,6 +286,7 @@ async function playsOnWithoutStorage(page) {
     console.log('     first frame ' + Math.round(firstFrame) + ' ms after the page was opened');
     const started = await tapToStart(page);
     if (started) await steerForward(page, started);
+    await pausesWhileAway(page);
     await followsARotation(page);
     const value = await savesSurviveAReload(page);
     await takesANewBuild(page, server);
