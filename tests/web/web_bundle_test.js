@@ -206,6 +206,10 @@ async function takesANewBuild(page, server) {
   await until('the service worker to take over', () =>
     page.evaluate('!!(navigator.serviceWorker && navigator.serviceWorker.controller)'), 20000).catch(() => {});
   check('a service worker keeps the bundle', await page.evaluate('!!navigator.serviceWorker.controller'));
+  const {installabilityErrors} = await page.cdp.send('Page.getInstallabilityErrors');
+  const manifest = await page.cdp.send('Page.getAppManifest');
+  check('the browser can install the game', installabilityErrors.length === 0 && manifest.errors.length === 0,
+        JSON.stringify(installabilityErrors.concat(manifest.errors)));
   const old = await page.evaluate('caches.keys().then((keys) => keys.join(","))');
   const version = (await page.evaluate('rumble.version')) || '';
   const next = version.split('').reverse().join('');
