@@ -13,6 +13,7 @@
 #include "engine/data/Localization.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/App.h"
+#include "engine/platform/AppRuntime.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #   apart into rumble.data (+ rumble-data.js, its loader), so a content change repacks without
 #   relinking;
 # - rumble_node: the same game for node, reading content/ from the real file system (headless
-#   runs, timing);
+#   runs by hand: cmake --build build/wasm --target rumble_node);
 # - rumble_icon: draws the app's icons with the game's sprite code (run under node at build time);
 # - site: the folder to put on a static host (RUMBLE_WEB_SITE).
 set(RUMBLE_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "Folder the static site is written to")
@@ -24,14 +24,15 @@ target_link_options(rumble PRIVATE ${_common_link} -sENVIRONMENT=web -sFORCE_FIL
   "SHELL:--pre-js ${_preamble}" "-sEXPORTED_RUNTIME_METHODS=['ccall']")
 set_property(TARGET rumble APPEND PROPERTY LINK_DEPENDS "${_preamble}")
 
-add_executable(rumble_node main.cpp)
+add_executable(rumble_node EXCLUDE_FROM_ALL main.cpp)
 target_link_libraries(rumble_node PRIVATE rumble_app game engine CLI11::CLI11)
 target_link_options(rumble_node PRIVATE ${_common_link} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 add_executable(rumble_icon "${_web}/IconTool.cpp")
 target_include_directories(rumble_icon PRIVATE "${CMAKE_SOURCE_DIR}/engine")
 target_link_libraries(rumble_icon PRIVATE engine)
-target_link_options(rumble_icon PRIVATE ${_common_link} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# Run twice per build: a quick link (no whole-module optimisation) beats fast code here.
+target_link_options(rumble_icon PRIVATE ${_common_link} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O0)
 
 # The content and the font, where the game looks for them: /content and the system's font folder.
 file(GLOB_RECURSE _content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")

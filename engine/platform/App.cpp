@@ -1,7 +1,6 @@
 #include "engine/platform/App.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "WindowedApp.h"
 #include "engine/core/Runtime.h"
@@ -28,14 +27,6 @@ int RunHeadless(Runtime& runtime, const AppOptions& options) {
   return 0;
 }
 }  // namespace
-
-AppRuntime::AppRuntime(RuntimeOptions options) : runtime_(new Runtime(std::move(options))) {}
-
-AppRuntime::~AppRuntime() {
-#ifndef __EMSCRIPTEN__
-  delete runtime_;
-#endif
-}
 
 int RunApp(Runtime& runtime, const AppOptions& options) {
   if (!options.safeArea.empty()) {

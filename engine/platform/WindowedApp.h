@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class Runtime;
-
 int RunWindowed(Runtime& runtime, const AppOptions& options);
 
 }  // namespace engine

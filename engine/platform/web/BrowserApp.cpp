@@ -25,7 +25,8 @@ int RunWindowed(Runtime& runtime, const AppOptions& options) {
     std::fprintf(stderr, "rumble: %s\n", error.c_str());
     return 1;
   }
-  // Hands the thread back to the browser for good; main's frame is never left by a return.
+  // Hands the thread back to the browser for good: main's stack is unwound, the game goes on
+  // (its runtime is an AppRuntime's, see App.h).
   emscripten_set_main_loop_arg(Frame, session, 0, 1);
   return 0;
 }

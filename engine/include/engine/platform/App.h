@@ -5,8 +5,7 @@
 // a fixed frame time of 1/60 s). It returns the process exit code.
 //
 // In the browser RunApp hands the thread back to the page, which then calls each frame: main's
-// stack is unwound while the game goes on. An app keeps its runtime in an AppRuntime, which lets
-// it outlive main there and ends it with main everywhere else.
+// stack is unwound while the game goes on, so an app keeps its runtime in an AppRuntime.
 //
 // Desktop: the window starts at width x height (portrait by default), is resizable, and F11
 // toggles fullscreen. The mouse acts as a finger (Input::kMouseFinger); touches keep their finger
@@ -15,9 +14,9 @@
 // display, which is how screenshots are taken in CI.
 #include <string>
 
-#include "engine/core/Runtime.h"
-
 namespace engine {
+
+class Runtime;
 
 struct AppOptions {
   bool headless = false;
@@ -32,17 +31,5 @@ struct AppOptions {
 };
 
 int RunApp(Runtime& runtime, const AppOptions& options);
-
-class AppRuntime {
- public:
-  explicit AppRuntime(RuntimeOptions options);
-  ~AppRuntime();
-  AppRuntime(const AppRuntime&) = delete;
-  AppRuntime& operator=(const AppRuntime&) = delete;
-  Runtime& runtime() { return *runtime_; }
-
- private:
-  Runtime* runtime_;
-};
 
 }  // namespace engine
