@@ -30,16 +30,16 @@ printf "  %-22s %9s        %9d compressed (%.2f MB)\n" "all" "" "$total" "$(echo
 
 echo "== Arena frame time, $frames frames after the tap, best of $runs"
 us() { sed -n 's/.*: \([0-9.]*\) us a frame.*/\1/p'; }
-best_native="" best_node=""
+natives=() nodes=()
 for _ in $(seq "$runs"); do
-  n=$("$build/native-release/bench/arena_speed" "$frames" "$root/content" | us)
-  w=$(node --no-experimental-fetch "$build/wasm/app/arena_speed_node.js" "$frames" "$root/content" | us)
-  echo "  desktop $n us, node $w us"
-  best_native=$(echo "if ($best_native + 0 == 0 || $n < $best_native) $n else $best_native" | bc -l)
-  best_node=$(echo "if ($best_node + 0 == 0 || $w < $best_node) $w else $best_node" | bc -l)
+  natives+=("$("$build/native-release/bench/arena_speed" "$frames" "$root/content" | us)")
+  nodes+=("$(node --no-experimental-fetch "$build/wasm/app/arena_speed_node.js" "$frames" "$root/content" | us)")
+  echo "  desktop ${natives[-1]} us, node ${nodes[-1]} us"
 done
-printf "  best: desktop %.1f us, node %.1f us: node runs at %.2f of the desktop's speed (1/1.6 = 0.63 wanted)\n" \
-  "$best_native" "$best_node" "$(echo "$best_native / $best_node" | bc -l)"
+best_native=$(printf '%s\n' "${natives[@]}" | sort -g | head -n 1)
+best_node=$(printf '%s\n' "${nodes[@]}" | sort -g | head -n 1)
+awk -v n="$best_native" -v w="$best_node" \
+  'BEGIN { printf "  best: desktop %.1f us, node %.1f us: node runs at %.2f of the desktop'"'"'s speed (1/1.6 = 0.63 wanted)\n", n, w, n / w }'
 
 echo "== First frame in headless Chromium"
 flag=""

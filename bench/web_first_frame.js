@@ -15,7 +15,8 @@ const loads = Number(loadsText || 5);
   const chromium = new HeadlessChromium();
   const firstFrames = [];
   try {
-    const browser = await Cdp.connect(await chromium.start());
+    await chromium.start();
+    const browser = await Cdp.connect(chromium.browserUrl);
     const version = await browser.send('Browser.getVersion');
     const debugPort = chromium.debugPort;
     for (let i = 0; i < loads; i++) {

@@ -98,7 +98,7 @@ class HeadlessChromium {
       '--no-first-run', '--no-default-browser-check', '--disable-extensions', '--mute-audio',
       '--window-size=360,640',
       '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=' + this.debugPort,
-      '--user-data-dir=' + this.profile, 'about:blank'], {stdio: ['ignore', 'ignore', 'pipe']});
+      '--user-data-dir=' + this.profile, 'about:blank'], {stdio: ['ignore', 'ignore', 'pipe'], detached: true});
     this.log = '';
     this.process.stderr.on('data', (chunk) => (this.log += chunk));
     const list = 'http://127.0.0.1:' + this.debugPort + '/json/list';
@@ -107,19 +107,30 @@ class HeadlessChromium {
       const targets = JSON.parse((await get(list)).body).filter((t) => t.type === 'page');
       return targets.length ? targets : null;
     }, 30000);
+    // The browser's own endpoint, for what a page may not do (new browser contexts).
+    this.browserUrl = JSON.parse((await get('http://127.0.0.1:' + this.debugPort + '/json/version')).body).webSocketDebuggerUrl;
     return pages[0].webSocketDebuggerUrl;
   }
 
   async stop() {
-    const process = this.process;
+    const browser = this.process;
     this.process = null;
-    if (process && process.exitCode === null) {
-      const exited = new Promise((resolve) => process.once('exit', resolve));
-      process.kill('SIGKILL');
+    if (browser && browser.exitCode === null) {
+      const exited = new Promise((resolve) => browser.once('exit', resolve));
+      // Chromium and its helper processes (renderer, GPU) share the group it was started in.
+      try {
+        process.kill(-browser.pid, 'SIGKILL');
+      } catch (error) {
+        browser.kill('SIGKILL');
+      }
       await exited;
     }
-    // Its helper processes may still be writing into the profile for a moment.
-    if (this.profile) fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 5, retryDelay: 200});
+    if (!this.profile) return;
+    try {
+      fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
+    } catch (error) {
+      console.log('     (the browser profile ' + this.profile + ' stays: ' + error.code + ')');
+    }
     this.profile = null;
   }
 }

@@ -15,6 +15,9 @@ std::string BrowserCanvas::Create() {
   attributes.antialias = EM_FALSE;  // as the desktop window draws
   attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  // The renderer needs OpenGL ES 3.0 and nothing more; turning on every extension the browser
+  // offers costs a tenth of a second at startup.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   context_ = emscripten_webgl_create_context(kSelector, &attributes);
   if (context_ <= 0) return "this browser gives no WebGL 2 context";
   if (emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS)
