@@ -17,6 +17,7 @@
 #include "engine/data/Localization.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/App.h"
+#include "engine/platform/AppRuntime.h"
 
 namespace {
 
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
 
   engine::Random::Seed(o.seed);
   if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
-  engine::Runtime runtime({o.content, o.app.headless});
+  engine::AppRuntime game({o.content, o.app.headless});
+  engine::Runtime& runtime = game.runtime();
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
   if (o.validate) return Validate(runtime);

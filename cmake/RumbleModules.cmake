@@ -1,7 +1,8 @@
 # One static library per engine folder, built from every source in it, so that a module is
 # compiled and tested on its own and adding a file needs no edit here.
+# EXCLUDE drops the sources whose path matches a regular expression (the other build's backend).
 function(rumble_engine_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LIBS;DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS;LIBS;DIRS" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS ${name})
   endif()
@@ -10,6 +11,9 @@ function(rumble_engine_module name)
     file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/${dir}/*.cpp")
     list(APPEND srcs ${dir_srcs})
   endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(srcs)
     add_library(engine_${name} STATIC ${srcs})
     target_include_directories(engine_${name}

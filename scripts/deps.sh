@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and runs with. As root it installs what is
 # missing; otherwise it prints the exact command and stops.
+#   --web  also what the web build and its browser test need (emscripten, Chromium, the tools
+#          that turn Debian's source packages of SQLite and Bullet into sources), and the
+#          source entries of apt that `apt-get source` reads.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +14,16 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth
 )
+WEB_PACKAGES=(emscripten nodejs node-ws chromium dpkg-dev tcl python3 gzip)
+
+web=0
+for arg in "$@"; do
+  case "$arg" in
+    --web) web=1 ;;
+    *) echo "deps.sh: unknown option $arg (only --web)" >&2; exit 2 ;;
+  esac
+done
+[ "$web" -eq 1 ] && PACKAGES+=("${WEB_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -19,17 +32,36 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# `apt-get source` needs deb-src entries: the same archives, suites and keys as the deb ones.
+source_list=/etc/apt/sources.list.d/rumble-deb-src.sources
+need_sources=0
+if [ "$web" -eq 1 ] && ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  need_sources=1
+fi
+
+if [ ${#missing[@]} -eq 0 ] && [ "$need_sources" -eq 0 ]; then
   exit 0
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
-else
-  echo "Missing packages. Run:"
-  echo "  sudo apt-get install -y ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing packages or apt source entries. Run as root:"
+  [ ${#missing[@]} -gt 0 ] && echo "  sudo apt-get install -y ${missing[*]}"
+  [ "$need_sources" -eq 1 ] && echo "  and add deb-src entries beside the deb ones under /etc/apt/sources.list.d/"
   exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+if [ "$need_sources" -eq 1 ]; then
+  echo "Adding deb-src entries: $source_list"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && [ "$f" != "$source_list" ] && sed 's/^Types: deb$/Types: deb-src/' "$f" && echo
+  done > "$source_list"
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list > /etc/apt/sources.list.d/rumble-deb-src.list
+  fi
+fi
+apt-get update -qq
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  apt-get install -y -qq "${missing[@]}"
 fi

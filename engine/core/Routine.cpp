@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "RoutineFramePool.h"
 #include "RoutineScheduler.h"
@@ -24,10 +25,9 @@ constexpr float kTimeEpsilon = 1e-4f;
 
 // ---- Routine --------------------------------------------------------------------------------
 
-coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-  if (h.promise().continuation) return h.promise().continuation;
-  RoutineScheduler::Current().OnRootFinished();
-  return coro::noop_coroutine();
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+  if (h.promise().continuation) RoutineScheduler::Current().ContinueWith(h.promise().continuation);
+  else RoutineScheduler::Current().OnRootFinished();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -40,9 +40,11 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-coro::coroutine_handle<> Routine::await_suspend(coro::coroutine_handle<> awaiting) noexcept {
+bool Routine::await_suspend(coro::coroutine_handle<> awaiting) noexcept {
   handle_.promise().continuation = awaiting;
-  return handle_;
+  handle_.resume();
+  // Ended without waiting: the awaiting routine goes on here rather than through the scheduler.
+  return !RoutineScheduler::Current().TakeContinuation(awaiting);
 }
 
 void WaitForSeconds::await_suspend(coro::coroutine_handle<> h) const {
@@ -95,6 +97,7 @@ void RoutineScheduler::Release(RoutineTask& task) {
   task.owner = nullptr;
   task.root = {};
   task.resumePoint = {};
+  task.continuation = {};
   task.predicate = nullptr;
   free_.push_back(&task);
   --live_;
@@ -134,6 +137,8 @@ void RoutineScheduler::Resume(RoutineTask& task) {
   task.wait = WaitKind::None;
   runningStack_.push_back(&task);
   task.resumePoint.resume();
+  // A routine that ended after a wait leaves the one that awaited it to go on.
+  while (task.continuation) std::exchange(task.continuation, {}).resume();
   runningStack_.pop_back();
   task.running = false;
   if (task.finished || task.cancelled) {
@@ -146,6 +151,16 @@ void RoutineScheduler::Resume(RoutineTask& task) {
 
 void RoutineScheduler::OnRootFinished() {
   if (!runningStack_.empty()) runningStack_.back()->finished = true;
+}
+
+void RoutineScheduler::ContinueWith(coro::coroutine_handle<> awaiting) {
+  if (!runningStack_.empty()) runningStack_.back()->continuation = awaiting;
+}
+
+bool RoutineScheduler::TakeContinuation(coro::coroutine_handle<> awaiting) {
+  if (runningStack_.empty() || runningStack_.back()->continuation != awaiting) return false;
+  runningStack_.back()->continuation = {};
+  return true;
 }
 
 void RoutineScheduler::Park(coro::coroutine_handle<> at, WaitKind kind, float seconds,

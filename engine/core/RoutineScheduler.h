@@ -21,6 +21,7 @@ struct RoutineTask {
   Component* owner = nullptr;
   Routine::Handle root;
   coro::coroutine_handle<> resumePoint;
+  coro::coroutine_handle<> continuation;  // a caller whose awaited routine just ended, to resume next
   WaitKind wait = WaitKind::None;
   float until = 0.f;
   int frame = 0;
@@ -46,6 +47,10 @@ class RoutineScheduler {
   // Called by the awaitables while their routine suspends.
   void Park(coro::coroutine_handle<> at, WaitKind kind, float seconds = 0.f, std::function<bool()> predicate = {});
   void OnRootFinished();
+  // An awaited routine ended: its caller goes on next. TakeContinuation answers whether
+  // `awaiting` was the caller handed on (and takes it), for a routine that ended without waiting.
+  void ContinueWith(coro::coroutine_handle<> awaiting);
+  bool TakeContinuation(coro::coroutine_handle<> awaiting);
 
   // Frame places.
   void ResumeFrameWaits(float time, float unscaledTime, int frame);

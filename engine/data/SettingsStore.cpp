@@ -22,6 +22,7 @@ struct StoreState {
   std::unique_ptr<SettingsStoreDatabase> db;
   std::string path;     // the file asked for; empty for memory
   bool broken = false;  // a file store that could not be opened: defaults, no writes
+  std::function<void()> onWrite;
 };
 
 StoreState& State() {
@@ -111,6 +112,12 @@ SettingsStoreDatabase* Active() {
   }
   return s.db.get();
 }
+
+bool Written(bool ok) {
+  const StoreState& s = State();
+  if (ok && !s.path.empty() && s.onWrite) s.onWrite();
+  return ok;
+}
 }  // namespace
 
 bool SettingsStore::OpenFile(const std::string& path) {
@@ -150,7 +157,7 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) {
 }
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
-  if (SettingsStoreDatabase* db = Active()) return db->Write(key, value);
+  if (SettingsStoreDatabase* db = Active()) return Written(db->Write(key, value));
   Log::Error("Settings store " + State().path + " is not usable: key \"" + std::string(key) + "\" was not saved");
   return false;
 }
@@ -161,10 +168,12 @@ bool SettingsStore::HasKey(std::string_view key) {
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
-  if (SettingsStoreDatabase* db = Active()) return db->Erase(key);
+  if (SettingsStoreDatabase* db = Active()) return Written(db->Erase(key));
   Log::Error("Settings store " + State().path + " is not usable: key \"" + std::string(key) + "\" was not deleted");
   return false;
 }
+
+void SettingsStore::SetWriteListener(std::function<void()> listener) { State().onWrite = std::move(listener); }
 
 std::string SettingsStore::path() { return State().path; }
 

@@ -1,9 +1,10 @@
 #include "engine/input/SafeAreaOption.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "engine/core/ParseFloat.h"
 
 namespace engine {
 
@@ -26,10 +27,10 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
 }
 
 bool ReadPixels(std::string_view s, float& out) {
-  if (s.empty()) return false;
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0.f;
+  const auto value = ParseFloat(s);
+  if (!value || !std::isfinite(*value) || *value < 0.f) return false;
+  out = *value;
+  return true;
 }
 
 std::optional<SafeAreaOption> Bad(std::string_view text, const std::string& why, std::string* error) {

@@ -1,14 +1,12 @@
 #include "engine/platform/App.h"
 
-#include <chrono>
 #include <cstdio>
 
-#include "DesktopSession.h"
+#include "WindowedApp.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SafeAreaOption.h"
 #include "engine/input/Screen.h"
-#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -20,48 +18,12 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-bool Continue(Runtime& runtime, const AppOptions& options, int frame) {
-  return (options.frames < 0 || frame < options.frames) && !runtime.quitRequested();
-}
-
 int RunHeadless(Runtime& runtime, const AppOptions& options) {
   if (!options.screenshotPath.empty())
     return Fail("--screenshot needs a window (without --headless); SDL_VIDEODRIVER=offscreen draws without a display");
   InputSystem::Ensure();
-  for (int frame = 0; Continue(runtime, options, frame); ++frame) runtime.Tick(kHeadlessFrameSeconds);
-  return 0;
-}
-
-double MillisecondsSince(std::chrono::steady_clock::time_point from) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
-}
-
-int RunDesktop(Runtime& runtime, const AppOptions& options) {
-  const auto opening = std::chrono::steady_clock::now();
-  DesktopSession session(runtime);
-  if (std::string error = session.Open(options); !error.empty()) return Fail(error);
-  const double openMs = MillisecondsSince(opening);
-  int frame = 0;
-  for (; Continue(runtime, options, frame); ++frame) {
-    const auto drawing = std::chrono::steady_clock::now();
-    if (!session.PumpEvents()) break;
-    session.Tick();
-    if (!options.screenshotPath.empty() && options.frames > 0 && frame == options.frames - 1)
-      if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
-    session.Present();
-    if (frame == 0 && options.timings) {
-      const double firstMs = MillisecondsSince(drawing);
-      std::printf("timings: scene load %.0f ms, session open %.0f ms, first frame %.0f ms, together %.0f ms\n",
-                  options.sceneLoadMs, openMs, firstMs, options.sceneLoadMs + openMs + firstMs);
-      std::fflush(stdout);
-    }
-    session.Pace();
-  }
-  if (!options.screenshotPath.empty() && (options.frames <= 0 || frame < options.frames)) {
-    // The loop ended by quitting (or ran no frame): draw the final state once more to capture it.
-    runtime.GetSystem<RenderSystem>().Render();
-    if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
-  }
+  for (int frame = 0; (options.frames < 0 || frame < options.frames) && !runtime.quitRequested(); ++frame)
+    runtime.Tick(kHeadlessFrameSeconds);
   return 0;
 }
 }  // namespace
@@ -74,7 +36,7 @@ int RunApp(Runtime& runtime, const AppOptions& options) {
     Screen::SetSafeAreaOverride(safe);
   }
   if (options.width <= 0 || options.height <= 0) return Fail("the window size must be positive");
-  return options.headless ? RunHeadless(runtime, options) : RunDesktop(runtime, options);
+  return options.headless ? RunHeadless(runtime, options) : RunWindowed(runtime, options);
 }
 
 }  // namespace engine

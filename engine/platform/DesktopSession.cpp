@@ -1,7 +1,7 @@
 #include "DesktopSession.h"
 
+#include "FocusResponse.h"
 #include "Screenshot.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -33,11 +33,7 @@ void DesktopSession::RefreshSizes() {
   if (Screen::width() != drawableWidth_ || Screen::height() != drawableHeight_) Screen::Set(drawableWidth_, drawableHeight_);
 }
 
-void DesktopSession::Focus(bool gained) {
-  runtime_.SendApplicationPause(!gained);
-  // Sound stays quiet while the player is away.
-  if (AudioDevice* audio = AudioDevice::Find()) gained ? audio->ResumeAll() : audio->PauseAll();
-}
+void DesktopSession::Focus(bool gained) { FocusResponse::Apply(runtime_, gained); }
 
 bool DesktopSession::PumpEvents() {
   WindowSignals signals;

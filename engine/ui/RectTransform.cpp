@@ -62,10 +62,12 @@ void RectTransform::Awake() {
 }
 
 RectTransform* RectTransform::Of(const GameObject& object) {
-  for (const auto& c : object.components())
+  for (const auto& c : object.components()) {
     // The engine links into one executable, so its type's identity is one address: comparing it
     // spares the name comparison of type_info equality on every UI node of every frame.
-    if (&typeid(*c) == &typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+    const Component& component = *c;  // clang warns of typeid(*c): the dereference is a call
+    if (&typeid(component) == &typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+  }
   return nullptr;
 }
 

@@ -1,7 +1,8 @@
 #include "engine/ui/RichText.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/ParseFloat.h"
 
 namespace engine {
 
@@ -27,9 +28,10 @@ bool ReadSize(std::string_view v, Tag& tag) {
     tag.percent = true;
     v.remove_suffix(1);
   }
-  if (v.empty()) return false;
-  auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), tag.size);
-  return ec == std::errc() && ptr == v.data() + v.size() && std::isfinite(tag.size) && tag.size > 0.f;
+  const auto size = ParseFloat(v);
+  if (!size || !std::isfinite(*size) || *size <= 0.f) return false;
+  tag.size = *size;
+  return true;
 }
 
 // The tag spelled by `body` (the text between '<' and '>'), or None when it is not one we know.

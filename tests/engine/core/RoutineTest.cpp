@@ -48,6 +48,25 @@ struct Runner : engine::Component {
     co_await Child();
     Mark();
   }
+  engine::Routine Instant() {
+    Mark();
+    co_return;
+  }
+  engine::Routine Nothing() { co_return; }
+  engine::Routine Chain() {
+    Mark();
+    co_await Instant();
+    co_await Instant();
+    Mark();
+    co_await Parent();
+    Mark();
+  }
+  engine::Routine ManyInstant(int count) {
+    for (int i = 0; i < count; ++i) co_await Nothing();
+    Mark();
+    co_await engine::NextFrame{};
+    Mark();
+  }
   engine::Routine Forever() {
     for (;;) {
       co_await engine::NextFrame{};
@@ -151,6 +170,27 @@ TEST(Routine, AwaitingARoutineRunsItToItsEnd) {
   r.StartCoroutine(r.Parent());
   t.Frame(4);
   EXPECT_EQ(r.marks, (std::vector<int>{1, 3, 3}));
+}
+
+TEST(Routine, AwaitedRoutinesThatNeverWaitLetTheCallerGoOnInTheSameFrame) {
+  CoreTest t;
+  Runner& r = MakeRunner();
+  t.Frame();
+  r.StartCoroutine(r.Chain());
+  EXPECT_EQ(r.marks, (std::vector<int>{1, 1, 1, 1, 1})) << "up to the wait inside Parent's child";
+  t.Frame(4);
+  EXPECT_EQ(r.marks, (std::vector<int>{1, 1, 1, 1, 1, 3, 3, 3})) << "child, Parent and Chain go on in one frame";
+  EXPECT_EQ(engine::Runtime::Current().routines().taskCount(), 0u);
+}
+
+TEST(Routine, AwaitingManyRoutinesInALoopKeepsTheStackFlat) {
+  CoreTest t;
+  Runner& r = MakeRunner();
+  t.Frame();
+  r.StartCoroutine(r.ManyInstant(300000));
+  EXPECT_EQ(r.marks, (std::vector<int>{1}));
+  t.Frame();
+  EXPECT_EQ(r.marks, (std::vector<int>{1, 2}));
 }
 
 TEST(Routine, StopsWhenTheObjectIsDeactivatedAndStaysStopped) {

@@ -26,7 +26,10 @@ struct SettingsFile : ::testing::Test {
   TempFolder dir;
   std::string path = dir / "settings.db";
   void SetUp() override { SettingsStore::Close(); }
-  void TearDown() override { SettingsStore::Close(); }
+  void TearDown() override {
+    SettingsStore::SetWriteListener({});
+    SettingsStore::Close();
+  }
 };
 
 // Builds a SQLite file with the given statements, outside the store.
@@ -278,4 +281,40 @@ TEST_F(SettingsFile, WriteThatCannotReachTheDiskReportsFailure) {
   ASSERT_EQ(code, 0);
   ASSERT_TRUE(SettingsStore::OpenFile(path));
   EXPECT_EQ(SettingsStore::GetInt("PI_Gem_Have", 0), 5);
+}
+
+TEST_F(SettingsFile, TheWriteListenerHearsEachChangeThatReachedTheFile) {
+  int heard = 0;
+  SettingsStore::SetWriteListener([&] { ++heard; });
+  SettingsStore::OpenMemory();
+  ASSERT_TRUE(SettingsStore::SetInt("PI_Level", 2));
+  EXPECT_EQ(heard, 0) << "a memory store has no file to write out";
+
+  ASSERT_TRUE(SettingsStore::OpenFile(path));
+  ASSERT_TRUE(SettingsStore::SetInt("PI_Level", 3));
+  ASSERT_TRUE(SettingsStore::SetInt("PI_Gem_Have", 40));
+  ASSERT_TRUE(SettingsStore::DeleteKey("PI_Level"));
+  EXPECT_EQ(SettingsStore::GetInt("PI_Gem_Have", 0), 40);
+  EXPECT_EQ(heard, 3) << "two writes and a deletion; reads are not changes";
+
+  SettingsStore::SetWriteListener({});
+  ASSERT_TRUE(SettingsStore::SetInt("PI_Level", 4));
+  EXPECT_EQ(heard, 3);
+}
+
+TEST_F(SettingsFile, AWriteThatFailedIsNotReportedToTheWriteListener) {
+  const int code = RunInChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    int heard = 0;
+    SettingsStore::SetWriteListener([&] { ++heard; });
+    if (!SettingsStore::OpenFile(path) || !SettingsStore::SetInt("PI_Gem_Have", 5) || heard != 1) return 1;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 1;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    LogRecorder errors;
+    if (SettingsStore::SetInt("PI_Gem_Have", 6)) return 3;
+    return heard == 1 ? 0 : 4;
+  });
+  EXPECT_EQ(code, 0);
 }

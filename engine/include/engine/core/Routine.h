@@ -27,9 +27,12 @@ class Routine {
   struct promise_type;
   using Handle = coro::coroutine_handle<promise_type>;
 
+  // No awaiter here hands a coroutine handle back to resume: that needs the WebAssembly tail-call
+  // feature, which older phone browsers lack. A routine that ends hands its caller to the
+  // scheduler, which resumes it (RoutineScheduler::Resume).
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() noexcept {}
   };
 
@@ -63,9 +66,10 @@ class Routine {
   bool valid() const { return static_cast<bool>(handle_); }
   Handle release() { return std::exchange(handle_, {}); }
 
-  // Awaiting a routine from another runs it inside the same task.
+  // Awaiting a routine from another runs it inside the same task, at once up to its first wait;
+  // the caller goes straight on when it ended without waiting.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiting) noexcept;
+  bool await_suspend(coro::coroutine_handle<> awaiting) noexcept;
   void await_resume() const noexcept {}
 
  private:

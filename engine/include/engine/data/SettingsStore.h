@@ -10,6 +10,7 @@
 //
 // Calls made before OpenFile/OpenMemory use a memory store (one warning says so). Keys come from
 // outside (designer data) and are always bound as parameters, never spliced into SQL.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ class SettingsStore {
   static bool SetInt(std::string_view key, int value);
   static bool HasKey(std::string_view key);
   static bool DeleteKey(std::string_view key);
+
+  // Called after each change that reached the store's file: a browser keeps the file in memory
+  // and writes it to its own storage then. One listener; an empty one removes it.
+  static void SetWriteListener(std::function<void()> listener);
 
   // The open file's path; empty for a memory store.
   static std::string path();

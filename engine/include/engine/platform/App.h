@@ -1,7 +1,11 @@
 #pragma once
 // RunApp: runs the frame loop of an already loaded runtime with the desktop backend (an SDL2
-// window with an OpenGL ES 3.0 context) or the headless one (no window, no GL, no sound device,
+// window with an OpenGL ES 3.0 context), the browser's (the web build: a WebGL 2 canvas, see
+// engine/platform/web/BrowserSession.h) or the headless one (no window, no GL, no sound device,
 // a fixed frame time of 1/60 s). It returns the process exit code.
+//
+// In the browser RunApp hands the thread back to the page, which then calls each frame: main's
+// stack is unwound while the game goes on, so an app keeps its runtime in an AppRuntime.
 //
 // Desktop: the window starts at width x height (portrait by default), is resizable, and F11
 // toggles fullscreen. The mouse acts as a finger (Input::kMouseFinger); touches keep their finger

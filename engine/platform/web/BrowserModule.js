@@ -1,0 +1,76 @@
+// The module's side of the page (linked before the game's code with --pre-js).
+//
+// Saves: the settings store's file lives under /saves (SettingsStore::DefaultPath with
+// XDG_DATA_HOME=/saves), a folder kept in the browser's IndexedDB. It is read in before main runs,
+// so the first scene sees the saved values, and written out after each change (the game calls
+// Module.rumble.flushSaves). When the browser refuses the storage (private browsing, no quota)
+// the game plays on from memory and the page is told once, through Module.rumble.notice('saves').
+//
+// Sound: browsers start audio suspended until the player touches the page; the first touch, click
+// or key resumes it (iOS only honours touchend, not touchstart).
+(function () {
+  var rumble = Module['rumble'] = Module['rumble'] || {};
+  var savesFolder = '/saves';
+  var refused = false;
+  var flushing = false;
+  var again = false;
+  rumble['flushes'] = 0;
+
+  function refuse(error) {
+    if (refused) return;
+    refused = true;
+    rumble['storage'] = 'refused';
+    console.warn('rumble: the browser keeps no saves (' + (error && (error.name || error.message) || error) + ')');
+    if (typeof rumble['notice'] === 'function') rumble['notice']('saves');
+  }
+
+  rumble['flushSaves'] = function () {
+    if (refused) return;
+    if (flushing) {
+      again = true;
+      return;
+    }
+    flushing = true;
+    FS.syncfs(false, function (error) {
+      flushing = false;
+      if (error) refuse(error);
+      else rumble['flushes']++;
+      if (again) {
+        again = false;
+        rumble['flushSaves']();
+      }
+    });
+  };
+  rumble['savesIdle'] = function () { return !flushing && !again; };
+
+  Module['preRun'] = [].concat(Module['preRun'] || []);
+  Module['preRun'].push(function () {
+    ENV['XDG_DATA_HOME'] = savesFolder;
+    FS.mkdir(savesFolder);
+    try {
+      if (typeof indexedDB === 'undefined') throw new Error('no IndexedDB');
+      FS.mount(IDBFS, {}, savesFolder);
+    } catch (error) {
+      refuse(error);
+      return;
+    }
+    rumble['storage'] = 'loading';
+    addRunDependency('rumble-saves');
+    FS.syncfs(true, function (error) {
+      if (error) refuse(error);
+      else rumble['storage'] = 'kept';
+      removeRunDependency('rumble-saves');
+    });
+  });
+
+  function unlockSound() {
+    if (typeof AL === 'undefined' || !AL.contexts) return;
+    for (var id in AL.contexts) {
+      var context = AL.contexts[id];
+      if (context && context.audioCtx && context.audioCtx.state === 'suspended') context.audioCtx.resume();
+    }
+  }
+  ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, unlockSound, {capture: true, passive: true});
+  });
+})();

@@ -1,0 +1,36 @@
+#include "BrowserPage.h"
+
+#include <emscripten/emscripten.h>
+
+// The page's hooks live on Module.rumble (see BrowserModule.js); each is optional.
+EM_JS(void, rumble_page_safe_area, (float* out), {
+  var probe = document.getElementById('safe-area');
+  var style = probe ? getComputedStyle(probe) : null;
+  var read = function(name) { var v = style ? parseFloat(style.getPropertyValue(name)) : 0; return isFinite(v) ? v : 0; };
+  HEAPF32[(out >> 2) + 0] = read('padding-top');
+  HEAPF32[(out >> 2) + 1] = read('padding-right');
+  HEAPF32[(out >> 2) + 2] = read('padding-bottom');
+  HEAPF32[(out >> 2) + 3] = read('padding-left');
+});
+EM_JS(void, rumble_page_call, (const char* hook), {
+  var name = UTF8ToString(hook);
+  var hooks = Module['rumble'];
+  if (hooks && typeof hooks[name] === 'function') hooks[name]();
+});
+
+namespace engine {
+
+CssInsets BrowserPage::SafeAreaInsets() {
+  float v[4] = {0.f, 0.f, 0.f, 0.f};
+  rumble_page_safe_area(v);
+  return {v[0], v[1], v[2], v[3]};
+}
+
+void BrowserPage::FirstFrameShown() { rumble_page_call("firstFrame"); }
+void BrowserPage::FlushSaves() { rumble_page_call("flushSaves"); }
+
+void BrowserPage::Notify(PageNotice notice) {
+  rumble_page_call(notice == PageNotice::ContextLost ? "contextLost" : "ended");
+}
+
+}  // namespace engine

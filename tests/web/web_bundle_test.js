@@ -1,0 +1,312 @@
+// The web bundle in headless Chromium (WebGL 2 through SwiftShader), driven as a phone would be:
+// it loads the served site, waits for the first frame, taps to start, steers with the floating
+// joystick through DevTools touch events and checks from screenshots that the Arena is drawn and
+// the fighter walked. Then a hidden page or a blurred window must silence the game until it is
+// back, the canvas must follow a rotation, a value saved through the game's
+// settings store must survive a reload, a new build on the server must replace the offline copy,
+// the game must load again with the server gone (the service worker's copy), a lost WebGL context
+// must come back drawing, and where storage is refused the game must play on, saying so once.
+//
+//   node web_bundle_test.js SITE_FOLDER OUTPUT_FOLDER
+// Screenshots go to OUTPUT_FOLDER. It exits 0 when every check passed, 1 otherwise, naming the check.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const {Cdp} = require('./cdp.js');
+const {SiteServer, HeadlessChromium, until} = require('./browser.js');
+const png = require('./png.js');
+const {arenaProblems, grassTop, lowerBrightness} = require('./picture.js');
+
+const [site, output] = process.argv.slice(2);
+if (!site || !output) {
+  console.error('usage: node web_bundle_test.js SITE_FOLDER OUTPUT_FOLDER');
+  process.exit(2);
+}
+fs.mkdirSync(output, {recursive: true});
+
+const kWidth = 360, kHeight = 640;  // CSS pixels of a small phone, drawn at twice the pixels
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+let passed = 0;
+const failures = [];
+
+function check(name, ok, detail) {
+  if (ok) {
+    passed++;
+    console.log('ok   ' + name);
+  } else {
+    failures.push(name);
+    console.log('FAIL ' + name + (detail ? ': ' + detail : ''));
+  }
+}
+
+class Page {
+  constructor(cdp) {
+    this.cdp = cdp;
+    this.console = [];
+    const receive = cdp.receive.bind(cdp);
+    cdp.receive = (message) => {
+      if (message.method === 'Runtime.consoleAPICalled')
+        this.console.push(message.params.type + ': ' + message.params.args.map((a) => a.value).join(' '));
+      if (message.method === 'Runtime.exceptionThrown')
+        this.console.push('exception: ' + JSON.stringify(message.params.exceptionDetails.exception || message.params.exceptionDetails.text));
+      receive(message);
+    };
+  }
+
+  async open() {
+    await this.cdp.send('Page.enable');
+    await this.cdp.send('Runtime.enable');
+    await this.cdp.send('Emulation.setDeviceMetricsOverride', {width: kWidth, height: kHeight, deviceScaleFactor: 2, mobile: true});
+    await this.cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+    await this.cdp.send('Emulation.setFocusEmulationEnabled', {enabled: true});
+  }
+
+  evaluate(expression) {
+    return this.cdp.evaluate(expression);
+  }
+
+  // Waits until the game draws; throws with the page's own error when it failed to start.
+  async running(timeoutMs = 60000) {
+    await until('the first frame', async () => {
+      const state = await this.evaluate('window.rumble ? window.rumble.state : "none"');
+      if (state === 'failed') throw new Error('the page failed: ' + (await this.evaluate('window.rumble.error')));
+      return state === 'running';
+    }, timeoutMs);
+  }
+
+  async screenshot(name) {
+    const shot = await this.cdp.send('Page.captureScreenshot', {format: 'png'});
+    const bytes = Buffer.from(shot.data, 'base64');
+    fs.writeFileSync(path.join(output, name + '.png'), bytes);
+    return png.decode(bytes);
+  }
+
+  touch(type, points) {
+    return this.cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+  }
+}
+
+async function tapToStart(page) {
+  const before = await page.screenshot('1-loaded');
+  const problems = arenaProblems(before);
+  check('the Arena is drawn at the first frame', problems.length === 0, problems.join('; '));
+  // The browser keeps sound suspended until the player touches the page.
+  const sound = () => page.evaluate('Object.values(AL.contexts).filter(Boolean).map((c) => c.audioCtx.state).join(",")');
+  const soundBefore = await sound();
+  await page.touch('touchStart', [{x: kWidth / 2, y: kHeight / 2, id: 1}]);
+  await sleep(80);
+  await page.touch('touchEnd', []);
+  await sleep(200);
+  const soundAfter = await sound();
+  check('the first touch unlocks the sound', soundBefore === 'suspended' && soundAfter === 'running',
+        'sound was ' + soundBefore + ', then ' + soundAfter);
+  // The start screen dims the arena; the tap lifts it.
+  let after = null;
+  const dimmed = lowerBrightness(before);
+  await until('the start screen to go', async () => {
+    after = await page.screenshot('2-started');
+    return lowerBrightness(after) > dimmed + 8;
+  }, 10000).catch(() => {});
+  check('a tap starts the game', after && lowerBrightness(after) > dimmed + 8,
+        'brightness ' + dimmed.toFixed(1) + ' before, ' + (after ? lowerBrightness(after).toFixed(1) : '?') + ' after');
+  return after;
+}
+
+async function steerForward(page, started) {
+  const x = kWidth / 2, from = kHeight * 0.78;
+  const startTop = grassTop(started);
+  await page.touch('touchStart', [{x, y: from, id: 2}]);
+  for (let i = 1; i <= 8; i++) {
+    await page.touch('touchMove', [{x, y: from - 10 * i, id: 2}]);
+    await sleep(30);
+  }
+  // A second finger lands and stays put: the first one keeps steering.
+  await page.touch('touchStart', [{x, y: from - 80, id: 2}, {x: kWidth * 0.15, y: kHeight * 0.9, id: 3}]);
+  let walked = null, moved = 0;
+  const end = Date.now() + 10000;
+  for (let wiggle = 0; Date.now() < end; wiggle++) {
+    await page.touch('touchMove', [{x: x + (wiggle % 2), y: from - 80, id: 2}, {x: kWidth * 0.15, y: kHeight * 0.9, id: 3}]);
+    await sleep(150);
+    if (wiggle % 4 !== 3) continue;
+    walked = await page.screenshot('3-walking');
+    moved = grassTop(walked) - startTop;
+    if (moved > 0.15) break;
+  }
+  await page.touch('touchEnd', []);
+  check('the joystick walks the fighter forward', moved > 0.15,
+        'the far wall came ' + Math.round(moved * 100) + '% of the screen closer (15% wanted)');
+  if (walked) {
+    const problems = arenaProblems(walked);
+    check('the Arena is still drawn while walking', problems.length === 0, problems.join('; '));
+  }
+}
+
+// The page hidden (another app, the home screen) or the window blurred: the game pauses and its
+// sound with it, until the page is back. The browser's events are sent as the page would get them.
+async function pausesWhileAway(page) {
+  // Looping sounds (the music) only: a short effect may end on its own while the check runs.
+  const playing = () => page.evaluate(`Object.values(AL.contexts).filter(Boolean)
+    .flatMap((c) => Object.values(c.sources)).filter((s) => s.looping && s.state === 0x1012).length`);
+  const hide = (hidden) => page.evaluate(`(() => {
+    Object.defineProperty(document, 'hidden', {value: ${hidden}, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: '${hidden ? 'hidden' : 'visible'}', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+    return true;
+  })()`);
+  const focus = (type) => page.evaluate(`window.dispatchEvent(new FocusEvent('${type}'))`);
+  const before = await playing();
+  await hide(true);
+  const hidden = await playing();
+  await hide(false);
+  const shown = await playing();
+  check('a hidden page silences the game until it shows again', before > 0 && hidden === 0 && shown === before,
+        'sounds playing: ' + before + ', hidden ' + hidden + ', shown again ' + shown);
+  await focus('blur');
+  const blurred = await playing();
+  await focus('focus');
+  const focused = await playing();
+  check('a blurred window silences the game until it has focus again', blurred === 0 && focused === before,
+        'sounds playing: ' + before + ', blurred ' + blurred + ', focused ' + focused);
+}
+
+async function followsARotation(page) {
+  const turn = (width, height, type, angle) => page.cdp.send('Emulation.setDeviceMetricsOverride',
+    {width, height, deviceScaleFactor: 2, mobile: true, screenOrientation: {type, angle}});
+  await turn(kHeight, kWidth, 'landscapePrimary', 90);
+  const size = () => page.evaluate('[canvas.width, canvas.height].join("x")');
+  await until('the canvas to follow the rotation', async () => (await size()) === kHeight * 2 + 'x' + kWidth * 2, 10000)
+    .catch(() => {});
+  check('the canvas follows a rotation at the pixel ratio', (await size()) === kHeight * 2 + 'x' + kWidth * 2, 'canvas ' + (await size()));
+  await sleep(300);
+  const problems = arenaProblems(await page.screenshot('3-landscape'));
+  check('the Arena is drawn on its side', problems.length === 0, problems.join('; '));
+  await turn(kWidth, kHeight, 'portraitPrimary', 0);
+  await until('the canvas to turn back', async () => (await size()) === kWidth * 2 + 'x' + kHeight * 2, 10000).catch(() => {});
+}
+
+async function savesSurviveAReload(page) {
+  const value = 1000 + Math.floor(Math.random() * 9000);
+  check('the browser keeps the saves', (await page.evaluate('Module.rumble.storage')) === 'kept',
+        'storage is ' + (await page.evaluate('Module.rumble.storage')));
+  const flushes = await page.evaluate('Module.rumble.flushes');
+  check('a value is saved', await page.evaluate('rumble.setInt("WebTest_Reload", ' + value + ')'));
+  await until('the save to reach the browser storage', () =>
+    page.evaluate('Module.rumble.flushes > ' + flushes + ' && Module.rumble.savesIdle()'), 10000).catch(() => {});
+  check('the save is written to IndexedDB after the change', await page.evaluate('Module.rumble.flushes > ' + flushes));
+  await page.cdp.send('Page.reload');
+  await page.running();
+  const read = await page.evaluate('rumble.getInt("WebTest_Reload", -1)');
+  check('the saved value is there after a reload', read === value, 'saved ' + value + ', read ' + read);
+  return value;
+}
+
+// A new build on the server is a new service worker: it takes over, keeps only the new copy and
+// the page offers a reload.
+async function takesANewBuild(page, server) {
+  await until('the service worker to take over', () =>
+    page.evaluate('!!(navigator.serviceWorker && navigator.serviceWorker.controller)'), 20000).catch(() => {});
+  check('a service worker keeps the bundle', await page.evaluate('!!navigator.serviceWorker.controller'));
+  const {installabilityErrors} = await page.cdp.send('Page.getInstallabilityErrors');
+  const manifest = await page.cdp.send('Page.getAppManifest');
+  check('the browser can install the game', installabilityErrors.length === 0 && manifest.errors.length === 0,
+        JSON.stringify(installabilityErrors.concat(manifest.errors)));
+  const old = await page.evaluate('caches.keys().then((keys) => keys.join(","))');
+  const version = (await page.evaluate('rumble.version')) || '';
+  const next = version.split('').reverse().join('');
+  server.edit('sw.js', (text) => text.replace("'" + version + "'", "'" + next + "'"));
+  await page.cdp.send('Page.reload');
+  await page.running();
+  let caches = '';
+  await until('the new build to replace the offline copy', async () => {
+    caches = await page.evaluate('caches.keys().then((keys) => keys.join(","))');
+    return caches === 'rumble-' + next;
+  }, 20000).catch(() => {});
+  check('a new build replaces the offline copy', caches === 'rumble-' + next, 'caches were ' + old + ', now ' + caches);
+  await until('the page to offer a reload', () => page.evaluate('rumble.notices.includes("update")'), 5000).catch(() => {});
+  check('the page offers the new build', await page.evaluate('rumble.notices.includes("update")'),
+        'notices: ' + (await page.evaluate('rumble.notices.join(",")')));
+}
+
+async function playsOffline(page, server, value) {
+  server.stop();
+  await page.cdp.send('Page.reload');
+  let started = true;
+  await page.running(30000).catch((error) => {
+    started = false;
+    console.log('     ' + error.message);
+  });
+  check('the game loads again with the server gone', started);
+  if (!started) return;
+  const shot = await page.screenshot('4-offline');
+  const problems = arenaProblems(shot);
+  check('the offline copy draws the Arena', problems.length === 0, problems.join('; '));
+  check('the saves are there offline too', (await page.evaluate('rumble.getInt("WebTest_Reload", -1)')) === value);
+}
+
+async function survivesALostContext(page) {
+  await page.evaluate(`(() => {
+    const lose = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    setTimeout(() => lose.restoreContext(), 500);
+    return true;
+  })()`);
+  await sleep(1500);
+  let problems = ['not checked'];
+  await until('the restored context to draw', async () => {
+    problems = arenaProblems(await page.screenshot('5-restored'));
+    return problems.length === 0;
+  }, 15000).catch(() => {});
+  check('a lost WebGL context comes back drawing the Arena', problems.length === 0, problems.join('; '));
+  const notices = await page.evaluate('rumble.notices.join(",")');
+  check('the page did not ask for a reload', !notices.includes('contextLost'), 'notices: ' + notices);
+}
+
+async function playsOnWithoutStorage(page) {
+  // As in a private window that refuses IndexedDB.
+  await page.cdp.send('Page.addScriptToEvaluateOnNewDocument',
+                      {source: 'Object.defineProperty(window, "indexedDB", {value: undefined, configurable: true});'});
+  await page.cdp.send('Page.reload');
+  await page.running();
+  check('without storage the game still starts', (await page.evaluate('Module.rumble.storage')) === 'refused',
+        'storage is ' + (await page.evaluate('Module.rumble.storage')));
+  check('a value saved without storage is kept for the session', await page.evaluate(
+    'rumble.setInt("WebTest_Memory", 7) && rumble.getInt("WebTest_Memory", 0) === 7'));
+  await sleep(500);
+  const notices = await page.evaluate('rumble.notices.join(",")');
+  check('the page says once that progress will not be kept', notices === 'saves', 'notices: ' + notices);
+  const problems = arenaProblems(await page.screenshot('6-no-storage'));
+  check('the Arena is drawn without storage', problems.length === 0, problems.join('; '));
+}
+
+(async () => {
+  const server = await new SiteServer().start(site);
+  const chromium = new HeadlessChromium();
+  try {
+    const page = new Page(await Cdp.connect(await chromium.start()));
+    await page.open();
+    await page.cdp.send('Page.navigate', {url: server.url});
+    await page.running();
+    const firstFrame = await page.evaluate('rumble.firstFrameMs');
+    console.log('     first frame ' + Math.round(firstFrame) + ' ms after the page was opened');
+    const started = await tapToStart(page);
+    if (started) await steerForward(page, started);
+    await pausesWhileAway(page);
+    await followsARotation(page);
+    const value = await savesSurviveAReload(page);
+    await takesANewBuild(page, server);
+    await playsOffline(page, server, value);
+    await survivesALostContext(page);
+    await playsOnWithoutStorage(page);
+    const errors = page.console.filter((line) => /^(error|exception)/.test(line));
+    check('the page logged no errors', errors.length === 0, errors.join(' | '));
+  } catch (error) {
+    failures.push(error.message);
+    console.log('FAIL ' + error.message);
+  } finally {
+    await chromium.stop();
+    server.remove();
+  }
+  console.log(passed + ' passed, ' + failures.length + ' failed');
+  console.log('screenshots: ' + output);
+  process.exit(failures.length === 0 && passed > 0 ? 0 : 1);
+})();
