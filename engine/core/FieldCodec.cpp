@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/FieldRange.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -136,6 +137,13 @@ void ReadRecord(const nlohmann::json& j, void* record, const std::type_info& typ
     const FieldInfo* f = info->FindField(it.key());
     if (!f) ctx.Fail("unknown field '" + it.key() + "' of " + info->name);
     f->read(record, it.value(), ctx);
+    if (std::string range = FieldRange::Problem(*f, record); !range.empty())
+      ctx.Problem(info->name + " '" + f->name + "': " + range);
+  }
+  if (info->check) {
+    std::vector<std::string> problems;
+    info->check(record, problems);
+    for (const std::string& p : problems) ctx.Problem(info->name + ": " + p);
   }
 }
 

@@ -50,6 +50,7 @@ TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type, const
   info.fields.clear();
   info.methods.clear();
   info.create = nullptr;
+  info.check = nullptr;
   byType_[type] = &info;
   return info;
 }

@@ -25,6 +25,9 @@ class LoadContext {
  public:
   virtual ~LoadContext() = default;
   [[noreturn]] virtual void Fail(const std::string& message) = 0;
+  // A problem that does not stop the reading (a value out of its range, a type's own rule): the
+  // file still fails, after every such problem of it has been named. By default it fails at once.
+  virtual void Problem(const std::string& message) { Fail(message); }
   // The object at a path: "/A/B" from the file's root, "B/C" below the current object, "." the
   // current object, ".." its parent. Fails when nothing is there.
   virtual GameObject& ResolvePath(const std::string& path) = 0;
