@@ -30,7 +30,12 @@ class Spawner : public engine::Component {
 
 }  // namespace
 
-void Wave::Bind(engine::Binder<Wave>& b) { b.Field(BIND(intCount)).Unit(engine::FieldUnit::Count).Min(0); }
+void Wave::Bind(engine::Binder<Wave>& b) {
+  b.Field(BIND(intCount)).Unit(engine::FieldUnit::Count).Min(0);
+  b.Check([](const Wave& w, std::vector<std::string>& problems) {
+    if (w.intCount > 50) problems.push_back("intCount of one wave is above 50");
+  });
+}
 void Spawner::Bind(engine::Binder<Spawner>& b) {
   using enum engine::FieldUnit;
   b.Field(BIND(fltChance)).Unit(Percent).Range(0, 100);
@@ -351,6 +356,7 @@ TEST_F(LoaderTest, ValuesOutsideTheirRangeFailNamingFileObjectFieldValueAndRange
       {R"({"arrCounts": [2, -1]})", {"'arrCounts'", "-1", "at least 0 count"}},
       {R"({"arrWaves": [{"intCount": -2}]})", {"'arrWaves'", "Wave 'intCount'", "-2", "at least 0 count"}},
       {R"({"fltMinGap": 3, "fltMaxGap": 2})", {"/Room/Gate", "Spawner: fltMinGap is above fltMaxGap"}},
+      {R"({"arrWaves": [{"intCount": 5}, {"intCount": 80}]})", {"/Room/Gate", "'arrWaves'", "Wave: intCount of one wave is above 50"}},
   };
   for (const Case& c : cases) {
     content.Scene("S", R"({"objects": [{"name": "Room", "children": [{"name": "Gate", "components": [
