@@ -338,9 +338,28 @@ class Builder {
     return *target;
   }
 
+  // "Type" is the object's first component of that type, "Type[1]" the second, and so on.
+  Component& NthComponent(GameObject& target, const std::string& path, const std::string& spec) {
+    std::string typeName = spec;
+    std::size_t index = 0;
+    if (const std::size_t open = spec.find('['); open != std::string::npos) {
+      const std::string digits = spec.substr(open + 1, spec.size() - open - 2);
+      if (spec.back() != ']' || digits.empty() || digits.size() > 3 ||
+          digits.find_first_not_of("0123456789") != std::string::npos)
+        ctx_.Fail("'" + spec + "' is not a component type, or a type and an index such as Type[1]");
+      typeName = spec.substr(0, open);
+      index = std::stoul(digits);
+    }
+    std::size_t seen = 0;
+    for (const auto& c : target.components())
+      if (c->typeInfo() && c->typeInfo()->IsA(typeName) && seen++ == index) return *c;
+    if (seen == 0) ctx_.Fail("object '" + path + "' of the prefab has no " + typeName);
+    ctx_.Fail("object '" + path + "' of the prefab has " + std::to_string(seen) + " " + typeName + ", not " +
+              std::to_string(index + 1));
+  }
+
   void OverrideFields(GameObject& target, const std::string& path, const std::string& typeName, const json& fields) {
-    Component* c = target.GetComponentByTypeName(typeName);
-    if (!c) ctx_.Fail("object '" + path + "' of the prefab has no " + typeName);
+    Component* c = &NthComponent(target, path, typeName);
     if (!fields.is_object()) detail::FailType(ctx_, "an object of fields", fields);
     touched_.emplace_back(&target, c);
     pendingFields_.push_back({&target, c, &fields});

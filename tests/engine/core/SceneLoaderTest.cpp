@@ -267,11 +267,12 @@ TEST(PrefabCache, ANewRuntimeLoadsItsOwnTemplates) {
 TEST_F(LoaderTest, KeyedOverridesReachNestedChildrenByPathAndComponent) {
   content.Prefab("Enemy", R"({"name": "Enemy", "components": [{"type": "Linker", "fields": {"fltValue": 1}}],
     "children": [{"name": "Model", "children": [
-      {"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "body"}}]},
+      {"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "body"}}, {"type": "Recorder", "fields": {"label": "echo"}}]},
       {"name": "Crown", "active": false}]}]})");
   content.Scene("S", R"({"objects": [{"prefab": "Enemy", "name": "Boss", "overrides": {
       ":Linker": {"fltValue": 7},
       "Model/Body:Recorder": {"label": "boss"},
+      "Model/Body:Recorder[1]": {"label": "boss echo"},
       "/Model/Crown": {"active": true, "position": [0, 2, 0], "tag": "Crown"}}}]})");
   ASSERT_EQ(Load("S"), "");
   EXPECT_EQ(Find("Boss")->GetComponent<Linker>()->fltValue, 7.f);
@@ -280,7 +281,10 @@ TEST_F(LoaderTest, KeyedOverridesReachNestedChildrenByPathAndComponent) {
   EXPECT_TRUE(crown->activeSelf());
   EXPECT_EQ(crown->tag(), "Crown");
   EXPECT_NEAR(crown->transform().localPosition().y, 2.f, 1e-5f);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"boss:Awake", "boss:OnEnable"})) << "overrides are in place before waking";
+  EXPECT_EQ(Find("Boss/Model/Body")->components().size(), 2u);
+  EXPECT_EQ(static_cast<Recorder&>(*Find("Boss/Model/Body")->components()[1]).label, "boss echo");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"boss:Awake", "boss:OnEnable", "boss echo:Awake", "boss echo:OnEnable"}))
+      << "overrides are in place before waking";
 }
 
 TEST_F(LoaderTest, KeyedOverridesNameWhatTheyMiss) {
@@ -291,6 +295,8 @@ TEST_F(LoaderTest, KeyedOverridesNameWhatTheyMiss) {
       {R"({"Body:": {"label": "x"}})", {"/Enemy", "no component type"}},
       {R"({"Body:Recorder": {"nope": 1}})", {"/Enemy/Body", "nope"}},
       {R"({"Body": {"components": []}})", {"/Enemy/Body", "components"}},
+      {R"({"Body:Recorder[1]": {"label": "x"}})", {"/Enemy", "has 1 Recorder, not 2"}},
+      {R"({"Body:Recorder[x]": {"label": "x"}})", {"/Enemy", "Type[1]"}},
   };
   for (const auto& [overrides, mentions] : cases) {
     content.Scene("S", R"({"objects": [{"prefab": "Enemy", "overrides": )" + overrides + "}]}");

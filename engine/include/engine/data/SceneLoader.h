@@ -15,7 +15,8 @@
 //                                                    tag, layer, active, position, rotation, scale)
 //    "children": [OBJECT, ...]}                      (extra objects under the instance's root)
 // A key is a path from the instance's root, ':' and a component type; the first component of
-// that type (or a type derived from it) is overridden. The older list form still reads:
+// that type (or a type derived from it) is overridden, "Type[1]" the second. The older list form
+// still reads:
 //    "overrides": [{"path": "Body/Arm" ("" for the root), "type": "Health", "fields": {...}}]
 // Prefabs nest: a prefab's objects may be instances of other prefabs (a level is a list of room
 // instances, a room holds enemy instances), and override paths reach into the nested copies
