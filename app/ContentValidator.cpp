@@ -22,8 +22,7 @@ std::vector<std::string> ContentValidator::Run() {
   return errors_;
 }
 
-// A prefab's problem also fails every scene that uses it, and a shared file's every scene: the
-// line is the same, so it is kept once.
+// A prefab's problem also fails every scene that uses it: the line is the same, so it is kept once.
 void ContentValidator::Report(const std::string& lines) {
   std::size_t at = 0;
   while (at <= lines.size()) {

@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   engine::Random::Seed(o.seed);
-  if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
+  // Validation reports the texts itself, once; it needs no language.
+  if (!o.validate && !ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
   engine::Runtime runtime({o.content, o.app.headless});
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");

@@ -487,13 +487,13 @@ void SceneLoader::LoadSceneText(Runtime& rt, const std::string& text, const std:
 }
 
 void SceneLoader::BuildSceneFile(Runtime& rt, const std::string& file, Scene& scene) {
-  ContentFiles::Check(rt.contentDir());
   Layers::Load(rt.contentDir());
   scene.running_ = false;
   BuildStaged(rt, ReadContentFile(file), file, scene);
 }
 
 void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) {
+  ContentFiles::Check(rt.contentDir());
   BuildSceneFile(rt, file, scene);
   scene.running_ = true;
   for (GameObject* root : scene.GetRootGameObjects()) root->RefreshActive();

@@ -28,7 +28,7 @@
 // the wrong type, fails the whole file with one message naming the file, the object path and the
 // field. A number outside the range its field declares and a broken rule of a type's own check
 // (TypeInfo::check) fail the file too, after every such problem of it is named, one per line.
-// Before a scene file is read, the shared content files must be sound (ContentFiles.h). Nothing
+// Before a scene is loaded to run, the shared content files must be sound (ContentFiles.h). Nothing
 // of a failed file wakes. A scene or prefab file may take at most kMaxFileBytes and build at
 // most kMaxObjectsPerFile objects (copies of prefabs included), so that a runaway file is
 // refused by name instead of exhausting a phone's memory.
@@ -55,9 +55,11 @@ class SceneLoader {
   static constexpr std::size_t kMaxObjectsPerFile = 10000;
   static constexpr std::size_t kMaxPrefabNesting = 16;
 
-  // Builds every object of the scene file into `scene` and wakes them. Throws LoadError.
+  // Checks the shared content files, builds every object of the scene file into `scene` and
+  // wakes them. Throws LoadError.
   static void LoadScene(Runtime& runtime, const std::string& file, Scene& scene);
-  // Builds a scene file without waking anything (content validation). Throws LoadError.
+  // Builds a scene file without waking anything and without looking at the shared files
+  // (content validation, which checks those once on its own). Throws LoadError.
   static void BuildSceneFile(Runtime& runtime, const std::string& file, Scene& scene);
   // Parses text as a scene (the fuzz target and tests). Throws LoadError; builds nothing awake.
   static void LoadSceneText(Runtime& runtime, const std::string& text, const std::string& fileLabel, Scene& scene);
