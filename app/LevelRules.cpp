@@ -92,8 +92,8 @@ void LevelRules::CheckSingletons(std::vector<std::string>& problems) const {
     if (found.size() == 1) continue;
     std::vector<std::string> where;
     for (const engine::Component* c : found) where.push_back(PathOf(c->gameObject()));
-    problems.push_back(file_ + ": a level holds exactly one " + type + ", this one holds " + std::to_string(found.size()) +
-                       (where.empty() ? "" : " (" + Joined(where) + ")"));
+    problems.push_back(file_ + ": a level holds exactly one " + type + ", this one holds " +
+                       std::to_string(found.size()) + (where.empty() ? "" : " (" + Joined(where) + ")"));
   }
 }
 
@@ -148,8 +148,8 @@ void LevelRules::CheckDoors(std::vector<std::string>& problems) const {
         if (engine::GameObject* go = ObjectOf(o)) names.insert(go->name());
       if (names.size() >= doors.size()) continue;
       problems.push_back(At(door->gameObject(), "arrObjDoors") + ": " + std::to_string(names.size()) +
-                         " distinct candidate names (" + Joined(std::vector<std::string>(names.begin(), names.end())) + ") for the " +
-                         std::to_string(doors.size()) + " doors of room '" + PathOf(room->gameObject()) +
+                         " distinct candidate names (" + Joined(std::vector<std::string>(names.begin(), names.end())) +
+                         ") for the " + std::to_string(doors.size()) + " doors of room '" + PathOf(room->gameObject()) +
                          "'; at least " + std::to_string(doors.size()) + " are needed so the draw always ends");
     }
   }
@@ -165,9 +165,8 @@ void LevelRules::CheckPickups(std::vector<std::string>& problems) const {
         if (engine::GameObject* go = ObjectOf(o); go && !go->name().empty()) icons.push_back(go->name());
   for (engine::Component* pickup : All("AbstractUpgradeTriggerModule")) {
     const std::string& name = pickup->gameObject().name();
-    const bool named = std::any_of(icons.begin(), icons.end(), [&](const std::string& icon) {
-      return name.find(icon) != std::string::npos;
-    });
+    const bool named = std::any_of(icons.begin(), icons.end(),
+                                   [&](const std::string& icon) { return name.find(icon) != std::string::npos; });
     if (!named)
       problems.push_back(At(pickup->gameObject(), "") + ": the pickup's name '" + name +
                          "' contains the name of no icon of the row (" + Joined(icons) + ")");

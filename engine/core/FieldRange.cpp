@@ -16,10 +16,14 @@ std::string Number(double v) {
 
 std::string FieldRange::Describe(const FieldInfo& field) {
   std::string range;
-  if (field.min && field.max) range = Number(*field.min) + " to " + Number(*field.max);
-  else if (field.min) range = "at least " + Number(*field.min);
-  else if (field.max) range = "at most " + Number(*field.max);
-  else return {};
+  if (field.min && field.max)
+    range = Number(*field.min) + " to " + Number(*field.max);
+  else if (field.min)
+    range = "at least " + Number(*field.min);
+  else if (field.max)
+    range = "at most " + Number(*field.max);
+  else
+    return {};
   const std::string_view unit = FieldUnitName(field.unit);
   if (!unit.empty()) range += " " + std::string(unit);
   return range;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "LocalizationTable.h"
@@ -33,8 +32,10 @@ std::array<std::string, 32> LayerNames(const std::string& file, const json& doc,
     return names;
   }
   for (std::size_t i = 0; i < 32; ++i) {
-    if ((*layers)[i].is_string()) names[i] = (*layers)[i].get<std::string>();
-    else problems.push_back(file + ": layer " + std::to_string(i) + " is not a string");
+    if ((*layers)[i].is_string())
+      names[i] = (*layers)[i].get<std::string>();
+    else
+      problems.push_back(file + ": layer " + std::to_string(i) + " is not a string");
   }
   return names;
 }

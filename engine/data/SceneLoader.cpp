@@ -111,6 +111,13 @@ class FileContext final : public LoadContext {
     return full;
   }
 
+  std::string Where() const {
+    std::string where = file_;
+    if (!objectPath_.empty()) where += ": object '" + objectPath_ + "'";
+    if (!field_.empty()) where += ", field '" + field_ + "'";
+    return where;
+  }
+
   struct Deferred {
     std::function<void()> check;
     GameObject* object;
@@ -123,13 +130,6 @@ class FileContext final : public LoadContext {
   GameObject* current_ = nullptr;
   std::string objectPath_;
   std::string field_;
-  std::string Where() const {
-    std::string where = file_;
-    if (!objectPath_.empty()) where += ": object '" + objectPath_ + "'";
-    if (!field_.empty()) where += ", field '" + field_ + "'";
-    return where;
-  }
-
   std::vector<GameObject*> roots_;
   std::vector<Deferred> deferred_;
   std::vector<std::string> problems_;

@@ -1,13 +1,11 @@
 // The validator over a whole small content folder: each problem once, with where it is.
-#include "ContentValidator.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
+#include "ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TempContent.h"
@@ -19,8 +17,8 @@ class Fuse : public engine::Component {
   RUMBLE_TYPE(Fuse, engine::Component)
 
  public:
-  float fltDelay = 1.f;     // seconds
-  float fltChance = 10.f;   // percent
+  float fltDelay = 1.f;    // seconds
+  float fltChance = 10.f;  // percent
 };
 void Fuse::Bind(engine::Binder<Fuse>& b) {
   b.Field(BIND(fltDelay)).Unit(engine::FieldUnit::Seconds).Min(0);
@@ -43,9 +41,8 @@ struct ContentValidatorTest : ::testing::Test {
     return rumble::ContentValidator(rt).Run();
   }
   static std::size_t CountMentioning(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.find(text) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
   }
 };
 
@@ -53,7 +50,8 @@ struct ContentValidatorTest : ::testing::Test {
 
 TEST_F(ContentValidatorTest, SoundContentPasses) {
   content.Write("build.json", R"({"scenes": ["Arena"]})");
-  content.Prefab("Bomb", R"({"name": "Bomb", "components": [{"type": "Fuse", "fields": {"fltDelay": 0, "fltChance": 100}}]})");
+  content.Prefab("Bomb",
+                 R"({"name": "Bomb", "components": [{"type": "Fuse", "fields": {"fltDelay": 0, "fltChance": 100}}]})");
   content.Scene("Arena", R"({"objects": [{"prefab": "Bomb"}, {"prefab": "Bomb", "name": "Second"}]})");
   const auto errors = Run();
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -69,8 +67,12 @@ TEST_F(ContentValidatorTest, EachProblemIsReportedOnceWithItsFileObjectFieldValu
   content.Scene("Level 2", R"({"objects": [{"prefab": "Trap"}]})");
   const auto errors = Run();
   for (const auto& e : errors) SCOPED_TRACE(e);
-  EXPECT_EQ(CountMentioning(errors, "Bomb.json: object '/', field 'fltDelay': -3 is outside its range at least 0 seconds"), 1u);
-  EXPECT_EQ(CountMentioning(errors, "Arena.json: object '/Trap', field 'fltChance': 250 is outside its range 0 to 100 percent"), 1u);
+  EXPECT_EQ(
+      CountMentioning(errors, "Bomb.json: object '/', field 'fltDelay': -3 is outside its range at least 0 seconds"),
+      1u);
+  EXPECT_EQ(CountMentioning(errors,
+                            "Arena.json: object '/Trap', field 'fltChance': 250 is outside its range 0 to 100 percent"),
+            1u);
   EXPECT_EQ(CountMentioning(errors, "Level 2.json: a level holds exactly one LevelManager"), 1u)
       << "a level that loads is held to the level rules";
   EXPECT_EQ(CountMentioning(errors, "Arena.json"), 1u) << "the arena is not a level";
@@ -84,7 +86,10 @@ TEST_F(ContentValidatorTest, BrokenSharedFilesAreReportedOnce) {
   content.Scene("B", R"({"objects": []})");
   nlohmann::json layers = nlohmann::json::array();
   for (int i = 0; i < 32; ++i) layers.push_back(i == 0 ? "Default" : "");
-  content.Write("physics.json", nlohmann::json{{"layers", layers}, {"collision", {{"ignore", nlohmann::json::parse("[[0, 40]]")}}}}.dump());
+  content.Write(
+      "physics.json",
+      nlohmann::json{{"layers", layers}, {"collision", {{"ignore", nlohmann::json::parse("[[0, 40]]")}}}}.dump());
   const auto errors = Run();
-  EXPECT_EQ(CountMentioning(errors, "physics.json: collision.ignore[0]: 40"), 1u) << (errors.empty() ? "" : errors.front());
+  EXPECT_EQ(CountMentioning(errors, "physics.json: collision.ignore[0]: 40"), 1u)
+      << (errors.empty() ? "" : errors.front());
 }

@@ -1,10 +1,9 @@
 // The level rules on small levels built from fixture types that carry the game's designer names.
-#include "LevelRules.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "LevelRules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TempContent.h"
@@ -13,10 +12,10 @@
 
 namespace levelfixture {
 
-#define LEVEL_FIXTURE(Type, BaseType)      \
-  class Type : public BaseType {           \
-    RUMBLE_TYPE(Type, BaseType)            \
-  };                                       \
+#define LEVEL_FIXTURE(Type, BaseType) \
+  class Type : public BaseType {      \
+    RUMBLE_TYPE(Type, BaseType)       \
+  };                                  \
   void Type::Bind(engine::Binder<Type>&) {}
 
 LEVEL_FIXTURE(LevelManager, engine::Component)
@@ -68,7 +67,9 @@ using json = nlohmann::json;
 json Object(const std::string& name, json components, json children = json::array()) {
   return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
 }
-json Component(const std::string& type, json fields = json::object()) { return {{"type", type}, {"fields", std::move(fields)}}; }
+json Component(const std::string& type, json fields = json::object()) {
+  return {{"type", type}, {"fields", std::move(fields)}};
+}
 
 json Door(const std::string& name, const std::vector<std::string>& pickups) {
   json candidates = json::array(), children = json::array();
@@ -83,13 +84,16 @@ json Door(const std::string& name, const std::vector<std::string>& pickups) {
 json GoodLevel() {
   json objects = json::array();
   objects.push_back(Object("Managers", {Component("LevelManager"), Component("Combo")}));
-  objects.push_back(Object("Hud", {Component("UIController")},
-                           {Object("Icons", {Component("SmallIconManager", {{"listOfSmallIcon", {"Power", "Heal"}}})},
-                                   {Object("Power", {Component("PowerUpSmallIcon")}), Object("Heal", {Component("PowerUpSmallIcon")})})}));
+  objects.push_back(Object(
+      "Hud", {Component("UIController")},
+      {Object("Icons", {Component("SmallIconManager", {{"listOfSmallIcon", {"Power", "Heal"}}})},
+              {Object("Power", {Component("PowerUpSmallIcon")}), Object("Heal", {Component("PowerUpSmallIcon")})})}));
   objects.push_back(Object("Player", {Component("CharacterController")}));
-  objects.push_back(Object("Room 1",
-                           {Component("RoomController", {{"isStartingRoom", true}, {"roomNext", "/Room 2"}, {"arrDoors", {"Door A", "Door B"}}})},
-                           {Door("Door A", {"Power 1", "Heal 1"}), Door("Door B", {"Power 2", "Heal 2"})}));
+  objects.push_back(
+      Object("Room 1",
+             {Component("RoomController",
+                        {{"isStartingRoom", true}, {"roomNext", "/Room 2"}, {"arrDoors", {"Door A", "Door B"}}})},
+             {Door("Door A", {"Power 1", "Heal 1"}), Door("Door B", {"Power 2", "Heal 2"})}));
   objects.push_back(Object("Room 2", {Component("EndRoomController")}));
   return {{"objects", objects}};
 }
@@ -141,21 +145,28 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
   };
   const auto room1 = "/objects/3"_json_pointer;
   const std::vector<Case> cases = {
-      {"a second combo", [](json& l) { l["objects"][0]["components"].push_back(Component("Combo")); },
+      {"a second combo",
+       [](json& l) { l["objects"][0]["components"].push_back(Component("Combo")); },
        {"Level 1.json", "exactly one Combo", "holds 2", "'/Managers'"}},
-      {"no icon row", [](json& l) { l["objects"][1]["children"][0]["components"] = json::array(); },
+      {"no icon row",
+       [](json& l) { l["objects"][1]["children"][0]["components"] = json::array(); },
        {"exactly one SmallIconManager", "holds 0"}},
       {"no player", [](json& l) { l["objects"].erase(2); }, {"exactly one CharacterController"}},
-      {"no starting room", [&](json& l) { l[room1]["components"][0]["fields"]["isStartingRoom"] = false; },
+      {"no starting room",
+       [&](json& l) { l[room1]["components"][0]["fields"]["isStartingRoom"] = false; },
        {"isStartingRoom", "has 0"}},
       {"two starting rooms",
-       [](json& l) { l["objects"][4]["components"] = {Component("RoomController", {{"isStartingRoom", true}})}; },
+       [](json& l) {
+         l["objects"][4]["components"] = {Component("RoomController", {{"isStartingRoom", true}})};
+       },
        {"has 2", "'/Room 1'", "'/Room 2'"}},
       {"a chain that stops short",
        [](json& l) { l["objects"][4]["components"] = {Component("RoomController")}; },
        {"object '/Room 2', field 'roomNext'", "ends here without reaching an EndRoomController"}},
       {"a chain that loops",
-       [](json& l) { l["objects"][4]["components"] = {Component("RoomController", {{"roomNext", "/Room 1"}})}; },
+       [](json& l) {
+         l["objects"][4]["components"] = {Component("RoomController", {{"roomNext", "/Room 1"}})};
+       },
        {"object '/Room 2', field 'roomNext'", "'/Room 1' is already in the room chain"}},
       {"a door that cannot always draw",
        [&](json& l) {
@@ -166,7 +177,9 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
        },
        {"object '/Room 1/Door B', field 'arrObjDoors'", "1 distinct candidate names ('Power 2'"}},
       {"a pickup no icon names",
-       [&](json& l) { l[room1]["children"][0] = Door("Door A", {"Power 1", "Shield 1"}); },
+       [&](json& l) {
+         l[room1]["children"][0] = Door("Door A", {"Power 1", "Shield 1"});
+       },
        {"object '/Room 1/Door A/Shield 1'", "'Shield 1' contains the name of no icon", "'Power', 'Heal'"}},
   };
   for (const Case& c : cases) {

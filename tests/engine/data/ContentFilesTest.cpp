@@ -1,6 +1,4 @@
 // Broken shared content files fail the scene load, naming the file and the entry.
-#include "engine/data/ContentFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TempContent.h"
+#include "engine/data/ContentFiles.h"
 #include "engine/data/Localization.h"
 
 namespace {
@@ -46,20 +45,18 @@ struct ContentFilesTest : ::testing::Test {
 }  // namespace
 
 TEST_F(ContentFilesTest, SoundFilesLetTheSceneLoad) {
-  content.Write("physics.json", nlohmann::json{{"layers", Layers()},
-                                               {"collision", {{"ignore", nlohmann::json::parse(R"([["Player", "Enemy"], [8, 8]])")}}}}
-                                    .dump());
+  content.Write("physics.json",
+                nlohmann::json{{"layers", Layers()},
+                               {"collision", {{"ignore", nlohmann::json::parse(R"([["Player", "Enemy"], [8, 8]])")}}}}
+                    .dump());
   EXPECT_TRUE(engine::ContentFiles::Problems(content.dir()).empty());
   EXPECT_EQ(Load(), "");
 }
 
 TEST_F(ContentFilesTest, ABadCollisionPairFailsTheLoadNamingTheEntry) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {R"([["Player", 32]])", "32"},
-      {R"([[-1, "Enemy"]])", "-1"},
-      {R"([["Player", "Sky"]])", "\"Sky\""},
-      {R"([["Player", ""]])", "\"\""},
-      {R"([["Player"]])", "a pair"},
+      {R"([["Player", 32]])", "32"},   {R"([[-1, "Enemy"]])", "-1"},  {R"([["Player", "Sky"]])", "\"Sky\""},
+      {R"([["Player", ""]])", "\"\""}, {R"([["Player"]])", "a pair"},
   };
   for (const auto& [pairs, mention] : cases) {
     const auto ignore = nlohmann::json::parse(pairs);
