@@ -1,9 +1,11 @@
 #include "ContentValidator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 #include "LevelRules.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/ContentFiles.h"
@@ -14,12 +16,25 @@ namespace rumble {
 std::vector<std::string> ContentValidator::Run() {
   errors_.clear();
   reported_.clear();
+  // Building content logs what the game can live with (a value outside its range, a type's own
+  // rule broken); for validation each such line is a problem. Reported here, not echoed as well.
+  const std::uint64_t listener = engine::Log::Subscribe([this](const std::string& message, const std::string&,
+                                                               engine::LogType type) {
+    if (type == engine::LogType::Error || type == engine::LogType::Exception) Report(message);
+  });
+  engine::Log::SetEcho(false);
+  Check();
+  engine::Log::SetEcho(true);
+  engine::Log::Unsubscribe(listener);
+  return errors_;
+}
+
+void ContentValidator::Check() {
   for (const std::string& p : engine::ContentFiles::Problems(runtime_.contentDir())) Report(p);
   const auto& scenes = runtime_.sceneManager().buildList();
   if (scenes.empty()) Report(runtime_.contentDir() + "/build.json: the build list names no scene");
   for (const std::string& name : scenes) CheckScene(name);
   CheckPrefabs();
-  return errors_;
 }
 
 // A prefab's problem also fails every scene that uses it: the line is the same, so it is kept once.

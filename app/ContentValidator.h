@@ -2,8 +2,9 @@
 // ContentValidator: checks all content the way the game will meet it, before anyone plays it.
 // It reads the shared content files, builds every scene of the build list and every prefab of
 // content/prefabs without waking anything (which checks every value against its field's range
-// and runs each type's own rules, see SceneLoader.h), and holds every scene named "Level N" to
-// the level rules (LevelRules.h). Each problem is reported once, however many files meet it.
+// and runs each type's own rules, see SceneLoader.h; what a load only logs is a problem here),
+// and holds every scene named "Level N" to the level rules (LevelRules.h). Each problem is
+// reported once, however many files meet it.
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class ContentValidator {
   std::vector<std::string> Run();
 
  private:
+  void Check();
   void CheckScene(const std::string& name);
   void CheckPrefabs();
   void Report(const std::string& lines);

@@ -29,6 +29,8 @@ std::string FieldRange::Describe(const FieldInfo& field) {
   return range;
 }
 
+bool FieldRange::FailsTheLoad(const FieldInfo& field) { return field.unit == FieldUnit::Count; }
+
 std::string FieldRange::Problem(const FieldInfo& field, const void* object) {
   if (!field.numbers || (!field.min && !field.max)) return {};
   bool found = false;

@@ -11,6 +11,7 @@
 #include "core/ObjectCopier.h"
 #include "engine/core/FieldRange.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/ContentFiles.h"
@@ -35,6 +36,7 @@ class FileContext final : public LoadContext {
 
   [[noreturn]] void Fail(const std::string& message) override { throw LoadError(Where() + ": " + message); }
   void Problem(const std::string& message) override { problems_.push_back(Where() + ": " + message); }
+  void Doubt(const std::string& message) override { Log::Error(Where() + ": " + message); }
   // The file fails with every problem it holds, one per line.
   void FailOnProblems() const {
     if (problems_.empty()) return;
@@ -174,7 +176,10 @@ class Builder {
         const FieldInfo* f = info->FindField(it.key());
         if (!f) ctx_.Fail("unknown field of " + info->name);
         f->read(static_cast<Component*>(p.component), it.value(), ctx_);
-        if (std::string range = FieldRange::Problem(*f, p.component); !range.empty()) ctx_.Problem(range);
+        if (std::string range = FieldRange::Problem(*f, p.component); !range.empty()) {
+          if (FieldRange::FailsTheLoad(*f)) ctx_.Problem(range);
+          else ctx_.Doubt(range);
+        }
       }
     }
   }
@@ -191,7 +196,7 @@ class Builder {
         if (!t->check) continue;
         std::vector<std::string> problems;
         t->check(component, problems);
-        for (const std::string& p : problems) ctx_.Problem(t->name + ": " + p);
+        for (const std::string& p : problems) ctx_.Doubt(t->name + ": " + p);
       }
     }
   }

@@ -23,6 +23,7 @@ class Fuse : public engine::Component {
 void Fuse::Bind(engine::Binder<Fuse>& b) {
   b.Field(BIND(fltDelay)).Unit(engine::FieldUnit::Seconds).Min(0);
   b.Field(BIND(fltChance)).Unit(engine::FieldUnit::Percent).Range(0, 100);
+  b.Field(BIND(intSparks)).Unit(engine::FieldUnit::Count).Min(0);
 }
 
 }  // namespace validatorfixture
@@ -59,24 +60,21 @@ TEST_F(ContentValidatorTest, SoundContentPasses) {
 
 TEST_F(ContentValidatorTest, EachProblemIsReportedOnceWithItsFileObjectFieldValueAndRange) {
   content.Write("build.json", R"({"scenes": ["Arena", "Level 1", "Level 2"]})");
-  // The prefab is broken once; three scenes meet it.
+  // The prefab is doubtful once; three files meet it.
   content.Prefab("Bomb", R"({"name": "Bomb", "components": [{"type": "Fuse", "fields": {"fltDelay": -3}}]})");
   content.Prefab("Trap", R"({"name": "Trap", "components": [{"type": "Fuse"}]})");
-  content.Scene("Arena", R"({"objects": [{"prefab": "Trap", "overrides": {":Fuse": {"fltChance": 250}}}]})");
+  content.Scene("Arena", R"({"objects": [{"prefab": "Bomb"}, {"prefab": "Trap", "overrides": {":Fuse": {"fltChance": 250}}}]})");
   content.Scene("Level 1", R"({"objects": [{"prefab": "Bomb"}]})");
-  content.Scene("Level 2", R"({"objects": [{"prefab": "Trap"}]})");
+  content.Scene("Level 2", R"({"objects": [{"prefab": "Trap", "overrides": {":Fuse": {"intSparks": -1}}}]})");
   const auto errors = Run();
   for (const auto& e : errors) SCOPED_TRACE(e);
-  EXPECT_EQ(
-      CountMentioning(errors, "Bomb.json: object '/', field 'fltDelay': -3 is outside its range at least 0 seconds"),
-      1u);
-  EXPECT_EQ(CountMentioning(errors,
-                            "Arena.json: object '/Trap', field 'fltChance': 250 is outside its range 0 to 100 percent"),
-            1u);
-  EXPECT_EQ(CountMentioning(errors, "Level 2.json: a level holds exactly one LevelManager"), 1u)
+  EXPECT_EQ(CountMentioning(errors, "Bomb.json: object '/', field 'fltDelay': -3 is outside its range at least 0 seconds"), 1u);
+  EXPECT_EQ(CountMentioning(errors, "Arena.json: object '/Trap', field 'fltChance': 250 is outside its range 0 to 100 percent"), 1u);
+  EXPECT_EQ(CountMentioning(errors, "Level 2.json: object '/Trap', field 'intSparks': -1 is outside its range at least 0 count"), 1u);
+  EXPECT_EQ(CountMentioning(errors, "Level 1.json: a level holds exactly one LevelManager"), 1u)
       << "a level that loads is held to the level rules";
-  EXPECT_EQ(CountMentioning(errors, "Arena.json"), 1u) << "the arena is not a level";
-  EXPECT_EQ(CountMentioning(errors, "Level 1.json"), 0u) << "its only fault is the prefab's, told once";
+  EXPECT_EQ(CountMentioning(errors, "Level 2.json: a level holds"), 0u) << "a level that fails to load is not";
+  EXPECT_EQ(CountMentioning(errors, "Arena.json: a level holds"), 0u) << "the arena is not a level";
   EXPECT_EQ(std::set<std::string>(errors.begin(), errors.end()).size(), errors.size()) << "no line twice";
 }
 

@@ -351,59 +351,81 @@ TEST_F(LoaderTest, PrefabsNestedTooDeepAreRefused) {
   EXPECT_NE(error.find("P0.json"), std::string::npos) << error;
 }
 
-TEST_F(LoaderTest, ValuesOutsideTheirRangeFailNamingFileObjectFieldValueAndRange) {
+namespace {
+// The error lines logged while something runs.
+struct LoggedErrors {
+  std::vector<std::string> lines;
+  std::uint64_t id = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) lines.push_back(m);
+  });
+  ~LoggedErrors() { engine::Log::Unsubscribe(id); }
+};
+}  // namespace
+
+TEST_F(LoaderTest, DoubtfulValuesAreLoggedNamingFileObjectFieldValueAndRange) {
   struct Case {
     const char* fields;
     std::vector<std::string> mentions;
   };
   const std::vector<Case> cases = {
-      {R"({"fltChance": 250})", {"S.json", "/Room/Gate", "'fltChance'", "250", "0 to 100 percent"}},
-      {R"({"fltDelay": -3})", {"'fltDelay'", "-3", "at least 0 seconds"}},
-      {R"({"arrCounts": [2, -1]})", {"'arrCounts'", "-1", "at least 0 count"}},
-      {R"({"arrWaves": [{"intCount": -2}]})", {"'arrWaves'", "Wave 'intCount'", "-2", "at least 0 count"}},
-      {R"({"fltMinGap": 3, "fltMaxGap": 2})", {"/Room/Gate", "Spawner: fltMinGap is above fltMaxGap"}},
-      {R"({"arrWaves": [{"intCount": 5}, {"intCount": 80}]})", {"/Room/Gate", "'arrWaves'", "Wave: intCount of one wave is above 50"}},
+      {R"({"fltChance": 250})", {"S.json: object '/Room/Gate', field 'fltChance': 250 is outside its range 0 to 100 percent"}},
+      {R"({"fltDelay": -3})", {"field 'fltDelay': -3 is outside its range at least 0 seconds"}},
+      {R"({"fltMinGap": 3, "fltMaxGap": 2})", {"object '/Room/Gate': Spawner: fltMinGap is above fltMaxGap"}},
+      {R"({"arrWaves": [{"intCount": 5}, {"intCount": 80}]})", {"field 'arrWaves': Wave: intCount of one wave is above 50"}},
   };
   for (const Case& c : cases) {
     content.Scene("S", R"({"objects": [{"name": "Room", "children": [{"name": "Gate", "components": [
         {"type": "Recorder"}, {"type": "Spawner", "fields": )" + std::string(c.fields) + "}]}]}]}");
-    Journal().clear();
-    const std::string error = Load("S");
-    ASSERT_FALSE(error.empty()) << c.fields;
-    for (const auto& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << c.fields << ": " << error;
-    EXPECT_TRUE(Journal().empty()) << c.fields << ": something of a failed scene woke";
+    LoggedErrors logged;
+    ASSERT_EQ(Load("S"), "") << c.fields << ": the game lives with it";
+    ASSERT_EQ(logged.lines.size(), 1u) << c.fields;
+    for (const auto& m : c.mentions) EXPECT_NE(logged.lines[0].find(m), std::string::npos) << c.fields << ": " << logged.lines[0];
   }
   content.Scene("S", R"({"objects": [{"name": "Gate", "components": [{"type": "Spawner", "fields": {"fltChance": 100, "fltDelay": 0, "arrCounts": [0]}}]}]})");
-  EXPECT_EQ(Load("S"), "") << "the ends of a range are in it";
+  LoggedErrors logged;
+  EXPECT_EQ(Load("S"), "");
+  EXPECT_TRUE(logged.lines.empty()) << "the ends of a range are in it: " << logged.lines.front();
 }
 
-TEST_F(LoaderTest, EveryProblemOfAFileIsNamedOnceOnItsOwnLine) {
-  content.Prefab("Gate", R"({"name": "Gate", "components": [{"type": "Spawner", "fields": {"fltDelay": -1}}]})");
-  content.Scene("S", R"({"objects": [
-    {"name": "A", "components": [{"type": "Spawner", "fields": {"fltChance": -5, "fltDelay": -2}}]},
-    {"prefab": "Gate", "name": "B", "overrides": {":Spawner": {"fltDelay": 2, "fltChance": 101}}}]})");
-  const std::string error = Load("S");
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at <= error.size();) {
-    const std::size_t end = std::min(error.find('\n', at), error.size());
-    lines.push_back(error.substr(at, end - at));
-    at = end + 1;
+TEST_F(LoaderTest, ACountOutsideItsRangeFailsTheLoad) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {R"({"arrCounts": [2, -1]})", {"S.json: object '/Gate', field 'arrCounts': -1 is outside its range at least 0 count"}},
+      {R"({"arrWaves": [{"intCount": -2}]})", {"field 'arrWaves': Wave 'intCount': -2 is outside its range at least 0 count"}},
+  };
+  for (const auto& [fields, mentions] : cases) {
+    content.Scene("S", R"({"objects": [{"name": "Gate", "components": [{"type": "Recorder"}, {"type": "Spawner", "fields": )" +
+                           fields + "}]}]}");
+    Journal().clear();
+    const std::string error = Load("S");
+    for (const auto& m : mentions) EXPECT_NE(error.find(m), std::string::npos) << fields << ": " << error;
+    EXPECT_TRUE(Journal().empty()) << fields << ": something of a failed scene woke";
   }
-  ASSERT_EQ(lines.size(), 1u) << "the prefab's own problem stops the scene before its overrides are read: " << error;
-  EXPECT_NE(lines[0].find("Gate.json"), std::string::npos) << error;
+}
+
+TEST_F(LoaderTest, EveryFailingCountOfAFileIsNamedOnceOnItsOwnLine) {
+  content.Prefab("Gate", R"({"name": "Gate", "components": [{"type": "Spawner", "fields": {"arrCounts": [-1]}}]})");
+  content.Scene("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "Spawner", "fields": {"arrCounts": [-5], "arrWaves": [{"intCount": -2}]}}]},
+    {"prefab": "Gate", "name": "B", "overrides": {":Spawner": {"arrCounts": [-7]}}}]})");
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at <= text.size();) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
+      out.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    return out;
+  };
+  const auto first = lines(Load("S"));
+  ASSERT_EQ(first.size(), 1u) << "the prefab's own problem stops the scene before its overrides are read";
+  EXPECT_NE(first[0].find("Gate.json"), std::string::npos) << first[0];
 
   content.Prefab("Gate", R"({"name": "Gate", "components": [{"type": "Spawner"}]})");
-  lines.clear();
-  const std::string second = Load("S");
-  for (std::size_t at = 0; at <= second.size();) {
-    const std::size_t end = std::min(second.find('\n', at), second.size());
-    lines.push_back(second.substr(at, end - at));
-    at = end + 1;
-  }
-  ASSERT_EQ(lines.size(), 3u) << second;
-  EXPECT_NE(lines[0].find("object '/A', field 'fltChance': -5"), std::string::npos) << second;
-  EXPECT_NE(lines[1].find("object '/A', field 'fltDelay': -2"), std::string::npos) << second;
-  EXPECT_NE(lines[2].find("object '/B', field 'fltChance': 101"), std::string::npos) << second;
+  const auto second = lines(Load("S"));
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_NE(second[0].find("object '/A', field 'arrCounts': -5"), std::string::npos) << second[0];
+  EXPECT_NE(second[1].find("object '/A', field 'arrWaves': Wave 'intCount': -2"), std::string::npos) << second[1];
+  EXPECT_NE(second[2].find("object '/B', field 'arrCounts': -7"), std::string::npos) << second[2];
 }
 
 TEST_F(LoaderTest, ContentThatWouldCostTooMuchIsRefusedByName) {

@@ -14,6 +14,9 @@ class FieldRange {
   static std::string Problem(const FieldInfo& field, const void* object);
   // The declared range and unit: "0 to 100 percent", "at least 0 seconds", "" without a range.
   static std::string Describe(const FieldInfo& field);
+  // A count outside its range sizes storage wrongly (a negative pool, a burst of -3 particles),
+  // so it fails the load; any other value out of range is only doubtful and gets logged.
+  static bool FailsTheLoad(const FieldInfo& field);
 };
 
 }  // namespace engine

@@ -26,8 +26,11 @@
 //
 // Everything is checked while loading: an unknown type, field, reference or method, or a value of
 // the wrong type, fails the whole file with one message naming the file, the object path and the
-// field. A number outside the range its field declares and a broken rule of a type's own check
-// (TypeInfo::check) fail the file too, after every such problem of it is named, one per line.
+// field. A count outside the range its field declares fails the file too, after every such
+// problem of it is named, one per line. Any other number outside its field's range, and a broken
+// rule of a type's own check (TypeInfo::check), is logged as an error naming the file, object,
+// field, value and range; the component keeps what it was given (and clamps it where it does),
+// and the content validation fails on it.
 // Before a scene is loaded to run, the shared content files must be sound (ContentFiles.h). Nothing
 // of a failed file wakes. A scene or prefab file may take at most kMaxFileBytes and build at
 // most kMaxObjectsPerFile objects (copies of prefabs included), so that a runaway file is
