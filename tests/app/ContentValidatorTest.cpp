@@ -19,6 +19,7 @@ class Fuse : public engine::Component {
  public:
   float fltDelay = 1.f;    // seconds
   float fltChance = 10.f;  // percent
+  int intSparks = 3;
 };
 void Fuse::Bind(engine::Binder<Fuse>& b) {
   b.Field(BIND(fltDelay)).Unit(engine::FieldUnit::Seconds).Min(0);
