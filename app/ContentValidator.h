@@ -1,6 +1,11 @@
 #pragma once
-// ContentValidator: loads every scene of the build list and every prefab of content/prefabs, and
-// reports each file that fails, so broken level data is caught before anyone plays it.
+// ContentValidator: checks all content the way the game will meet it, before anyone plays it.
+// It reads the shared content files, builds every scene of the build list and every prefab of
+// content/prefabs without waking anything (which checks every value against its field's range
+// and runs each type's own rules, see SceneLoader.h; what a load only logs is a problem here),
+// and holds every scene named "Level N" to the level rules (LevelRules.h). Each problem is
+// reported once, however many files meet it.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,13 +18,17 @@ namespace rumble {
 class ContentValidator {
  public:
   explicit ContentValidator(engine::Runtime& runtime) : runtime_(runtime) {}
-  // One message per broken file (empty when all content loads).
+  // One line per problem (empty when all content is sound).
   std::vector<std::string> Run();
 
  private:
-  void CheckScene(const std::string& name, std::vector<std::string>& errors);
-  void CheckPrefabs(std::vector<std::string>& errors);
+  void Check();
+  void CheckScene(const std::string& name);
+  void CheckPrefabs();
+  void Report(const std::string& lines);
   engine::Runtime& runtime_;
+  std::vector<std::string> errors_;
+  std::set<std::string> reported_;
 };
 
 }  // namespace rumble

@@ -152,7 +152,8 @@ int main(int argc, char** argv) {
   }
 
   engine::Random::Seed(o.seed);
-  if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
+  // Validation reports the texts itself, once; it needs no language.
+  if (!o.validate && !ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
   engine::AppRuntime game({o.content, o.app.headless});
   engine::Runtime& runtime = game.runtime();
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());

@@ -2,8 +2,16 @@
 
 #include <cstdlib>
 
+#include "engine/core/FieldRange.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+void LoadContext::Doubt(const std::string& message) { Log::Error(message); }
+
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -136,6 +144,16 @@ void ReadRecord(const nlohmann::json& j, void* record, const std::type_info& typ
     const FieldInfo* f = info->FindField(it.key());
     if (!f) ctx.Fail("unknown field '" + it.key() + "' of " + info->name);
     f->read(record, it.value(), ctx);
+    if (std::string range = FieldRange::Problem(*f, record); !range.empty()) {
+      const std::string line = info->name + " '" + f->name + "': " + range;
+      if (FieldRange::FailsTheLoad(*f)) ctx.Problem(line);
+      else ctx.Doubt(line);
+    }
+  }
+  if (info->check) {
+    std::vector<std::string> problems;
+    info->check(record, problems);
+    for (const std::string& p : problems) ctx.Doubt(info->name + ": " + p);
   }
 }
 

@@ -25,18 +25,24 @@ void LocalizationTable::FillWithIdNames() {
       texts[static_cast<std::size_t>(id)] = std::string(Localization::IdName(static_cast<TextId>(id)));
 }
 
-bool LocalizationTable::Load(const std::string& file) {
+void LocalizationTable::Report(const std::string& problem) {
+  if (problems_) problems_->push_back(problem);
+  else Log::Error(problem);
+}
+
+bool LocalizationTable::Load(const std::string& file, std::vector<std::string>* problems) {
+  problems_ = problems;
   FillWithIdNames();
   nlohmann::json doc;
   try {
     doc = SceneLoader::ReadJsonFile(file);
   } catch (const std::exception& e) {
-    Log::Error(std::string("Localization: ") + e.what() + "; showing id names");
+    Report(std::string("Localization: ") + e.what() + "; showing id names");
     return false;
   }
   const auto texts = doc.is_object() ? doc.find("texts") : doc.end();
   if (texts == doc.end() || !texts->is_object()) {
-    Log::Error("Localization: " + file + " has no \"texts\" object; showing id names");
+    Report("Localization: " + file + " has no \"texts\" object; showing id names");
     return false;
   }
   bool complete = true;
@@ -46,7 +52,7 @@ bool LocalizationTable::Load(const std::string& file) {
   }
   for (const auto& [name, entry] : texts->items()) {
     if (!Localization::IdFromName(name)) {
-      Log::Error("Localization: " + file + " has a text for unknown id \"" + name + "\"");
+      Report("Localization: " + file + " has a text for unknown id \"" + name + "\"");
       complete = false;
     }
   }
@@ -58,7 +64,7 @@ bool LocalizationTable::Load(const std::string& file) {
 bool LocalizationTable::ReadEntry(const std::string& file, TextId id, const nlohmann::json* entry) {
   const std::string name(Localization::IdName(id));
   if (!entry || !entry->is_object()) {
-    Log::Error("Localization: " + file + " has no texts for id \"" + name + "\"; showing the id name");
+    Report("Localization: " + file + " has no texts for id \"" + name + "\"; showing the id name");
     return false;
   }
   bool complete = true;
@@ -72,7 +78,7 @@ bool LocalizationTable::ReadEntry(const std::string& file, TextId id, const nloh
     }
     complete = false;
     const std::string fallback = lang == 0 ? "the id name" : "English";
-    Log::Error("Localization: " + file + ": id \"" + name + "\" has no \"" + code + "\" text; showing " + fallback);
+    Report("Localization: " + file + ": id \"" + name + "\" has no \"" + code + "\" text; showing " + fallback);
     if (lang > 0) slot = texts_[0][static_cast<std::size_t>(id)];
   }
   return complete;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -23,8 +24,9 @@ class LocalizationTable {
 
   LocalizationTable();
   // Replaces every text from the file. False when the file or any text was missing or malformed;
-  // each problem is logged naming the file, the id and the language.
-  bool Load(const std::string& file);
+  // each problem is logged naming the file, the id and the language, or added to `problems`
+  // instead when given.
+  bool Load(const std::string& file, std::vector<std::string>* problems = nullptr);
   const std::string& Text(int language, TextId id) const;
   // Index of an offered language in kLanguages, or -1.
   static int IndexOf(SystemLanguage language);
@@ -32,7 +34,9 @@ class LocalizationTable {
  private:
   void FillWithIdNames();
   bool ReadEntry(const std::string& file, TextId id, const nlohmann::json* entry);
+  void Report(const std::string& problem);
 
+  std::vector<std::string>* problems_ = nullptr;
   std::array<std::array<std::string, kTextIdCount>, kLanguageCount> texts_;
 };
 

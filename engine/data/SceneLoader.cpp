@@ -1,5 +1,6 @@
 #include "engine/data/SceneLoader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -8,9 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ObjectCopier.h"
+#include "engine/core/FieldRange.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/ContentFiles.h"
 
 namespace engine {
 
@@ -30,11 +34,15 @@ class FileContext final : public LoadContext {
   FileContext(Runtime& rt, std::string file, GameObject* prefabRoot)
       : rt_(rt), file_(std::move(file)), prefabRoot_(prefabRoot) {}
 
-  [[noreturn]] void Fail(const std::string& message) override {
-    std::string where = file_;
-    if (!objectPath_.empty()) where += ": object '" + objectPath_ + "'";
-    if (!field_.empty()) where += ", field '" + field_ + "'";
-    throw LoadError(where + ": " + message);
+  [[noreturn]] void Fail(const std::string& message) override { throw LoadError(Where() + ": " + message); }
+  void Problem(const std::string& message) override { problems_.push_back(Where() + ": " + message); }
+  void Doubt(const std::string& message) override { Log::Error(Where() + ": " + message); }
+  // The file fails with every problem it holds, one per line.
+  void FailOnProblems() const {
+    if (problems_.empty()) return;
+    std::string all;
+    for (const std::string& p : problems_) all += (all.empty() ? "" : "\n") + p;
+    throw LoadError(all);
   }
 
   GameObject& ResolvePath(const std::string& path) override {
@@ -105,6 +113,13 @@ class FileContext final : public LoadContext {
     return full;
   }
 
+  std::string Where() const {
+    std::string where = file_;
+    if (!objectPath_.empty()) where += ": object '" + objectPath_ + "'";
+    if (!field_.empty()) where += ", field '" + field_ + "'";
+    return where;
+  }
+
   struct Deferred {
     std::function<void()> check;
     GameObject* object;
@@ -119,6 +134,7 @@ class FileContext final : public LoadContext {
   std::string field_;
   std::vector<GameObject*> roots_;
   std::vector<Deferred> deferred_;
+  std::vector<std::string> problems_;
 };
 
 // Builds objects first, then reads component fields, so references may point anywhere in the file.
@@ -136,8 +152,10 @@ class Builder {
       ctx_.SetField("name");
       FieldCodec<std::string>::Read(*it, name, ctx_);
     }
+    CountObjects(1);
     GameObject& go = ctx_.runtime().NewObject(name, scene_);
     if (parent) go.transform().SetParent(parent, false);
+    else if (!firstRoot_) firstRoot_ = &go;
     ctx_.At(&go);
     ApplyObjectSettings(j, go, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
     if (auto it = j.find("components"); it != j.end()) {
@@ -158,11 +176,46 @@ class Builder {
         const FieldInfo* f = info->FindField(it.key());
         if (!f) ctx_.Fail("unknown field of " + info->name);
         f->read(static_cast<Component*>(p.component), it.value(), ctx_);
+        if (std::string range = FieldRange::Problem(*f, p.component); !range.empty()) {
+          if (FieldRange::FailsTheLoad(*f)) ctx_.Problem(range);
+          else ctx_.Doubt(range);
+        }
+      }
+    }
+  }
+
+  // The first object built without a parent (a prefab's root), even when building failed later.
+  GameObject* firstRoot() const { return firstRoot_; }
+
+  // Each type's own rules, on every component this file placed or overrode (an instance's other
+  // components were checked with their prefab).
+  void CheckComponents() {
+    for (const auto& [go, component] : touched_) {
+      ctx_.At(go);
+      for (const TypeInfo* t = component->typeInfo(); t; t = t->base) {
+        if (!t->check) continue;
+        std::vector<std::string> problems;
+        t->check(component, problems);
+        for (const std::string& p : problems) ctx_.Doubt(t->name + ": " + p);
       }
     }
   }
 
  private:
+  // The count includes the objects copied from prefabs, so a few lines of instances cannot
+  // multiply into more than a phone can hold.
+  void CountObjects(std::size_t n) {
+    objects_ += n;
+    if (objects_ > SceneLoader::kMaxObjectsPerFile)
+      ctx_.Fail("the file builds more than " + std::to_string(SceneLoader::kMaxObjectsPerFile) + " objects");
+  }
+
+  static std::size_t TreeSize(const Transform& t) {
+    std::size_t n = 1;
+    for (int i = 0; i < t.childCount(); ++i) n += TreeSize(*t.GetChild(i));
+    return n;
+  }
+
   void ApplyObjectSettings(const json& j, GameObject& go, std::initializer_list<const char*> allowed) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool ok = false;
@@ -232,6 +285,7 @@ class Builder {
     if (auto it = cj.find("enabled"); it != cj.end()) FieldCodec<bool>::Read(*it, enabled, ctx_);
     Component& attached = *go.AddComponent(typeName);
     attached.SetEnabled(enabled);
+    touched_.emplace_back(&go, &attached);
     if (auto it = cj.find("fields"); it != cj.end()) {
       if (!it->is_object()) detail::FailType(ctx_, "an object of fields", *it);
       pendingFields_.push_back({&go, &attached, &*it});
@@ -253,9 +307,11 @@ class Builder {
     ctx_.SetField("prefab");
     if (!j["prefab"].is_string()) detail::FailType(ctx_, "a prefab name", j["prefab"]);
     GameObject& tmpl = SceneLoader::Prefab(ctx_.runtime(), j["prefab"].get<std::string>());
+    CountObjects(TreeSize(tmpl.transform()));
     ObjectCopier copier;
     GameObject& go = copier.Copy(tmpl, scene_);
     if (parent) go.transform().SetParent(parent, false);
+    else if (!firstRoot_) firstRoot_ = &go;
     ctx_.At(&go);
     ApplyObjectSettings(j, go, {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "children"});
     if (auto it = j.find("name"); it != j.end()) {
@@ -267,26 +323,81 @@ class Builder {
     }
     if (auto it = j.find("overrides"); it != j.end()) {
       ctx_.At(&go, "overrides");
-      if (!it->is_array()) detail::FailType(ctx_, "a list of overrides", *it);
-      for (const json& o : *it) AddOverride(go, o);
+      if (it->is_object()) {
+        for (auto o = it->begin(); o != it->end(); ++o) AddKeyedOverride(go, o.key(), o.value());
+      } else if (it->is_array()) {
+        for (const json& o : *it) AddOverride(go, o);
+      } else {
+        detail::FailType(ctx_, "overrides {\"Path:Type\": {fields}} or a list of overrides", *it);
+      }
+      ctx_.At(&go);
     }
     BuildChildren(j, go, depth);
     return go;
+  }
+
+  Transform& OverrideTarget(GameObject& instance, std::string path) {
+    if (!path.empty() && path[0] == '/') path.erase(0, 1);
+    Transform* target = path.empty() ? &instance.transform() : instance.transform().Find(path);
+    if (!target) ctx_.Fail("the prefab has no object at '" + path + "'");
+    return *target;
+  }
+
+  // "Type" is the object's first component of that type, "Type[1]" the second, and so on.
+  Component& NthComponent(GameObject& target, const std::string& path, const std::string& spec) {
+    std::string typeName = spec;
+    std::size_t index = 0;
+    if (const std::size_t open = spec.find('['); open != std::string::npos) {
+      const std::string digits = spec.substr(open + 1, spec.size() - open - 2);
+      if (spec.back() != ']' || digits.empty() || digits.size() > 3 ||
+          digits.find_first_not_of("0123456789") != std::string::npos)
+        ctx_.Fail("'" + spec + "' is not a component type, or a type and an index such as Type[1]");
+      typeName = spec.substr(0, open);
+      index = std::stoul(digits);
+    }
+    std::size_t seen = 0;
+    for (const auto& c : target.components())
+      if (c->typeInfo() && c->typeInfo()->IsA(typeName) && seen++ == index) return *c;
+    if (seen == 0) ctx_.Fail("object '" + path + "' of the prefab has no " + typeName);
+    ctx_.Fail("object '" + path + "' of the prefab has " + std::to_string(seen) + " " + typeName + ", not " +
+              std::to_string(index + 1));
+  }
+
+  void OverrideFields(GameObject& target, const std::string& path, const std::string& typeName, const json& fields) {
+    Component* c = &NthComponent(target, path, typeName);
+    if (!fields.is_object()) detail::FailType(ctx_, "an object of fields", fields);
+    touched_.emplace_back(&target, c);
+    pendingFields_.push_back({&target, c, &fields});
+  }
+
+  // "Path/To/Child:Type": {fields} overrides that component's fields; "Path/To/Child": {settings}
+  // overrides the child's object settings; "" or ":Type" is the instance's root.
+  void AddKeyedOverride(GameObject& instance, const std::string& key, const json& value) {
+    ctx_.At(&instance, "overrides");
+    const std::size_t colon = key.rfind(':');
+    const std::string path = colon == std::string::npos ? key : key.substr(0, colon);
+    Transform& target = OverrideTarget(instance, path);
+    if (colon == std::string::npos) {
+      if (!value.is_object()) detail::FailType(ctx_, "an object of settings", value);
+      ctx_.At(&target.gameObject());
+      ApplyObjectSettings(value, target.gameObject(), {"tag", "layer", "active", "position", "rotation", "scale"});
+      return;
+    }
+    const std::string typeName = key.substr(colon + 1);
+    if (typeName.empty()) ctx_.Fail("override '" + key + "' names no component type after ':'");
+    OverrideFields(target.gameObject(), path, typeName, value);
   }
 
   void AddOverride(GameObject& instance, const json& o) {
     if (!o.is_object()) detail::FailType(ctx_, "an override {\"path\", \"type\", \"fields\"}", o);
     std::string path;
     if (auto it = o.find("path"); it != o.end()) FieldCodec<std::string>::Read(*it, path, ctx_);
-    Transform* target = path.empty() ? &instance.transform() : instance.transform().Find(path);
-    if (!target) ctx_.Fail("the prefab has no object at '" + path + "'");
+    Transform& target = OverrideTarget(instance, path);
     auto type = o.find("type");
     if (type == o.end() || !type->is_string()) ctx_.Fail("an override needs the component \"type\"");
-    Component* c = target->gameObject().GetComponentByTypeName(type->get<std::string>());
-    if (!c) ctx_.Fail("object '" + path + "' of the prefab has no " + type->get<std::string>());
     auto fields = o.find("fields");
     if (fields == o.end() || !fields->is_object()) ctx_.Fail("an override needs \"fields\"");
-    pendingFields_.push_back({&target->gameObject(), c, &*fields});
+    OverrideFields(target.gameObject(), path, type->get<std::string>(), *fields);
   }
 
   struct PendingFields {
@@ -297,6 +408,9 @@ class Builder {
   FileContext& ctx_;
   Scene& scene_;
   std::vector<PendingFields> pendingFields_;
+  std::vector<std::pair<GameObject*, Component*>> touched_;
+  std::size_t objects_ = 0;
+  GameObject* firstRoot_ = nullptr;
 };
 
 void DestroyStaged(Runtime& rt, Scene& scene) { rt.UnloadScene(scene); }
@@ -323,6 +437,8 @@ void BuildScene(Runtime& rt, const json& doc, const std::string& label, Scene& s
   }
   builder.ReadAllFields();
   ctx.RunDeferred();
+  builder.CheckComponents();
+  ctx.FailOnProblems();
 }
 
 struct PrefabCache {
@@ -337,6 +453,15 @@ PrefabCache& Cache(Runtime& rt) {
 }
 
 }  // namespace
+
+json SceneLoader::ReadContentFile(const std::string& path) {
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(path, ec);
+  if (!ec && bytes > kMaxFileBytes)
+    throw LoadError(path + ": the file is " + std::to_string(bytes) + " bytes, more than the " +
+                    std::to_string(kMaxFileBytes) + " a scene or prefab may take");
+  return ReadJsonFile(path);
+}
 
 json SceneLoader::ReadJsonFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -359,6 +484,9 @@ void BuildStaged(Runtime& rt, const json& doc, const std::string& label, Scene& 
 }  // namespace
 
 void SceneLoader::LoadSceneText(Runtime& rt, const std::string& text, const std::string& label, Scene& scene) {
+  if (text.size() > kMaxFileBytes)
+    throw LoadError(label + ": the text is " + std::to_string(text.size()) + " bytes, more than the " +
+                    std::to_string(kMaxFileBytes) + " a scene may take");
   scene.running_ = false;
   BuildStaged(rt, Parse(text, label), label, scene);
 }
@@ -366,10 +494,11 @@ void SceneLoader::LoadSceneText(Runtime& rt, const std::string& text, const std:
 void SceneLoader::BuildSceneFile(Runtime& rt, const std::string& file, Scene& scene) {
   Layers::Load(rt.contentDir());
   scene.running_ = false;
-  BuildStaged(rt, ReadJsonFile(file), file, scene);
+  BuildStaged(rt, ReadContentFile(file), file, scene);
 }
 
 void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) {
+  ContentFiles::Check(rt.contentDir());
   BuildSceneFile(rt, file, scene);
   scene.running_ = true;
   for (GameObject* root : scene.GetRootGameObjects()) root->RefreshActive();
@@ -378,27 +507,37 @@ void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) 
 GameObject& SceneLoader::Prefab(Runtime& rt, const std::string& name) {
   PrefabCache& cache = Cache(rt);
   if (auto it = cache.loaded.find(name); it != cache.loaded.end() && it->second) return *it->second;
-  for (const auto& n : cache.loading)
-    if (n == name) throw LoadError("prefab '" + name + "' contains itself");
   if (name.empty() || name.find("..") != std::string::npos || name[0] == '/')
     throw LoadError("prefab name '" + name + "' is not a name inside content/prefabs");
+  const auto fileOf = [&rt](const std::string& n) { return rt.contentDir() + "/prefabs/" + n + ".json"; };
+  const auto chain = [&] {
+    std::string text;
+    for (const auto& n : cache.loading) text += fileOf(n) + " -> ";
+    return text + fileOf(name);
+  };
+  for (const auto& n : cache.loading)
+    if (n == name) throw LoadError("prefab '" + name + "' contains itself: " + chain());
+  if (cache.loading.size() >= kMaxPrefabNesting)
+    throw LoadError("prefabs nested more than " + std::to_string(kMaxPrefabNesting) + " deep: " + chain());
   Layers::Load(rt.contentDir());
-  const std::string file = rt.contentDir() + "/prefabs/" + name + ".json";
-  const json doc = ReadJsonFile(file);
+  const std::string file = fileOf(name);
+  const json doc = ReadContentFile(file);
   cache.loading.push_back(name);
   Scene& scene = rt.templateScene();
   FileContext ctx(rt, file, nullptr);
+  Builder builder(ctx, scene);
   GameObject* root = nullptr;
   try {
-    Builder builder(ctx, scene);
     // The root exists before its fields are read, so "/" paths resolve against it.
     root = &builder.BuildObject(doc, nullptr, 0);
     ctx.SetPrefabRoot(root);
     builder.ReadAllFields();
     ctx.RunDeferred();
+    builder.CheckComponents();
+    ctx.FailOnProblems();
   } catch (...) {
     cache.loading.pop_back();
-    if (root) rt.DestroyImmediate(*root);
+    if (GameObject* built = builder.firstRoot()) rt.DestroyImmediate(*built);
     throw;
   }
   cache.loading.pop_back();

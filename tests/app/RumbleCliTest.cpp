@@ -98,6 +98,19 @@ TEST(RumbleCli, AnExplicitStoreIsOpenedAndAnUnusableOneRefused) {
   EXPECT_NE(bad.output.find("settings store"), std::string::npos) << bad.output;
 }
 
+TEST(RumbleCli, ValidateHoldsLevelScenesToTheLevelRules) {
+  TempDir dir;
+  dir.Write("build.json", R"({"scenes": ["Level 1"]})");
+  dir.Write("scenes/Level 1.json", R"({"objects": [{"name": "Solo"}]})");
+  const Result v = RunRumble("--validate --content " + dir.path.string());
+  EXPECT_NE(v.exitCode, 0);
+  const std::string line = "Level 1.json: a level holds exactly one LevelManager";
+  const std::size_t at = v.output.find(line);
+  ASSERT_NE(at, std::string::npos) << v.output;
+  EXPECT_EQ(v.output.find(line, at + 1), std::string::npos) << "printed once: " << v.output;
+  EXPECT_NE(v.output.find("exactly one CharacterController"), std::string::npos) << v.output;
+}
+
 namespace {
 
 TEST(RumbleCli, TimingsPrintTheColdStartFiguresAfterTheFirstFrame) {

@@ -9,6 +9,47 @@ using namespace coretest;
 using engine::GameObject;
 
 namespace {
+
+struct Wave {
+  RUMBLE_RECORD(Wave)
+  int intCount = 1;
+};
+
+// A type with ranged fields and a rule of its own, as designers tune them.
+class Spawner : public engine::Component {
+  RUMBLE_TYPE(Spawner, engine::Component)
+
+ public:
+  float fltChance = 50.f;  // percent
+  float fltDelay = 1.f;    // seconds
+  std::vector<int> arrCounts;
+  std::vector<Wave> arrWaves;
+  float fltMinGap = 0.f;  // seconds
+  float fltMaxGap = 1.f;  // seconds
+};
+
+}  // namespace
+
+void Wave::Bind(engine::Binder<Wave>& b) {
+  b.Field(BIND(intCount)).Unit(engine::FieldUnit::Count).Min(0);
+  b.Check([](const Wave& w, std::vector<std::string>& problems) {
+    if (w.intCount > 50) problems.push_back("intCount of one wave is above 50");
+  });
+}
+void Spawner::Bind(engine::Binder<Spawner>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(fltChance)).Unit(Percent).Range(0, 100);
+  b.Field(BIND(fltDelay)).Unit(Seconds).Min(0);
+  b.Field(BIND(arrCounts)).Unit(Count).Min(0);
+  b.Field(BIND(arrWaves));
+  b.Field(BIND(fltMinGap)).Unit(Seconds).Min(0);
+  b.Field(BIND(fltMaxGap)).Unit(Seconds).Min(0);
+  b.Check([](const Spawner& s, std::vector<std::string>& problems) {
+    if (s.fltMinGap > s.fltMaxGap) problems.push_back("fltMinGap is above fltMaxGap");
+  });
+}
+
+namespace {
 struct LoaderTest : ::testing::Test {
   TempContent content;
   std::unique_ptr<engine::Runtime> rt;
@@ -16,6 +57,8 @@ struct LoaderTest : ::testing::Test {
     engine::Log::SetEcho(false);
     rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{content.dir(), true});
     RegisterFixtures();
+    engine::TypeRegistry::Get().Register<Wave>();
+    engine::TypeRegistry::Get().Register<Spawner>();
     Journal().clear();
   }
   void TearDown() override {
@@ -219,4 +262,195 @@ TEST(PrefabCache, ANewRuntimeLoadsItsOwnTemplates) {
     EXPECT_EQ(&box.scene(), &rt->templateScene());
   }
   engine::Log::SetEcho(true);
+}
+
+TEST_F(LoaderTest, KeyedOverridesReachNestedChildrenByPathAndComponent) {
+  content.Prefab("Enemy", R"({"name": "Enemy", "components": [{"type": "Linker", "fields": {"fltValue": 1}}],
+    "children": [{"name": "Model", "children": [
+      {"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "body"}}, {"type": "Recorder", "fields": {"label": "echo"}}]},
+      {"name": "Crown", "active": false}]}]})");
+  content.Scene("S", R"({"objects": [{"prefab": "Enemy", "name": "Boss", "overrides": {
+      ":Linker": {"fltValue": 7},
+      "Model/Body:Recorder": {"label": "boss"},
+      "Model/Body:Recorder[1]": {"label": "boss echo"},
+      "/Model/Crown": {"active": true, "position": [0, 2, 0], "tag": "Crown"}}}]})");
+  ASSERT_EQ(Load("S"), "");
+  EXPECT_EQ(Find("Boss")->GetComponent<Linker>()->fltValue, 7.f);
+  EXPECT_EQ(Find("Boss/Model/Body")->GetComponent<Recorder>()->label, "boss");
+  GameObject* crown = Find("Boss/Model/Crown");
+  EXPECT_TRUE(crown->activeSelf());
+  EXPECT_EQ(crown->tag(), "Crown");
+  EXPECT_NEAR(crown->transform().localPosition().y, 2.f, 1e-5f);
+  EXPECT_EQ(Find("Boss/Model/Body")->components().size(), 2u);
+  EXPECT_EQ(static_cast<Recorder&>(*Find("Boss/Model/Body")->components()[1]).label, "boss echo");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"boss:Awake", "boss:OnEnable", "boss echo:Awake", "boss echo:OnEnable"}))
+      << "overrides are in place before waking";
+}
+
+TEST_F(LoaderTest, KeyedOverridesNameWhatTheyMiss) {
+  content.Prefab("Enemy", R"({"name": "Enemy", "children": [{"name": "Body", "components": [{"type": "Recorder"}]}]})");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {R"({"Arm:Recorder": {"label": "x"}})", {"S.json", "/Enemy", "'Arm'"}},
+      {R"({"Body:Linker": {"fltValue": 1}})", {"/Enemy", "Body", "Linker"}},
+      {R"({"Body:": {"label": "x"}})", {"/Enemy", "no component type"}},
+      {R"({"Body:Recorder": {"nope": 1}})", {"/Enemy/Body", "nope"}},
+      {R"({"Body": {"components": []}})", {"/Enemy/Body", "components"}},
+      {R"({"Body:Recorder[1]": {"label": "x"}})", {"/Enemy", "has 1 Recorder, not 2"}},
+      {R"({"Body:Recorder[x]": {"label": "x"}})", {"/Enemy", "Type[1]"}},
+  };
+  for (const auto& [overrides, mentions] : cases) {
+    content.Scene("S", R"({"objects": [{"prefab": "Enemy", "overrides": )" + overrides + "}]}");
+    const std::string error = Load("S");
+    ASSERT_FALSE(error.empty()) << overrides;
+    for (const auto& m : mentions) EXPECT_NE(error.find(m), std::string::npos) << overrides << ": " << error;
+  }
+}
+
+TEST_F(LoaderTest, PrefabsNestInPrefabsAndOverridesReachIntoTheNestedCopies) {
+  content.Prefab("Enemy", R"({"name": "Enemy", "children": [{"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "grunt"}}]}]})");
+  // A variant: the whole prefab is an instance of another, with its own overrides.
+  content.Prefab("Boss", R"({"prefab": "Enemy", "name": "Boss", "overrides": {"Body:Recorder": {"label": "boss"}}})");
+  content.Prefab("Room", R"({"name": "Room", "components": [{"type": "Linker", "fields": {"goTarget": "/Boss/Body"}}],
+    "children": [{"prefab": "Enemy", "name": "Enemy 1"}, {"prefab": "Boss"}]})");
+  content.Scene("S", R"({"objects": [
+    {"prefab": "Room", "name": "Room 1"},
+    {"prefab": "Room", "name": "Room 2", "position": [0, 0, 20], "overrides": {
+       "Enemy 1/Body:Recorder": {"label": "second"}, ":Linker": {"transTarget": "/Room 1"}}}
+  ]})");
+  ASSERT_EQ(Load("S"), "");
+  EXPECT_EQ(Find("Room 1/Enemy 1/Body")->GetComponent<Recorder>()->label, "grunt");
+  EXPECT_EQ(Find("Room 1/Boss/Body")->GetComponent<Recorder>()->label, "boss");
+  EXPECT_EQ(Find("Room 2/Enemy 1/Body")->GetComponent<Recorder>()->label, "second");
+  auto* linker = Find("Room 2")->GetComponent<Linker>();
+  EXPECT_EQ(linker->goTarget.get(), Find("Room 2/Boss/Body")) << "a reference inside the prefab points into its own copy";
+  EXPECT_EQ(linker->transTarget.get(), &Find("Room 1")->transform()) << "an override's path is the scene's";
+  EXPECT_NEAR(Find("Room 2/Boss")->transform().position().z, 20.f, 1e-5f);
+}
+
+TEST_F(LoaderTest, APrefabCycleNamesEveryFileOfTheChain) {
+  content.Prefab("Room", R"({"name": "Room", "children": [{"prefab": "Enemy"}]})");
+  content.Prefab("Enemy", R"({"name": "Enemy", "children": [{"prefab": "Minion"}]})");
+  content.Prefab("Minion", R"({"prefab": "Room"})");
+  content.Scene("S", R"({"objects": [{"prefab": "Room"}]})");
+  const std::string error = Load("S");
+  const std::size_t room = error.find("Room.json"), enemy = error.find("Enemy.json"), minion = error.find("Minion.json");
+  ASSERT_TRUE(room != std::string::npos && enemy != std::string::npos && minion != std::string::npos) << error;
+  EXPECT_TRUE(room < enemy && enemy < minion) << "in the order they contain each other: " << error;
+  EXPECT_NE(error.find("Room.json", minion), std::string::npos) << "the chain closes on the first file: " << error;
+  EXPECT_EQ(rt->templateScene().GetRootGameObjects().size(), 0u) << "no half-built template stays";
+}
+
+TEST_F(LoaderTest, PrefabsNestedTooDeepAreRefused) {
+  const int depth = static_cast<int>(engine::SceneLoader::kMaxPrefabNesting) + 2;
+  for (int i = 0; i < depth; ++i)
+    content.Prefab("P" + std::to_string(i), R"({"name": "P", "children": [{"prefab": "P)" + std::to_string(i + 1) + R"("}]})");
+  content.Prefab("P" + std::to_string(depth), R"({"name": "Leaf"})");
+  content.Scene("S", R"({"objects": [{"prefab": "P0"}]})");
+  const std::string error = Load("S");
+  EXPECT_NE(error.find("nested more than"), std::string::npos) << error;
+  EXPECT_NE(error.find("P0.json"), std::string::npos) << error;
+}
+
+namespace {
+// The error lines logged while something runs.
+struct LoggedErrors {
+  std::vector<std::string> lines;
+  std::uint64_t id = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) lines.push_back(m);
+  });
+  ~LoggedErrors() { engine::Log::Unsubscribe(id); }
+};
+}  // namespace
+
+TEST_F(LoaderTest, DoubtfulValuesAreLoggedNamingFileObjectFieldValueAndRange) {
+  struct Case {
+    const char* fields;
+    std::vector<std::string> mentions;
+  };
+  const std::vector<Case> cases = {
+      {R"({"fltChance": 250})", {"S.json: object '/Room/Gate', field 'fltChance': 250 is outside its range 0 to 100 percent"}},
+      {R"({"fltDelay": -3})", {"field 'fltDelay': -3 is outside its range at least 0 seconds"}},
+      {R"({"fltMinGap": 3, "fltMaxGap": 2})", {"object '/Room/Gate': Spawner: fltMinGap is above fltMaxGap"}},
+      {R"({"arrWaves": [{"intCount": 5}, {"intCount": 80}]})", {"field 'arrWaves': Wave: intCount of one wave is above 50"}},
+  };
+  for (const Case& c : cases) {
+    content.Scene("S", R"({"objects": [{"name": "Room", "children": [{"name": "Gate", "components": [
+        {"type": "Recorder"}, {"type": "Spawner", "fields": )" + std::string(c.fields) + "}]}]}]}");
+    LoggedErrors logged;
+    ASSERT_EQ(Load("S"), "") << c.fields << ": the game lives with it";
+    ASSERT_EQ(logged.lines.size(), 1u) << c.fields;
+    for (const auto& m : c.mentions) EXPECT_NE(logged.lines[0].find(m), std::string::npos) << c.fields << ": " << logged.lines[0];
+  }
+  content.Scene("S", R"({"objects": [{"name": "Gate", "components": [{"type": "Spawner", "fields": {"fltChance": 100, "fltDelay": 0, "arrCounts": [0]}}]}]})");
+  LoggedErrors logged;
+  EXPECT_EQ(Load("S"), "");
+  EXPECT_TRUE(logged.lines.empty()) << "the ends of a range are in it: " << logged.lines.front();
+}
+
+TEST_F(LoaderTest, ACountOutsideItsRangeFailsTheLoad) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {R"({"arrCounts": [2, -1]})", {"S.json: object '/Gate', field 'arrCounts': -1 is outside its range at least 0 count"}},
+      {R"({"arrWaves": [{"intCount": -2}]})", {"field 'arrWaves': Wave 'intCount': -2 is outside its range at least 0 count"}},
+  };
+  for (const auto& [fields, mentions] : cases) {
+    content.Scene("S", R"({"objects": [{"name": "Gate", "components": [{"type": "Recorder"}, {"type": "Spawner", "fields": )" +
+                           fields + "}]}]}");
+    Journal().clear();
+    const std::string error = Load("S");
+    for (const auto& m : mentions) EXPECT_NE(error.find(m), std::string::npos) << fields << ": " << error;
+    EXPECT_TRUE(Journal().empty()) << fields << ": something of a failed scene woke";
+  }
+}
+
+TEST_F(LoaderTest, EveryFailingCountOfAFileIsNamedOnceOnItsOwnLine) {
+  content.Prefab("Gate", R"({"name": "Gate", "components": [{"type": "Spawner", "fields": {"arrCounts": [-1]}}]})");
+  content.Scene("S", R"({"objects": [
+    {"name": "A", "components": [{"type": "Spawner", "fields": {"arrCounts": [-5], "arrWaves": [{"intCount": -2}]}}]},
+    {"prefab": "Gate", "name": "B", "overrides": {":Spawner": {"arrCounts": [-7]}}}]})");
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at <= text.size();) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
+      out.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    return out;
+  };
+  const auto first = lines(Load("S"));
+  ASSERT_EQ(first.size(), 1u) << "the prefab's own problem stops the scene before its overrides are read";
+  EXPECT_NE(first[0].find("Gate.json"), std::string::npos) << first[0];
+
+  content.Prefab("Gate", R"({"name": "Gate", "components": [{"type": "Spawner"}]})");
+  const auto second = lines(Load("S"));
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_NE(second[0].find("object '/A', field 'arrCounts': -5"), std::string::npos) << second[0];
+  EXPECT_NE(second[1].find("object '/A', field 'arrWaves': Wave 'intCount': -2"), std::string::npos) << second[1];
+  EXPECT_NE(second[2].find("object '/B', field 'arrCounts': -7"), std::string::npos) << second[2];
+}
+
+TEST_F(LoaderTest, ContentThatWouldCostTooMuchIsRefusedByName) {
+  // Over the size limit: refused before it is parsed.
+  std::string big = R"({"objects": [)";
+  big.append(engine::SceneLoader::kMaxFileBytes, ' ');
+  big += "]}";
+  content.Scene("Huge", big);
+  std::string error = Load("Huge");
+  EXPECT_NE(error.find("Huge.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("more than"), std::string::npos) << error;
+
+  // Over the object limit, counted with the copies of prefabs.
+  std::string crowd;
+  for (int i = 0; i < 200; ++i) crowd += std::string(i ? "," : "") + R"({"name": "M"})";
+  content.Prefab("Crowd", R"({"name": "Crowd", "children": [)" + crowd + "]}");
+  std::string instances;
+  const auto copies = engine::SceneLoader::kMaxObjectsPerFile / 201 + 1;
+  for (std::size_t i = 0; i < copies; ++i) instances += std::string(i ? "," : "") + R"({"prefab": "Crowd"})";
+  content.Scene("Mob", R"({"objects": [)" + instances + "]}");
+  error = Load("Mob");
+  EXPECT_NE(error.find("Mob.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("more than " + std::to_string(engine::SceneLoader::kMaxObjectsPerFile) + " objects"), std::string::npos) << error;
+  EXPECT_EQ(rt->liveObjectCount(), 201u) << "only the template stays of the refused scene";
+
+  content.Scene("Mob", R"({"objects": [{"prefab": "Crowd"}]})");
+  EXPECT_EQ(Load("Mob"), "") << "a scene within the limits loads";
 }

@@ -266,3 +266,21 @@ TEST_F(FxTest, AnUnknownChoiceFailsNamingTheField) {
     EXPECT_NE(what.find("Explode"), std::string::npos) << what;
   }
 }
+
+TEST_F(FxTest, ANegativeCountFailsTheLoadNamingFieldValueAndRange) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {R"({"maxParticles": -5})", {"sparks.json", "'/Sparks'", "'maxParticles'", "-5", "at least 0"}},
+      {R"({"bursts": [{"time": 0, "count": -3}]})", {"'bursts'", "ParticleBurst 'count'", "-3", "at least 0"}},
+  };
+  for (const auto& [fields, mentions] : cases) {
+    const std::string scene =
+        R"({"objects": [{"name": "Sparks", "components": [{"type": "ParticleSystem", "fields": )" + fields + "}]}]}";
+    try {
+      engine::SceneLoader::LoadSceneText(rt, scene, "sparks.json", rt.activeScene());
+      ADD_FAILURE() << fields << ": the load should fail";
+    } catch (const engine::LoadError& e) {
+      const std::string what = e.what();
+      for (const auto& m : mentions) EXPECT_NE(what.find(m), std::string::npos) << fields << ": " << what;
+    }
+  }
+}

@@ -25,6 +25,12 @@ class LoadContext {
  public:
   virtual ~LoadContext() = default;
   [[noreturn]] virtual void Fail(const std::string& message) = 0;
+  // A problem that does not stop the reading (a count outside its range): the file still fails,
+  // after every such problem of it has been named. By default it fails at once.
+  virtual void Problem(const std::string& message) { Fail(message); }
+  // A doubtful value the game can live with (outside its field's range, against a type's own
+  // rule): logged as an error naming where it is, which fails the content validation.
+  virtual void Doubt(const std::string& message);
   // The object at a path: "/A/B" from the file's root, "B/C" below the current object, "." the
   // current object, ".." its parent. Fails when nothing is there.
   virtual GameObject& ResolvePath(const std::string& path) = 0;

@@ -79,6 +79,8 @@ struct FieldInfo {
   // Calls `fn` with every number the field holds (itself, or each element of an array of
   // numbers); empty for fields that hold no numbers.
   std::function<void(const void*, const std::function<void(double)>& fn)> numbers;
+  // The value of a bool field (empty for other fields), for rules that read a flag by name.
+  std::function<bool(const void*)> flag;
   std::function<void(void*, const nlohmann::json&, LoadContext&)> read;
   std::function<void(const void* from, void* to)> copy;
   std::function<void(void*, RefVisitor&)> visit;
@@ -228,6 +230,8 @@ template <class T> class Binder {
       f.numbers = [member](const void* o, const std::function<void(double)>& fn) {
         detail::FieldNumbers<F>::Each(Self(const_cast<void*>(o)).*member, fn);
       };
+    if constexpr (std::is_same_v<F, bool>)
+      f.flag = [member](const void* o) { return static_cast<bool>(Self(const_cast<void*>(o)).*member); };
     info_.fields.push_back(std::move(f));
     return FieldBinder(info_.fields.back());
   }

@@ -1,0 +1,86 @@
+// Broken shared content files fail the scene load, naming the file and the entry.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TempContent.h"
+#include "engine/data/ContentFiles.h"
+#include "engine/data/Localization.h"
+
+namespace {
+
+nlohmann::json Layers() {
+  nlohmann::json layers = nlohmann::json::array();
+  for (int i = 0; i < 32; ++i) layers.push_back(i == 0 ? "Default" : i == 8 ? "Player" : i == 9 ? "Enemy" : "");
+  return layers;
+}
+
+nlohmann::json FullTexts() {
+  nlohmann::json texts = nlohmann::json::object();
+  for (int id = 0; id < engine::kTextIdCount; ++id) {
+    const std::string name(engine::Localization::IdName(static_cast<engine::TextId>(id)));
+    texts[name] = {{"en", name}, {"fr", name}, {"de", name}, {"it", name}, {"es", name}};
+  }
+  return texts;
+}
+
+struct ContentFilesTest : ::testing::Test {
+  coretest::TempContent content;
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    content.Scene("S", R"({"objects": [{"name": "A"}]})");
+    content.Write("localization.json", nlohmann::json{{"texts", FullTexts()}}.dump());
+  }
+  void TearDown() override { engine::Log::SetEcho(true); }
+  std::string Load() {
+    engine::Runtime rt({content.dir(), true});
+    rt.sceneManager().SetBuildList({"S"});
+    return rt.sceneManager().LoadNow("S");
+  }
+};
+
+}  // namespace
+
+TEST_F(ContentFilesTest, SoundFilesLetTheSceneLoad) {
+  content.Write("physics.json",
+                nlohmann::json{{"layers", Layers()},
+                               {"collision", {{"ignore", nlohmann::json::parse(R"([["Player", "Enemy"], [8, 8]])")}}}}
+                    .dump());
+  EXPECT_TRUE(engine::ContentFiles::Problems(content.dir()).empty());
+  EXPECT_EQ(Load(), "");
+}
+
+TEST_F(ContentFilesTest, ABadCollisionPairFailsTheLoadNamingTheEntry) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"([["Player", 32]])", "32"},   {R"([[-1, "Enemy"]])", "-1"},  {R"([["Player", "Sky"]])", "\"Sky\""},
+      {R"([["Player", ""]])", "\"\""}, {R"([["Player"]])", "a pair"},
+  };
+  for (const auto& [pairs, mention] : cases) {
+    const auto ignore = nlohmann::json::parse(pairs);
+    content.Write("physics.json", nlohmann::json{{"layers", Layers()}, {"collision", {{"ignore", ignore}}}}.dump());
+    const std::string error = Load();
+    EXPECT_NE(error.find("physics.json: collision.ignore[0]"), std::string::npos) << ignore.dump() << ": " << error;
+    EXPECT_NE(error.find(mention), std::string::npos) << ignore.dump() << ": " << error;
+  }
+}
+
+TEST_F(ContentFilesTest, ATextMissingInOneLanguageFailsTheLoadNamingIdAndLanguage) {
+  auto texts = FullTexts();
+  texts["Victory"].erase("de");
+  texts["Pause"]["it"] = "";
+  content.Write("localization.json", nlohmann::json{{"texts", texts}}.dump());
+  const std::string error = Load();
+  EXPECT_NE(error.find("localization.json: id \"Victory\" has no \"de\" text"), std::string::npos) << error;
+  EXPECT_NE(error.find("id \"Pause\" has no \"it\" text"), std::string::npos) << error;
+  EXPECT_EQ(engine::ContentFiles::Problems(content.dir()).size(), 2u);
+}
+
+TEST_F(ContentFilesTest, AbsentFilesAreLeftToTheirReaders) {
+  std::filesystem::remove(content.dir() + "/physics.json");
+  std::filesystem::remove(content.dir() + "/localization.json");
+  EXPECT_TRUE(engine::ContentFiles::Problems(content.dir()).empty());
+  EXPECT_EQ(Load(), "");
+}
