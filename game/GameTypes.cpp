@@ -16,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterHudTypes(registry);
   RegisterIconAndPanelTypes(registry);
   RegisterModuleTypes(registry);
+  RegisterPoolAndEffectTypes(registry);
 }
 
 }  // namespace Vesk

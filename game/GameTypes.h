@@ -19,4 +19,5 @@ void RegisterRoomTypes(engine::TypeRegistry& registry);
 void RegisterHudTypes(engine::TypeRegistry& registry);
 void RegisterIconAndPanelTypes(engine::TypeRegistry& registry);
 void RegisterModuleTypes(engine::TypeRegistry& registry);
+void RegisterPoolAndEffectTypes(engine::TypeRegistry& registry);
 }  // namespace Vesk
