@@ -17,6 +17,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterIconAndPanelTypes(registry);
   RegisterModuleTypes(registry);
   RegisterPoolAndEffectTypes(registry);
+  RegisterEnemyCombatTypes(registry);
 }
 
 }  // namespace Vesk

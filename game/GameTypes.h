@@ -20,4 +20,5 @@ void RegisterHudTypes(engine::TypeRegistry& registry);
 void RegisterIconAndPanelTypes(engine::TypeRegistry& registry);
 void RegisterModuleTypes(engine::TypeRegistry& registry);
 void RegisterPoolAndEffectTypes(engine::TypeRegistry& registry);
+void RegisterEnemyCombatTypes(engine::TypeRegistry& registry);
 }  // namespace Vesk
