@@ -18,6 +18,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterModuleTypes(registry);
   RegisterPoolAndEffectTypes(registry);
   RegisterEnemyCombatTypes(registry);
+  RegisterTrapTypes(registry);
 }
 
 }  // namespace Vesk

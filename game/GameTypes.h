@@ -21,4 +21,5 @@ void RegisterIconAndPanelTypes(engine::TypeRegistry& registry);
 void RegisterModuleTypes(engine::TypeRegistry& registry);
 void RegisterPoolAndEffectTypes(engine::TypeRegistry& registry);
 void RegisterEnemyCombatTypes(engine::TypeRegistry& registry);
+void RegisterTrapTypes(engine::TypeRegistry& registry);
 }  // namespace Vesk
