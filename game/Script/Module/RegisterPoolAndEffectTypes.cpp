@@ -1,10 +1,12 @@
 #include "GameTypes.h"
+#include "Script/Module/DelayedEventModule.h"
 #include "Script/Module/MultipleEnablerModule.h"
 #include "Script/Module/PlayAudioOnTriggerModule.h"
 #include "Script/Module/PlayParticleOnTriggerModule.h"
 #include "Script/Module/PoolerContainer.h"
 #include "Script/Module/PoolerObject.h"
 #include "Script/Module/RandomActivateObject.h"
+#include "Script/Module/TriggerEventModule.h"
 #include "Script/Module/RegisterBound.h"
 
 namespace Vesk {
@@ -16,6 +18,8 @@ void RegisterPoolAndEffectTypes(engine::TypeRegistry& registry) {
   registry.Register<Gameplay::PlayParticleOnTriggerModule>();
   registry.Register<Module::MultipleEnablerModule>();
   registry.Register<Module::RandomActivateObject>();
+  registry.Register<Module::DelayedEventModule>();
+  registry.Register<Module::TriggerEventModule>();
 }
 
 }  // namespace Vesk

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "game/GameFixture.h"
+#include "Script/Module/DelayedEventModule.h"
 #include "Script/Module/MultipleEnablerModule.h"
 #include "Script/Module/PlayAudioOnTriggerModule.h"
 #include "Script/Module/PlayParticleOnTriggerModule.h"
 #include "Script/Module/PoolerContainer.h"
 #include "Script/Module/PoolerObject.h"
 #include "Script/Module/RandomActivateObject.h"
+#include "Script/Module/TriggerEventModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
@@ -166,6 +168,58 @@ TEST_F(HelperTest, ExactlyOneRandomVariantStaysOnAndEachCanBeTheOne) {
   one.arrObj.emplace_back(&only);
   Tick();
   EXPECT_TRUE(only.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelperTest, ADelayedEventFiresOnceItsDelayAfterEachEnablingAndNotAfterASwitchOff) {
+  auto& marker = engine::GameObject::Create("Marker");
+  marker.SetActive(false);
+  auto& delayed = marker.AddComponent<Vesk::Module::DelayedEventModule>();
+  delayed.fltDelay = 0.5f;
+  int fired = 0;
+  delayed.onElapsed.AddListener([&] { ++fired; });
+  marker.SetActive(true);
+  TickSeconds(0.45f);
+  EXPECT_EQ(fired, 0);
+  TickSeconds(0.1f);
+  EXPECT_EQ(fired, 1);
+  TickSeconds(2.f);
+  EXPECT_EQ(fired, 1) << "once per enabling";
+  marker.SetActive(false);
+  marker.SetActive(true);
+  TickSeconds(0.3f);
+  marker.SetActive(false);  // the warning was called off
+  TickSeconds(1.f);
+  marker.SetActive(true);
+  TickSeconds(0.3f);
+  EXPECT_EQ(fired, 1) << "each enabling counts from its start";
+  TickSeconds(0.25f);
+  EXPECT_EQ(fired, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HelperTest, ATriggerEventAnswersOnlyItsTagAndOnlyOnceUnlessAsked) {
+  auto& gate = engine::GameObject::Create("Gate");
+  auto& trigger = gate.AddComponent<Vesk::Module::TriggerEventModule>();
+  int entered = 0;
+  trigger.onEnter.AddListener([&] { ++entered; });
+  auto& stranger = engine::GameObject::Create("Enemy").AddComponent<engine::SphereCollider>();
+  auto& hero = engine::GameObject::Create("Hero").AddComponent<engine::SphereCollider>();
+  hero.gameObject().SetTag("Player");
+  trigger.OnTriggerEnter(stranger);
+  EXPECT_EQ(entered, 0);
+  trigger.OnTriggerEnter(hero);
+  trigger.OnTriggerEnter(hero);
+  EXPECT_EQ(entered, 1);
+  trigger.isOnce = false;
+  trigger.OnTriggerEnter(hero);
+  EXPECT_EQ(entered, 2);
 }
 
 }  // namespace

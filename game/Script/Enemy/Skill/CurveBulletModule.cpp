@@ -72,6 +72,15 @@ void CurveBulletModule::Update() {
   }
 }
 
+// A shell switched off in flight (a distance switch, its room going away) takes its detached
+// marker and its blast zone with it, or the marker would warn of a blow that never comes.
+void CurveBulletModule::OnDisable() {
+  isPlay = false;
+  exploding_ = false;
+  if (objIndicator) objIndicator->SetActive(false);
+  if (objHitCheck) objHitCheck->gameObject().SetActive(false);
+}
+
 void CurveBulletModule::BulletExplode() {
   if (vfxBullet) vfxBullet->Stop();
   if (objHitCheck) objHitCheck->gameObject().SetActive(true);

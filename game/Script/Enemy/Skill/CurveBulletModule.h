@@ -41,6 +41,7 @@ class CurveBulletModule : public engine::Component {
 
   void Initialize(const engine::Vec3& _posTarget);
   void Update() override;
+  void OnDisable() override;
   void PlaySFX();
   bool IsExploding() const { return exploding_; }
 
