@@ -1,6 +1,7 @@
 // The warning skills: the warning (facing frozen, marker shown and its animation restarted), the
 // release, the end clearing markers and effects; the dash, the jump, the held attack and the hide.
 #include "game/Enemy/EnemyFixture.h"
+#include "Script/Character/PlayerHealthBarController.h"
 #include "Script/Enemy/Skill/DashSkillModule.h"
 #include "Script/Enemy/Skill/HideSkillModule.h"
 #include "Script/Enemy/Skill/JumpSkillModule.h"
@@ -198,6 +199,38 @@ TEST_F(WarningSkillTest, HidingHalvesEveryHitForThreeSecondsThenRestoresFullDama
   EXPECT_FALSE(animator->GetBool("Hide"));
   foe.hit->TriggerDamage(*hero.fist);
   EXPECT_FLOAT_EQ(foe.status->fltCurrentHealth, 60.f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace gametest;
+using namespace Vesk::Gameplay;
+
+TEST_F(WarningSkillTest, ASkillAskedToHideThePlayersBarHidesItFromItsStartToItsEndAndAJumpNever) {
+  auto& bar = engine::GameObject::Create("PlayerBar", &player.root->transform());
+  player.controller->playerHUD = &bar.AddComponent<PlayerHealthBarController>();
+  auto& dash = Warned<DashSkillModule>("Dash");
+  dash.doHidePlayerHUD = true;
+  dash.transRotCheck = &foe.model->transform();
+  TickUntilAttacking(foe);
+  ASSERT_EQ(foe.driver->GetSelectedSkill(), &dash);
+  EXPECT_FALSE(bar.activeSelf()) << "hidden from the start step";
+  foe.driver->ActivateSkill();
+  TickSeconds(0.5f);
+  EXPECT_FALSE(bar.activeSelf());
+  TickSeconds(0.6f);
+  ASSERT_FALSE(foe.driver->isAttacking);
+  EXPECT_TRUE(bar.activeSelf()) << "shown again by the end step";
+
+  dash.fltChance = 0.f;
+  auto& jump = Warned<JumpSkillModule>("Jump");
+  jump.doHidePlayerHUD = true;
+  foe.driver->fltAttackCountDown = 0.f;
+  TickUntilAttacking(foe);
+  ASSERT_EQ(foe.driver->GetSelectedSkill(), &jump);
+  EXPECT_TRUE(bar.activeSelf()) << "a jump runs no base start step";
 }
 
 }  // namespace
