@@ -20,6 +20,7 @@ void BulletModule::Bind(engine::Binder<BulletModule>& b) {
   b.Field(BIND(fltMaxPitch)).Min(0);
   b.Field(BIND(audio));
   b.Field(BIND(arrClipSFX));
+  b.Method(BIND(PlaySFX));
 }
 
 void BulletModule::Awake() {

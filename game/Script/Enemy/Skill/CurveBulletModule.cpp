@@ -29,6 +29,7 @@ void CurveBulletModule::Bind(engine::Binder<CurveBulletModule>& b) {
   b.Field(BIND(fltMaxPitch)).Min(0);
   b.Field(BIND(audio));
   b.Field(BIND(arrClipSFX));
+  b.Method(BIND(PlaySFX));
 }
 
 void CurveBulletModule::Initialize(const engine::Vec3& _posTarget) {

@@ -17,6 +17,7 @@ void HideSkillModule::Bind(engine::Binder<HideSkillModule>& b) {
   b.Field(BIND(strBoolName));
   b.Field(BIND(animator));
   b.Field(BIND(vfxHideInfo));
+  b.Method(BIND(SetHide));
 }
 
 bool HideSkillModule::IsHide() const { return animator && animator->GetCurrentStateName() == strBoolName; }
