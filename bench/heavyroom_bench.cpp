@@ -142,9 +142,15 @@ struct HeavyRoom {
       const float x = -9.f + 18.f * static_cast<float>((i * 7) % 10) / 9.f;
       const float z = -7.f + 18.f * static_cast<float>((i * 3) % 10) / 9.f;
       switch (i % 4) {
-        case 0: Place("SpikeFloor", Vec3(x, 0.f, z)); break;
-        case 1: Place(i % 8 == 1 ? "SweepBar" : "SpikeFloor", Vec3(x, 0.f, z)); break;
-        case 2: Place("KillVolume", Vec3(x, -3.f, z)); break;
+        case 0:
+          Place("SpikeFloor", Vec3(x, 0.f, z));
+          break;
+        case 1:
+          Place(i % 8 == 1 ? "SweepBar" : "SpikeFloor", Vec3(x, 0.f, z));
+          break;
+        case 2:
+          Place("KillVolume", Vec3(x, -3.f, z));
+          break;
         default: {
           auto& gate = engine::GameObject::Create("Gate");
           gate.transform().SetPosition(Vec3(x, 0.f, z));
@@ -225,8 +231,10 @@ void BM_HeavyRoom(benchmark::State& state) {
   state.counters["live_bullets"] = live;
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   if (allocations != 0) {
-    std::fprintf(stderr, "HeavyRoom %ld/%ld/%ld: %.1f heap allocations per frame after warm-up (median %.0f us, p99 %.0f us)\n",
-                 static_cast<long>(state.range(0)), static_cast<long>(state.range(1)), static_cast<long>(state.range(2)), static_cast<double>(allocations) / static_cast<double>(state.iterations()), median, p99);
+    std::fprintf(
+        stderr, "HeavyRoom %ld/%ld/%ld: %.1f heap allocations per frame after warm-up (median %.0f us, p99 %.0f us)\n",
+        static_cast<long>(state.range(0)), static_cast<long>(state.range(1)), static_cast<long>(state.range(2)),
+        static_cast<double>(allocations) / static_cast<double>(state.iterations()), median, p99);
     g_leakyFrames.fetch_add(1);  // the figures still come out; the run's exit code fails it
   }
 }

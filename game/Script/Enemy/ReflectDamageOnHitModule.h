@@ -20,9 +20,9 @@ class ReflectDamageOnHitModule : public engine::Component {
 
   engine::Ref<HideSkillModule> hideChecker;        // found on this object or below
   engine::Ref<GetHitCheckerModule> getHitChecker;  // found on this object or below
-  float fltDamageReflected = 0.f;  // health points sent back last
-  float fltDamageCountDown = 0.f;  // seconds left of the lock-out
-  float fltDamageDelay = 0.2f;     // seconds; the intake's hit cool-down once created
+  float fltDamageReflected = 0.f;                  // health points sent back last
+  float fltDamageCountDown = 0.f;                  // seconds left of the lock-out
+  float fltDamageDelay = 0.2f;                     // seconds; the intake's hit cool-down once created
   bool isDamageAble = true;
 
   void Awake() override;

@@ -20,9 +20,9 @@ class PoolerContainer : public engine::Component {
  public:
   // Designer values.
   std::vector<engine::Ref<engine::GameObject>> prefabs;  // templates, normally inactive
-  engine::Ref<engine::Transform> parent;  // where copies are attached; empty: this node
-  int poolSize = 5;                       // copies of each template made at creation
-  bool sequence = false;                  // fill interleaved (A, B, A, B) instead of A, A, B, B
+  engine::Ref<engine::Transform> parent;                 // where copies are attached; empty: this node
+  int poolSize = 5;                                      // copies of each template made at creation
+  bool sequence = false;                                 // fill interleaved (A, B, A, B) instead of A, A, B, B
 
   // The free copies, in the order in which they became free.
   std::vector<engine::Ref<PoolerObject>> collection;

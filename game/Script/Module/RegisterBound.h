@@ -8,7 +8,8 @@
 
 namespace Vesk::Module {
 
-template <class T> void RegisterBound(engine::TypeRegistry& registry) {
+template <class T>
+void RegisterBound(engine::TypeRegistry& registry) {
   using B = typename T::Base;
   if (registry.Find<T>()) return;
   if constexpr (!std::is_same_v<B, engine::Component> && engine::detail::Bindable<B>) RegisterBound<B>(registry);

@@ -6,8 +6,8 @@
 #include "Script/Module/PoolerContainer.h"
 #include "Script/Module/PoolerObject.h"
 #include "Script/Module/RandomActivateObject.h"
-#include "Script/Module/TriggerEventModule.h"
 #include "Script/Module/RegisterBound.h"
+#include "Script/Module/TriggerEventModule.h"
 
 namespace Vesk {
 

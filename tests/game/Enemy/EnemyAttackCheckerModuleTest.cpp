@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Enemy/EnemyFixture.h"
 #include "Script/Enemy/Skill/OmenIndicationSkillModule.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/Enemy/EnemyFixture.h"
 
 namespace {
 

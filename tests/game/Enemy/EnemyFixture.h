@@ -1,17 +1,17 @@
 #pragma once
 // Enemies built in code: a player to fight, an enemy root (controller, statistics, body, damage
 // intake) with its attack driver on a child node, skills with their own sensors, and a room.
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/FighterFixture.h"
 #include "Script/Character/LookAtTargetModule.h"
 #include "Script/Enemy/EnemyAttackCheckerModule.h"
 #include "Script/Room/RoomController.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include <nlohmann/json.hpp>
 #include "engine/fx/DamageNumberSpawner.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/FighterFixture.h"
 
 namespace gametest {
 
@@ -92,7 +92,8 @@ class EnemyFightTest : public FighterTest {
     return sensor;
   }
 
-  template <class Skill> Skill& AddSkill(Foe& foe, const std::string& name, float sensorRadius = 10.f) {
+  template <class Skill>
+  Skill& AddSkill(Foe& foe, const std::string& name, float sensorRadius = 10.f) {
     auto& go = engine::GameObject::Create(name, &foe.model->transform());
     auto& skill = go.AddComponent<Skill>();
     skill.attackChecker = foe.driver;

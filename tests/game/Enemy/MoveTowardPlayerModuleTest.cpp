@@ -1,8 +1,8 @@
 // Chasing: full-strength inputs toward the target on world X and Z, the stop range boundary, and
 // no input while attacking, with play stopped or with the player dead.
-#include "game/Enemy/EnemyFixture.h"
 #include "Script/Enemy/MoveTowardPlayerModule.h"
 #include "engine/sensing/DetectionSensor.h"
+#include "game/Enemy/EnemyFixture.h"
 
 namespace {
 

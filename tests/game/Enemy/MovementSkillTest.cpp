@@ -1,6 +1,5 @@
 // The warning skills: the warning (facing frozen, marker shown and its animation restarted), the
 // release, the end clearing markers and effects; the dash, the jump, the held attack and the hide.
-#include "game/Enemy/EnemyFixture.h"
 #include "Script/Character/PlayerHealthBarController.h"
 #include "Script/Enemy/Skill/DashSkillModule.h"
 #include "Script/Enemy/Skill/HideSkillModule.h"
@@ -8,6 +7,7 @@
 #include "Script/Enemy/Skill/ToggleSkillModule.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/motion/TweenAnimation.h"
+#include "game/Enemy/EnemyFixture.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ class WarningSkillTest : public EnemyFightTest {
     fist->SetActive(false);
   }
   // A marker placed in front of the skill node, with a growing warning animation.
-  template <class Skill> Skill& Warned(const char* name) {
+  template <class Skill>
+  Skill& Warned(const char* name) {
     Skill& skill = AddSkill<Skill>(foe, name);
     skill.fltChance = 100.f;
     skill.animator = animator;

@@ -3,7 +3,6 @@
 // point, warning in flight and hurting only through the blast zone for its time.
 #include <vector>
 
-#include "game/Enemy/EnemyFixture.h"
 #include "Script/Enemy/DisableByDistanceModule.h"
 #include "Script/Enemy/Skill/BulletModule.h"
 #include "Script/Enemy/Skill/CurveBulletModule.h"
@@ -16,6 +15,7 @@
 #include "Script/Trap/TrapAttackCheckerModule.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Enemy/EnemyFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Damage reflection: the ratio of the attacker's power straight off the player's health, the
 // number at the player's anchor, the lock-out, only "Damage" contacts, and only in the hide state
 // when asked.
-#include "game/Enemy/EnemyFixture.h"
 #include "Script/Enemy/ReflectDamageOnHitModule.h"
 #include "Script/Enemy/Skill/HideSkillModule.h"
+#include "game/Enemy/EnemyFixture.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/GetHitCheckerModule.h"
-#include "Script/Character/AttackCheckerModule.h"
 #include "Script/Enemy/EnemyAttackCheckerModule.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Room/RoomController.h"
-#include "game/GameFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -60,8 +60,9 @@ class GauntletTest : public GameTest {
 };
 
 TEST_F(GauntletTest, EachEnemyKindMetAloneAttacksThePlayerAndCanBeKilled) {
-  const std::vector<std::string> kinds = {"Rooms/Brawler", "Rooms/Dasher", "Rooms/Jumper", "Rooms/Gunner", "Rooms/Mortar",
-                                          "Rooms/Guard", "Rooms/SpikedGuard", "OgreArena/Ogre", "WarlockArena/Warlock"};
+  const std::vector<std::string> kinds = {"Rooms/Brawler",     "Rooms/Dasher",   "Rooms/Jumper",
+                                          "Rooms/Gunner",      "Rooms/Mortar",   "Rooms/Guard",
+                                          "Rooms/SpikedGuard", "OgreArena/Ogre", "WarlockArena/Warlock"};
   std::vector<engine::GameObject*> all;
   for (const auto& k : kinds) {
     all.push_back(Find(k));

@@ -2,7 +2,6 @@
 // contact point, grouped switching, exactly one random variant.
 #include <vector>
 
-#include "game/GameFixture.h"
 #include "Script/Module/DelayedEventModule.h"
 #include "Script/Module/MultipleEnablerModule.h"
 #include "Script/Module/PlayAudioOnTriggerModule.h"
@@ -16,6 +15,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ class HelperTest : public gametest::GameTest {
   static engine::AudioClipRef Clip(const char* name) {
     return engine::AudioClip::FromFloat(name, 1, 8000, std::vector<float>(4000, 0.2f));
   }
-  engine::Collider& Other() {
-    return engine::GameObject::Create("Other").AddComponent<engine::SphereCollider>();
-  }
+  engine::Collider& Other() { return engine::GameObject::Create("Other").AddComponent<engine::SphereCollider>(); }
   static engine::Collision Contacts(std::vector<engine::Vec3> points) {
     engine::Collision c;
     for (auto& p : points) c.contacts.push_back({p, {0, 1, 0}, 0.f});
@@ -50,8 +48,10 @@ TEST_F(HelperTest, EveryContactRestartsARandomClipAtAPitchWithinTheRange) {
   std::vector<bool> seen(3, false);
   engine::Collider& other = Other();
   for (int i = 0; i < 60; ++i) {
-    if (i % 2) sound.OnTriggerEnter(other);
-    else sound.OnCollisionEnter(Contacts({{0, 0, 0}}));
+    if (i % 2)
+      sound.OnTriggerEnter(other);
+    else
+      sound.OnCollisionEnter(Contacts({{0, 0, 0}}));
     ASSERT_TRUE(source.isPlaying());
     EXPECT_GE(source.pitch, 0.9f);
     EXPECT_LE(source.pitch, 1.1f);

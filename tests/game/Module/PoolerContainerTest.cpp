@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/GameFixture.h"
 #include "Script/Module/PoolerContainer.h"
 #include "Script/Module/PoolerObject.h"
 #include "engine/core/Log.h"
+#include "game/GameFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // hit through the damage intake with the trap's fixed power and push.
 #include <vector>
 
-#include "game/FighterFixture.h"
 #include "Script/Trap/TrapAttackCheckerModule.h"
 #include "Script/Trap/TrapTimingModule.h"
+#include "game/FighterFixture.h"
 
 namespace {
 

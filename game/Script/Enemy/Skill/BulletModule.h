@@ -26,8 +26,8 @@ class BulletModule : public engine::Component {
 
   engine::Ref<AttackCheckerModule> attackChecker;  // on the same object; carries the shooter's statistics
   engine::Ref<engine::Collider> collider;          // the hit volume, on the same object
-  bool isPlay = false;      // flying
-  bool isWaitHide = false;  // burst, waiting for the burst effect to end
+  bool isPlay = false;                             // flying
+  bool isWaitHide = false;                         // burst, waiting for the burst effect to end
 
   void Awake() override;
   void Start() override {}

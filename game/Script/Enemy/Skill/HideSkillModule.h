@@ -16,14 +16,14 @@ class HideSkillModule : public AbstractSkillModule {
  public:
   HideSkillModule() { fltChance = 100.f; }
 
-  float fltDamageBlock = 50.f;   // percent
-  float fltHideDuration = 3.f;   // seconds
+  float fltDamageBlock = 50.f;       // percent
+  float fltHideDuration = 3.f;       // seconds
   std::string strBoolName = "Hide";  // animation bool, and the state that counts as hidden
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::ParticleSystem> vfxHideInfo;
 
   engine::Ref<GetHitCheckerModule> hitCheckerModule;  // found on this object or above
-  float fltTimer = 0.f;  // seconds left in the stance
+  float fltTimer = 0.f;                               // seconds left in the stance
 
   bool IsHide() const;
   void Start() override;
