@@ -10,6 +10,7 @@
 #include "Script/Enemy/EnemyAttackCheckerModule.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Room/RoomController.h"
+#include "Script/UI/BossHealthBarController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -69,10 +70,23 @@ TEST_F(GauntletTest, EachEnemyKindMetAloneAttacksThePlayerAndCanBeKilled) {
     ASSERT_TRUE(all.back()) << k;
   }
   for (const char* trap : {"Rooms/Spikes 1", "Rooms/Spikes 2", "Rooms/Sweeper"}) Find(trap)->SetActive(false);
-  // The boss arenas wake when the player walks through their gates.
-  for (const char* gate : {"OgreGate", "WarlockGate"}) {
-    Teleport(Find(gate)->transform().position() + engine::Vec3(0, 0, 0.2f));
+  // The boss arenas wake when the player walks through their gates, and each shows its boss's bar.
+  struct Arena {
+    const char* gate;
+    const char* bar;
+    const char* boss;
+  };
+  for (Arena a : {Arena{"OgreGate", "Hud/Canvas/BossBar", "OgreArena/Ogre"},
+                  Arena{"WarlockGate", "WarlockBarCanvas/BossBar", "WarlockArena/Warlock"}}) {
+    engine::GameObject* bar = Find(a.bar);
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->activeSelf()) << a.bar << " waits for its gate";
+    Teleport(Find(a.gate)->transform().position() + engine::Vec3(0, 0, 0.2f));
     Tick(10);
+    EXPECT_TRUE(bar->activeInHierarchy()) << a.bar;
+    auto* boss = Find(a.boss)->GetComponent<EnemyController>();
+    EXPECT_TRUE(boss->IsBoss());
+    EXPECT_EQ(bar->GetComponent<Vesk::Gameplay::BossHealthBarController>()->status.get(), boss->status.get());
   }
   for (engine::GameObject* enemy : all) EXPECT_TRUE(enemy->GetComponent<EnemyController>()->isInit) << enemy->name();
 
