@@ -1,4 +1,5 @@
 #include "GameTypes.h"
+#include "Script/Enemy/BossBarLinkModule.h"
 #include "Script/Enemy/DeathOnTouchModule.h"
 #include "Script/Enemy/DisableByDistanceModule.h"
 #include "Script/Enemy/EnemyAttackCheckerModule.h"
@@ -15,31 +16,31 @@
 #include "Script/Enemy/Skill/SpreadShootActivatorModule.h"
 #include "Script/Enemy/Skill/SpreadShootSkillModule.h"
 #include "Script/Enemy/Skill/ToggleSkillModule.h"
-#include "Script/Module/RegisterBound.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
 
 using namespace Gameplay;
-using Module::RegisterBound;
 
 // Movement, the attack loop, contact hazards and the enemies' skills and projectiles.
 void RegisterEnemyCombatTypes(engine::TypeRegistry& registry) {
-  RegisterBound<MoveTowardPlayerModule>(registry);
-  RegisterBound<EnemyAttackCheckerModule>(registry);
+  registry.Register<MoveTowardPlayerModule>();
+  registry.Register<EnemyAttackCheckerModule>();
   registry.Register<DeathOnTouchModule>();
   registry.Register<DisableByDistanceModule>();
   registry.Register<ReflectDamageOnHitModule>();
-  RegisterBound<OmenIndicationSkillModule>(registry);
-  RegisterBound<DashSkillModule>(registry);
-  RegisterBound<JumpSkillModule>(registry);
-  RegisterBound<ToggleSkillModule>(registry);
-  RegisterBound<HideSkillModule>(registry);
-  RegisterBound<ShootSkillModule>(registry);
-  RegisterBound<CurveShootSkillModule>(registry);
-  RegisterBound<SpreadShootSkillModule>(registry);
+  registry.Register<OmenIndicationSkillModule>();
+  registry.Register<DashSkillModule>();
+  registry.Register<JumpSkillModule>();
+  registry.Register<ToggleSkillModule>();
+  registry.Register<HideSkillModule>();
+  registry.Register<ShootSkillModule>();
+  registry.Register<CurveShootSkillModule>();
+  registry.Register<SpreadShootSkillModule>();
   registry.Register<SpreadShootActivatorModule>();
   registry.Register<BulletModule>();
   registry.Register<CurveBulletModule>();
+  registry.Register<BossBarLinkModule>();
 }
 
 }  // namespace Vesk

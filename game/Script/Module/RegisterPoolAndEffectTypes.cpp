@@ -6,7 +6,7 @@
 #include "Script/Module/PoolerContainer.h"
 #include "Script/Module/PoolerObject.h"
 #include "Script/Module/RandomActivateObject.h"
-#include "Script/Module/RegisterBound.h"
+#include "engine/core/TypeRegistry.h"
 #include "Script/Module/TriggerEventModule.h"
 
 namespace Vesk {

@@ -1,12 +1,12 @@
 #include "GameTypes.h"
-#include "Script/Module/RegisterBound.h"
+#include "engine/core/TypeRegistry.h"
 #include "Script/Trap/TrapAttackCheckerModule.h"
 #include "Script/Trap/TrapTimingModule.h"
 
 namespace Vesk {
 
 void RegisterTrapTypes(engine::TypeRegistry& registry) {
-  Module::RegisterBound<Gameplay::TrapAttackCheckerModule>(registry);
+  registry.Register<Gameplay::TrapAttackCheckerModule>();
   registry.Register<Gameplay::TrapTimingModule>();
 }
 
