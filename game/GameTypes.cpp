@@ -16,6 +16,9 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterHudTypes(registry);
   RegisterIconAndPanelTypes(registry);
   RegisterModuleTypes(registry);
+  RegisterPoolAndEffectTypes(registry);
+  RegisterEnemyCombatTypes(registry);
+  RegisterTrapTypes(registry);
 }
 
 }  // namespace Vesk

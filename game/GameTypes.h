@@ -19,4 +19,7 @@ void RegisterRoomTypes(engine::TypeRegistry& registry);
 void RegisterHudTypes(engine::TypeRegistry& registry);
 void RegisterIconAndPanelTypes(engine::TypeRegistry& registry);
 void RegisterModuleTypes(engine::TypeRegistry& registry);
+void RegisterPoolAndEffectTypes(engine::TypeRegistry& registry);
+void RegisterEnemyCombatTypes(engine::TypeRegistry& registry);
+void RegisterTrapTypes(engine::TypeRegistry& registry);
 }  // namespace Vesk
