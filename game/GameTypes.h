@@ -17,6 +17,6 @@ void RegisterPlayerHealthTypes(engine::TypeRegistry& registry);
 void RegisterUpgradeTypes(engine::TypeRegistry& registry);
 void RegisterRoomTypes(engine::TypeRegistry& registry);
 void RegisterHudTypes(engine::TypeRegistry& registry);
-void RegisterIconAndPanelTypes(engine::TypeRegistry& registry);
+void RegisterScreenTypes(engine::TypeRegistry& registry);
 void RegisterModuleTypes(engine::TypeRegistry& registry);
 }  // namespace Vesk
