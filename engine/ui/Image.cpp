@@ -8,7 +8,7 @@
 namespace engine {
 
 std::span<const detail::EnumName> ImageTypeNames() {
-  static constexpr std::array<detail::EnumName, 2> kNames{{{"Simple", 0}, {"Filled", 3}}};
+  static constexpr std::array<detail::EnumName, 3> kNames{{{"Simple", 0}, {"Sliced", 1}, {"Filled", 3}}};
   return kNames;
 }
 

@@ -90,6 +90,7 @@ void UiRegistration::Graphics(TypeRegistry& r) {
       .Field("fillAmount", &Image::fillAmount_)
       .Field("fillClockwise", &Image::fillClockwise)
       .Field("preserveAspect", &Image::preserveAspect)
+      .Field("sliceBorder", &Image::sliceBorder)
       .Method("SetFillAmount", &Image::SetFillAmount);
   r.Component<Label, Graphic>("Label")
       .Field("text", &Label::text)

@@ -9,6 +9,7 @@
 
 #include "AllTypes.h"
 #include "TextFit.h"
+#include "Script/Manager/GameManager.h"
 #include "Script/UI/PanelPauseController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -89,6 +90,16 @@ class ScreenShot : public ::testing::TestWithParam<std::tuple<Phone, Shot>> {
 TEST_P(ScreenShot, TextIsDrawnInsideItsRectangleAndTheSafeArea) {
   const auto& [phone, shot] = GetParam();
   ASSERT_EQ(runtime.sceneManager().LoadNow(shot.scene), "");
+  if (Vesk::GameManager* manager = Vesk::GameManager::instance.get()) {
+    // An attempt worth showing: a best combo with its rank, gems and three kinds of power-up.
+    manager->NewResultData();
+    manager->resultData->intBestCombo = 23;
+    manager->resultData->intRewardGem = 40;
+    Vesk::UI::ComboRank rank;
+    rank.comboSprite = "rank_s";
+    manager->resultData->comboSetting = rank;
+    for (const char* name : {"AttackUp", "HealthUp", "AttackUp", "Tornado"}) manager->AddListPowerUp(name);
+  }
   for (int i = 0; i < 5; ++i) session.Tick(1.f / 60.f);
   engine::GameObject* panel = contenttest::FindPath(shot.panel);
   ASSERT_NE(panel, nullptr) << shot.panel;
