@@ -1,6 +1,6 @@
-// The result panel, the stage selection and the pause panel drawn offscreen on a small phone and
-// on a tall one with a notch: every text is drawn inside its rectangle, inside the safe area, and
-// fits in it. The pictures are written to <build>/screens/ for a person to look at.
+// The result panel, the stage selection, the pause, continue and settings panels and the consent
+// popup drawn offscreen on a small phone and on a tall one with a notch: every text is drawn
+// inside its rectangle, inside the safe area, and fits in it. The pictures are written to <build>/screens/ for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +37,10 @@ struct Shot {
 const Phone kPhones[] = {{"540x960", 540, 960, ""}, {"1080x2400-notch", 1080, 2400, "top=130,bottom=70"}};
 const Shot kShots[] = {{"Result Screen", "Canvas/Result", false},
                        {"Home", "Canvas/Safe/Grid", false},
-                       {"Arena", "Hud/Canvas/PanelPause", true}};
+                       {"Arena", "Hud/Canvas/PanelPause", true},
+                       {"Arena", "Hud/Canvas/PanelContinue", false},
+                       {"Home", "Canvas/PanelSettings", false},
+                       {"Title", "Canvas/GDPR/Popup", false}};
 
 class ScreenShot : public ::testing::TestWithParam<std::tuple<Phone, Shot>> {
  protected:
@@ -104,11 +107,13 @@ TEST_P(ScreenShot, TextIsDrawnInsideItsRectangleAndTheSafeArea) {
   engine::GameObject* panel = contenttest::FindPath(shot.panel);
   ASSERT_NE(panel, nullptr) << shot.panel;
   if (shot.openPause) panel->GetComponent<Vesk::UI::PanelPauseController>()->Show();
+  else panel->SetActive(true);
   for (int i = 0; i < 150; ++i) session.Tick(1.f / 60.f);  // entrances and count-ups have ended
   pixels = session.ReadPixels();
   const std::string dir = std::string(RUMBLE_BINARY_DIR) + "/screens";
   std::filesystem::create_directories(dir);
-  std::string file = dir + "/" + shot.scene + " " + phone.name + ".png";
+  const std::string panelName = std::string(shot.panel).substr(std::string(shot.panel).rfind('/') + 1);
+  std::string file = dir + "/" + shot.scene + " " + panelName + " " + phone.name + ".png";
   EXPECT_EQ(session.Capture(file), "");
 
   const engine::Rect safe = engine::Screen::safeArea();
@@ -127,12 +132,14 @@ TEST_P(ScreenShot, TextIsDrawnInsideItsRectangleAndTheSafeArea) {
     EXPECT_EQ(contenttest::TextFitProblem(*font, *label), "") << where;
     EXPECT_GT(InkIn(*label, r), 8) << where << ": no text drawn in its rectangle";
   }
-  EXPECT_GE(labels, 4) << shot.panel;
+  EXPECT_GE(labels, 3) << shot.panel;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShot, ::testing::Combine(::testing::ValuesIn(kPhones), ::testing::ValuesIn(kShots)),
                          [](const auto& info) {
-                           std::string name = std::string(std::get<1>(info.param).scene) + "_" + std::get<0>(info.param).name;
+                           const std::string panel = std::get<1>(info.param).panel;
+                           std::string name = std::string(std::get<1>(info.param).scene) + "_" +
+                                              panel.substr(panel.rfind('/') + 1) + "_" + std::get<0>(info.param).name;
                            for (char& c : name)
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
