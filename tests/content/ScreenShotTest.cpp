@@ -1,6 +1,7 @@
 // The result panel, the stage selection, the pause, continue and settings panels and the consent
 // popup drawn offscreen on a small phone and on a tall one with a notch: every text is drawn
-// inside its rectangle, inside the safe area, and fits in it. The pictures are written to <build>/screens/ for a person to look at.
+// inside its rectangle, inside the safe area, and fits in it. The pictures are written to <build>/screens/ for a person
+// to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,9 +9,9 @@
 #include <vector>
 
 #include "AllTypes.h"
-#include "TextFit.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PanelPauseController.h"
+#include "TextFit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -35,12 +36,9 @@ struct Shot {
 };
 
 const Phone kPhones[] = {{"540x960", 540, 960, ""}, {"1080x2400-notch", 1080, 2400, "top=130,bottom=70"}};
-const Shot kShots[] = {{"Result Screen", "Canvas/Result", false},
-                       {"Home", "Canvas/Safe/Grid", false},
-                       {"Arena", "Hud/Canvas/PanelPause", true},
-                       {"Arena", "Hud/Canvas/PanelContinue", false},
-                       {"Home", "Canvas/PanelSettings", false},
-                       {"Title", "Canvas/GDPR/Popup", false}};
+const Shot kShots[] = {{"Result Screen", "Canvas/Result", false}, {"Home", "Canvas/Safe/Grid", false},
+                       {"Arena", "Hud/Canvas/PanelPause", true},  {"Arena", "Hud/Canvas/PanelContinue", false},
+                       {"Home", "Canvas/PanelSettings", false},   {"Title", "Canvas/GDPR/Popup", false}};
 
 class ScreenShot : public ::testing::TestWithParam<std::tuple<Phone, Shot>> {
  protected:
@@ -106,8 +104,10 @@ TEST_P(ScreenShot, TextIsDrawnInsideItsRectangleAndTheSafeArea) {
   for (int i = 0; i < 5; ++i) session.Tick(1.f / 60.f);
   engine::GameObject* panel = contenttest::FindPath(shot.panel);
   ASSERT_NE(panel, nullptr) << shot.panel;
-  if (shot.openPause) panel->GetComponent<Vesk::UI::PanelPauseController>()->Show();
-  else panel->SetActive(true);
+  if (shot.openPause)
+    panel->GetComponent<Vesk::UI::PanelPauseController>()->Show();
+  else
+    panel->SetActive(true);
   for (int i = 0; i < 150; ++i) session.Tick(1.f / 60.f);  // entrances and count-ups have ended
   pixels = session.ReadPixels();
   const std::string dir = std::string(RUMBLE_BINARY_DIR) + "/screens";
@@ -135,7 +135,8 @@ TEST_P(ScreenShot, TextIsDrawnInsideItsRectangleAndTheSafeArea) {
   EXPECT_GE(labels, 3) << shot.panel;
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ScreenShot, ::testing::Combine(::testing::ValuesIn(kPhones), ::testing::ValuesIn(kShots)),
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenShot,
+                         ::testing::Combine(::testing::ValuesIn(kPhones), ::testing::ValuesIn(kShots)),
                          [](const auto& info) {
                            const std::string panel = std::get<1>(info.param).panel;
                            std::string name = std::string(std::get<1>(info.param).scene) + "_" +

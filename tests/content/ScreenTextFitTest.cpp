@@ -75,8 +75,8 @@ TEST_P(ScreenTextFit, EveryShownTextFitsItsRectangle) {
       if (!label || !label->isActiveAndEnabled()) continue;
       ++checked;
       const std::string problem = contenttest::TextFitProblem(*font, *label);
-      EXPECT_TRUE(problem.empty()) << screen.scene << " [" << engine::Localization::LanguageCode(GetParam())
-                                   << "] " << contenttest::PathOf(*object) << ": " << problem;
+      EXPECT_TRUE(problem.empty()) << screen.scene << " [" << engine::Localization::LanguageCode(GetParam()) << "] "
+                                   << contenttest::PathOf(*object) << ": " << problem;
     }
     EXPECT_GE(checked, 3) << screen.scene;
   }

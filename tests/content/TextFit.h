@@ -30,7 +30,8 @@ inline std::string TextFitProblem(const engine::FontAtlas& font, const engine::L
 
 inline std::string PathOf(const engine::GameObject& object) {
   std::string path = object.name();
-  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+  for (const engine::Transform* t = object.transform().parent(); t; t = t->parent())
+    path = t->gameObject().name() + "/" + path;
   return path;
 }
 

@@ -28,11 +28,20 @@ const std::string& CaptionModule::Current() const {
   using engine::SystemLanguage;
   const std::string* text = &en;
   switch (engine::Localization::currentLanguage()) {
-    case SystemLanguage::French: text = &fr; break;
-    case SystemLanguage::German: text = &de; break;
-    case SystemLanguage::Italian: text = &it; break;
-    case SystemLanguage::Spanish: text = &es; break;
-    default: break;
+    case SystemLanguage::French:
+      text = &fr;
+      break;
+    case SystemLanguage::German:
+      text = &de;
+      break;
+    case SystemLanguage::Italian:
+      text = &it;
+      break;
+    case SystemLanguage::Spanish:
+      text = &es;
+      break;
+    default:
+      break;
   }
   return text->empty() ? en : *text;
 }

@@ -27,8 +27,8 @@ void Debugger::Awake() {
 
 void Debugger::OnEnable() {
   if (instance.get() != this || subscription_) return;
-  subscription_ = engine::Log::Subscribe(
-      [this](const std::string& message, const std::string& stack, engine::LogType type) { OnLogReceived(message, stack, type); });
+  subscription_ = engine::Log::Subscribe([this](const std::string& message, const std::string& stack,
+                                                engine::LogType type) { OnLogReceived(message, stack, type); });
 }
 
 void Debugger::OnDisable() {
@@ -54,9 +54,12 @@ std::string Debugger::Format(const std::string& message, engine::LogType type) {
 engine::Color Debugger::ColorOf(engine::LogType type) {
   switch (type) {
     case engine::LogType::Error:
-    case engine::LogType::Exception: return {1.f, 0.f, 0.f, 1.f};
-    case engine::LogType::Warning: return {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
-    default: return {1.f, 1.f, 1.f, 1.f};
+    case engine::LogType::Exception:
+      return {1.f, 0.f, 0.f, 1.f};
+    case engine::LogType::Warning:
+      return {1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
+    default:
+      return {1.f, 1.f, 1.f, 1.f};
   }
 }
 

@@ -21,7 +21,7 @@ class Debugger : public engine::Component {
 #else
   bool enableDebug = true;  // on in debug builds unless the scene says otherwise
 #endif
-  engine::Ref<engine::Label> lineTemplate;  // inactive line object with a label
+  engine::Ref<engine::Label> lineTemplate;    // inactive line object with a label
   engine::Ref<engine::Transform> transLines;  // parent of the lines (a vertical layout)
   int intPoolSize = 12;                       // lines on screen at most
 

@@ -32,5 +32,6 @@ void ExpandParentOnChildCount::Update() {
   if (!parentRectTransform) return;
   const float n = static_cast<float>(transform().childCount());
   const float s = layoutGroup ? layoutGroup->spacing : 0.f;
-  parentRectTransform->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, (GetChildSize().x + s) * n - s);
+  parentRectTransform->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                                 (GetChildSize().x + s) * n - s);
 }

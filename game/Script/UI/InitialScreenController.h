@@ -15,8 +15,8 @@ class InitialScreenController : public engine::Component {
   RUMBLE_TYPE(InitialScreenController, engine::Component)
 
  public:
-  float fltShowTime = 1.5f;            // seconds the title stays before the level loads
-  engine::Ref<GDPR> gdpr;              // the agreement popup, asked once
+  float fltShowTime = 1.5f;               // seconds the title stays before the level loads
+  engine::Ref<GDPR> gdpr;                 // the agreement popup, asked once
   std::string strFallbackScene = "Home";  // opened when the level's scene is not in the build
 
   void Start() override;

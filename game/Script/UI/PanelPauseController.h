@@ -14,7 +14,7 @@ class PanelPauseController : public engine::Component {
 
  public:
   engine::Ref<engine::UIMotion> motionPausePanel;
-  float fltDelay = 0.f;  // seconds; kept for the designers, not read
+  float fltDelay = 0.f;                            // seconds; kept for the designers, not read
   engine::Ref<engine::GameObject> objConfirmExit;  // the "Are you sure?" question, inactive until asked
   std::string strHomeScene = "Home";
 

@@ -34,12 +34,15 @@ void PanelPowerUP::Bind(engine::Binder<PanelPowerUP>& b) {
 
 namespace {
 // An option without a button can never be shown, so it takes no part in the draw.
-bool Drawable(const PanelPowerUP::PowerUpObjectClass& option) { return option.spawnChance > 0.f && option.objectPrefab; }
+bool Drawable(const PanelPowerUP::PowerUpObjectClass& option) {
+  return option.spawnChance > 0.f && option.objectPrefab;
+}
 }  // namespace
 
 int PanelPowerUP::OfferSize() const {
   int size = std::clamp(totalToActivated, 0, kPlaces);
-  int drawable = static_cast<int>(std::count_if(powerUpSelectionButton.begin(), powerUpSelectionButton.end(), Drawable));
+  int drawable =
+      static_cast<int>(std::count_if(powerUpSelectionButton.begin(), powerUpSelectionButton.end(), Drawable));
   // Repeats are allowed when buttons are created, so any drawable option fills every place.
   if (drawable == 0) return 0;
   return doInstantiate ? size : std::min(size, drawable);

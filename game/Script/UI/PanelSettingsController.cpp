@@ -45,11 +45,16 @@ const std::vector<SystemLanguage>& PanelSettingsController::Languages() {
 
 std::string PanelSettingsController::LanguageName(SystemLanguage language) {
   switch (language) {
-    case SystemLanguage::French: return "Français";
-    case SystemLanguage::German: return "Deutsch";
-    case SystemLanguage::Italian: return "Italiano";
-    case SystemLanguage::Spanish: return "Español";
-    default: return "English";
+    case SystemLanguage::French:
+      return "Français";
+    case SystemLanguage::German:
+      return "Deutsch";
+    case SystemLanguage::Italian:
+      return "Italiano";
+    case SystemLanguage::Spanish:
+      return "Español";
+    default:
+      return "English";
   }
 }
 
@@ -94,7 +99,8 @@ void PanelSettingsController::ToggleDamageNumbers() {
 void PanelSettingsController::NextLanguage() {
   const auto& languages = Languages();
   auto it = std::find(languages.begin(), languages.end(), Localization::currentLanguage());
-  std::size_t next = it == languages.end() ? 0 : (static_cast<std::size_t>(it - languages.begin()) + 1) % languages.size();
+  std::size_t next =
+      it == languages.end() ? 0 : (static_cast<std::size_t>(it - languages.begin()) + 1) % languages.size();
   SetLanguage(static_cast<int>(languages[next]));
 }
 

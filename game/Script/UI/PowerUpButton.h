@@ -14,7 +14,7 @@ class PowerUpButton : public engine::Component {
  public:
   engine::Ref<engine::Image> iconGroundSpriteRenderer;  // the power-up's icon
   engine::Ref<engine::Image> backGroundSpriteRenderer;  // the card background
-  engine::Ref<engine::Label> TmpDesc;                    // description
+  engine::Ref<engine::Label> TmpDesc;                   // description
   // The pickup (an upgrade trigger) whose TriggerUpgrade the press calls. The UI knows it only by
   // that operation, so the room code stays free of UI types and the UI of room types.
   engine::Ref<engine::Component> powerUpModule;

@@ -8,8 +8,8 @@ class PowerUpSmallIcon : public engine::Component {
   RUMBLE_TYPE(PowerUpSmallIcon, engine::Component)
 
  public:
-  engine::Ref<engine::Label> TmpLevel;       // the level number
-  engine::Ref<engine::Image> cooldownMask;   // optional filled image over the icon
+  engine::Ref<engine::Label> TmpLevel;      // the level number
+  engine::Ref<engine::Image> cooldownMask;  // optional filled image over the icon
 
   // Moves the icon to the front of its row and shows the number.
   void SetLevel(int level);

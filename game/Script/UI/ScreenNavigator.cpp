@@ -16,7 +16,8 @@ void ScreenNavigator::Bind(engine::Binder<ScreenNavigator>& b) {
 
 void ScreenNavigator::OpenScene(const std::string& _scene) {
   if (!IsInBuildList(_scene)) {
-    engine::Log::Warning("ScreenNavigator '" + gameObject().name() + "': scene '" + _scene + "' is not in the build list");
+    engine::Log::Warning("ScreenNavigator '" + gameObject().name() + "': scene '" + _scene +
+                         "' is not in the build list");
     return;
   }
   if (GameManager::instance)

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TempContent.h"
-#include "game/GameFixture.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/UI/PanelContinueController.h"
 #include "Script/UI/PanelPauseController.h"
 #include "Script/UI/PauseOnInterruptModule.h"
 #include "Script/UI/UIController.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TempContent.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ TEST_F(ContinueTest, CountsDownFromTenAndRestartsTheLevelAtElevenSeconds) {
   std::vector<std::string> shown;
   for (int frame = 0; frame < 60 * 11 - 10; ++frame) {
     Tick();
-    if (shown.empty() || shown.back() != panel->txtCountdown->GetText()) shown.push_back(panel->txtCountdown->GetText());
+    if (shown.empty() || shown.back() != panel->txtCountdown->GetText())
+      shown.push_back(panel->txtCountdown->GetText());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
   EXPECT_FALSE(Reloaded());

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/GameFixture.h"
 #include "Script/UI/PowerUpSmallIcon.h"
 #include "Script/UI/SmallIconManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/GameFixture.h"
 
 namespace {
 

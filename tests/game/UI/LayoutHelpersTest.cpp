@@ -2,18 +2,18 @@
 // log overlay.
 #include <string>
 
-#include "engine/core/TempContent.h"
-#include "game/GameFixture.h"
 #include "Script/UI/Debugger.h"
 #include "Script/UI/ExpandParentOnChildCount.h"
 #include "Script/UI/SafeAreaFitter.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TempContent.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameFixture.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "game/GameFixture.h"
 #include "Script/UI/PanelPowerUP.h"
 #include "Script/UI/PowerUpButton.h"
 #include "engine/core/Time.h"
@@ -13,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ class PowerUpPanelTest : public gametest::GameTest {
   }
   int ShownPlaced() const {
     int shown = 0;
-    for (const auto& option : panel->powerUpSelectionButton) shown += option.objectPrefab->gameObject().activeSelf() ? 1 : 0;
+    for (const auto& option : panel->powerUpSelectionButton)
+      shown += option.objectPrefab->gameObject().activeSelf() ? 1 : 0;
     return shown;
   }
   PanelPowerUP* panel = nullptr;
@@ -124,7 +125,9 @@ TEST_F(PowerUpPanelTest, OffersAreClampedToThePlacesAndToWhatCanBeDrawn) {
     panel->totalToActivated = c.asked;
     panel->RandomizePowerUp();  // must end: no endless redraw for a place that cannot be filled
     EXPECT_EQ(panel->offeredCount(), c.shown) << "created " << c.created << " asked " << c.asked;
-    if (!c.created) EXPECT_EQ(ShownPlaced(), c.shown);
+    if (!c.created) {
+      EXPECT_EQ(ShownPlaced(), c.shown);
+    }
     EXPECT_FALSE(panel->powerUpSelectionButton[2].objectPrefab->gameObject().activeSelf());
     panel->ResetPowerUP(false);
   }
@@ -145,8 +148,10 @@ TEST_F(PowerUpPanelTest, HidingThePanelRestoresTheTimeScale) {
 
 TEST_F(PowerUpPanelTest, AButtonShowsItsCardAndAppliesItsPickup) {
   PowerUpButton& button = Option("Card", 1.f);
-  button.iconGroundSpriteRenderer = &engine::GameObject::Create("Icon", &button.transform()).AddComponent<engine::Image>();
-  button.backGroundSpriteRenderer = &engine::GameObject::Create("Back", &button.transform()).AddComponent<engine::Image>();
+  button.iconGroundSpriteRenderer =
+      &engine::GameObject::Create("Icon", &button.transform()).AddComponent<engine::Image>();
+  button.backGroundSpriteRenderer =
+      &engine::GameObject::Create("Back", &button.transform()).AddComponent<engine::Image>();
   button.TmpDesc = &engine::GameObject::Create("Desc", &button.transform()).AddComponent<engine::Label>();
   button.TriggerPowerUp();  // no pickup yet: nothing
   auto& pickup = engine::GameObject::Create("Health Pickup").AddComponent<FakeUpgradeTrigger>();

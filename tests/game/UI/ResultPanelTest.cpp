@@ -1,24 +1,23 @@
 // The result panel: play ends and the reward is paid once on its first frame, the three phases
 // follow its animation states, the count-ups take fltCalculationTime each, the caption, badge and
 // icons come from the result record, and its buttons open the next level or replay.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/TempContent.h"
-#include "game/GameFixture.h"
 #include "Script/UI/PanelResultController.h"
 #include "Script/UI/PowerUpSmallIcon.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TempContent.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Localization.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -28,15 +27,16 @@ using Vesk::UI::PanelResultController;
 constexpr float kPhase = 0.5f;  // seconds of each phase state
 
 engine::ControllerHandle PhaseController() {
-  nlohmann::json j = {
-      {"clips", {{"Phase", {{"length", kPhase}, {"tracks", nlohmann::json::array()}}}}},
-      {"defaultState", "1st Phase"},
-      {"parameters", {{{"name", "Next"}, {"type", "trigger"}}}},
-      {"states",
-       {{{"name", "1st Phase"}, {"clip", "Phase"}}, {{"name", "2nd Phase"}, {"clip", "Phase"}}, {{"name", "3rd Phase"}, {"clip", "Phase"}}}},
-      {"transitions",
-       {{{"from", "1st Phase"}, {"to", "2nd Phase"}, {"conditions", {{{"param", "Next"}}}}},
-        {{"from", "2nd Phase"}, {"to", "3rd Phase"}, {"conditions", {{{"param", "Next"}}}}}}}};
+  nlohmann::json j = {{"clips", {{"Phase", {{"length", kPhase}, {"tracks", nlohmann::json::array()}}}}},
+                      {"defaultState", "1st Phase"},
+                      {"parameters", {{{"name", "Next"}, {"type", "trigger"}}}},
+                      {"states",
+                       {{{"name", "1st Phase"}, {"clip", "Phase"}},
+                        {{"name", "2nd Phase"}, {"clip", "Phase"}},
+                        {{"name", "3rd Phase"}, {"clip", "Phase"}}}},
+                      {"transitions",
+                       {{{"from", "1st Phase"}, {"to", "2nd Phase"}, {"conditions", {{{"param", "Next"}}}}},
+                        {{"from", "2nd Phase"}, {"to", "3rd Phase"}, {"conditions", {{{"param", "Next"}}}}}}}};
   return engine::AnimatorController::FromJson(j, "result test");
 }
 

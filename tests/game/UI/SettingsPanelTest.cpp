@@ -1,6 +1,5 @@
 // The settings panel stores each choice at once and applies it at once: sound volumes and mute,
 // language, calmer shakes and flashes, damage numbers.
-#include "game/GameFixture.h"
 #include "Script/UI/CaptionModule.h"
 #include "Script/UI/PanelSettingsController.h"
 #include "engine/audio/AudioSettings.h"
@@ -11,6 +10,7 @@
 #include "engine/motion/ScreenEffects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/GameFixture.h"
 
 namespace {
 

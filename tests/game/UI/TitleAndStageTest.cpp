@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TempContent.h"
-#include "game/GameFixture.h"
 #include "Script/Manager/LevelManager.h"
 #include "Script/UI/GDPR.h"
 #include "Script/UI/InitialScreenController.h"
@@ -13,6 +11,7 @@
 #include "Script/UI/LevelSelection/StageSelectionGrid.h"
 #include "Script/UI/StageSetter.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TempContent.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Localization.h"
 #include "engine/data/SettingsStore.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIMotion.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ class TitleTest : public gametest::GameTest {
     return o;
   }
   TitleTest() : gametest::GameTest(Options()) {
-    for (const char* name : {"Title", "Level 1", "Level 2", "Level 3", "Home"}) content_.Scene(name, R"({"objects": []})");
+    for (const char* name : {"Title", "Level 1", "Level 2", "Level 3", "Home"})
+      content_.Scene(name, R"({"objects": []})");
   }
   void Build(std::vector<std::string> scenes) {
     rt_.sceneManager().SetBuildList(scenes);

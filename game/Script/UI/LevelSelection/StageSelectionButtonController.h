@@ -13,7 +13,7 @@ class StageSelectionButtonController : public engine::Component {
   RUMBLE_TYPE(StageSelectionButtonController, engine::Component)
 
  public:
-  int intStage = 1;  // the level this button opens
+  int intStage = 1;                    // the level this button opens
   engine::Ref<engine::Image> imgRank;  // best rank badge, shown for completed levels
   engine::Ref<engine::Button> button;
   engine::Ref<engine::Label> txtStage;

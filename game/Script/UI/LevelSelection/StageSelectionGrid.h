@@ -15,9 +15,9 @@ class StageSelectionGrid : public engine::Component {
  public:
   engine::Ref<StageSelectionButtonController> buttonTemplate;  // inactive template
   engine::Ref<engine::Transform> transParent;                  // where the buttons go
-  int intLevelCount = 0;  // levels to offer; 0 takes the game manager's last level
-  int intColumns = 5;     // buttons a row, filled left to right, top to bottom
-  engine::Vec2 vecCellSize{190.f, 190.f};  // canvas units a button's cell takes
+  int intLevelCount = 0;                                       // levels to offer; 0 takes the game manager's last level
+  int intColumns = 5;                                          // buttons a row, filled left to right, top to bottom
+  engine::Vec2 vecCellSize{190.f, 190.f};                      // canvas units a button's cell takes
 
   void Awake() override;
   int LevelCount() const;
