@@ -96,6 +96,20 @@ TEST_F(TitleTest, ALevelTheBuildDoesNotHaveOpensHomeInstead) {
   EXPECT_EQ(SceneAfter(2.f), "Home");
 }
 
+TEST_F(TitleTest, AStageButtonOpensItsLevelAndOneTheBuildLacksStaysPut) {
+  Build({"Title", "Level 1", "Level 2", "Home"});
+  Manager().intUnlockStage = 3;
+  auto& button = engine::GameObject::Create("Stage 3").AddComponent<StageSelectionButtonController>();
+  button.intStage = 3;
+  const int errors = engine::Log::errorCount();
+  button.OnClick();
+  EXPECT_EQ(SceneAfter(0.1f), "Title");
+  EXPECT_EQ(engine::Log::errorCount(), errors) << "no failed load";
+  button.intStage = 2;
+  button.OnClick();
+  EXPECT_EQ(SceneAfter(0.1f), "Level 2");
+}
+
 TEST_F(TitleTest, OpenUrlAndTheEndScreenLinksDoNothing) {
   Build({"Title", "Home"});
   GDPR& gdpr = Popup();

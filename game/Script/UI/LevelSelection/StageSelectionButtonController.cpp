@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Script/Manager/GameManager.h"
+#include "Script/UI/BuildList.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -45,7 +47,14 @@ void StageSelectionButtonController::Initialize() {
 }
 
 void StageSelectionButtonController::OnClick() {
-  if (GameManager::instance) GameManager::instance->OpenLevel(intStage);
+  if (!GameManager::instance) return;
+  // A level the build does not ship yet stays where it is instead of failing the load.
+  if (!IsInBuildList(GameManager::LevelSceneName(intStage))) {
+    engine::Log::Warning("StageSelectionButtonController: '" + GameManager::LevelSceneName(intStage) +
+                         "' is not in the build list");
+    return;
+  }
+  GameManager::instance->OpenLevel(intStage);
 }
 
 }  // namespace Vesk::UI
