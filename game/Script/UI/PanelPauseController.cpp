@@ -25,12 +25,17 @@ void PanelPauseController::Show() {
   gameObject().SetActive(true);
   if (objConfirmExit) objConfirmExit->SetActive(false);
   if (motionPausePanel) motionPausePanel->PlayAll();
-  if (GameManager::instance) GameManager::instance->SetGameStatus(false);
+  if (!GameManager::instance) return;
+  // A second Show while paused keeps the state the first one saw.
+  if (!wasShown_) wasPlaying_ = GameManager::instance->isGamePlay;
+  wasShown_ = true;
+  GameManager::instance->SetGameStatus(false);
 }
 
 void PanelPauseController::OnResume() {
   gameObject().SetActive(false);
-  if (GameManager::instance) GameManager::instance->SetGameStatus(true);
+  wasShown_ = false;
+  if (GameManager::instance) GameManager::instance->SetGameStatus(wasPlaying_);
 }
 
 void PanelPauseController::OnRestart() {

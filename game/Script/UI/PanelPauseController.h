@@ -29,6 +29,11 @@ class PanelPauseController : public engine::Component {
 
   bool isShown() const { return gameObject().activeSelf(); }
   bool isAsking() const { return objConfirmExit && objConfirmExit->activeSelf(); }
+
+ private:
+  // Resume gives back what pause took: a pause before the start tap must not start play.
+  bool wasPlaying_ = true;
+  bool wasShown_ = false;
 };
 
 }  // namespace Vesk::UI

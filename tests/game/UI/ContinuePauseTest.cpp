@@ -182,6 +182,18 @@ TEST_F(PauseTest, PauseStopsPlayWithoutTouchingTheTimeScaleAndResumeRestartsIt) 
   EXPECT_TRUE(manager_->isGamePlay);
 }
 
+TEST_F(PauseTest, PausingBeforeTheStartTapAndResumingLeavesPlayOff) {
+  manager_->SetGameStatus(false);
+  pause->Show();
+  pause->Show();
+  pause->OnResume();
+  EXPECT_FALSE(manager_->isGamePlay);
+  manager_->StartPlay();
+  pause->Show();
+  pause->OnResume();
+  EXPECT_TRUE(manager_->isGamePlay);
+}
+
 TEST_F(PauseTest, RestartReloadsTheLevelAndHomeOpensTheHomeScene) {
   pause->Show();
   pause->OnRestart();
