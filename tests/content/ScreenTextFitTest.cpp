@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AllTypes.h"
+#include "Script/UI/StageSetter.h"
 #include "TextFit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -68,6 +69,12 @@ TEST_P(ScreenTextFit, EveryShownTextFitsItsRectangle) {
       object->SetActive(true);
     }
     rt.TickFrames(2, 1.f / 60);
+    // The stage label at its widest: the last level, a room in two digits.
+    if (std::string(screen.scene) == "Arena") {
+      engine::GameObject* stage = contenttest::FindPath("Hud/Canvas/TopBar/StageLabel");
+      ASSERT_NE(stage, nullptr);
+      stage->GetComponent<engine::Label>()->SetText(Vesk::UI::StageSetter::Caption(28, 12));
+    }
     int checked = 0;
     for (engine::GameObject* object : rt.objects()) {
       if (!object || !object->activeInHierarchy()) continue;
