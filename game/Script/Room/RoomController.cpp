@@ -6,8 +6,20 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Manager/LevelManager.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
+
+void RoomController::Bind(engine::Binder<RoomController>& b) {
+  b.Field(BIND(objBackWall));
+  b.Field(BIND(roomNext));
+  b.Field(BIND(listEnemies));
+  b.Field(BIND(isStartingRoom));
+  b.Method(BIND(InitializeRoom));
+  b.Method(BIND(CheckRoomClear));
+  b.Method(BIND(ForceRoomClear));
+  b.Method(BIND(TriggerRoomClear));
+}
 
 void RoomController::Start() {
   if (isStartingRoom) InitializeRoom();

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class EnemyController;
 
 class RoomController : public engine::Component {
+  RUMBLE_TYPE(RoomController, engine::Component)
+
  public:
   engine::Ref<engine::GameObject> objBackWall;
   engine::Ref<RoomController> roomNext;

@@ -4,14 +4,13 @@
 // clock hand sweeping around the centre (radial 360) from the fill origin. A sliced image keeps
 // its sprite's corners at sliceBorder canvas units and stretches only the edges and the middle, so
 // frames of any size keep their rounded corners (sprites without a border draw as simple).
+#include "engine/core/TypeDecl.h"
 #include "engine/input/Rect.h"
 #include "engine/ui/EnumCodec.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SpriteRef.h"
 
 namespace engine {
-
-struct UiRegistration;  // registers the private fields below
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
@@ -23,6 +22,8 @@ ENGINE_UI_NAMED_ENUM_CODEC(ImageType, ImageTypeNames);
 ENGINE_UI_NAMED_ENUM_CODEC(FillMethod, FillMethodNames);
 
 class Image : public Graphic {
+  RUMBLE_TYPE(Image, Graphic)
+
  public:
   SpriteRef sprite;
   ImageType type = ImageType::Simple;
@@ -41,7 +42,6 @@ class Image : public Graphic {
   Rect visibleLocalRect() const;
 
  private:
-  friend struct UiRegistration;
   float fillAmount_ = 1.f;
 };
 

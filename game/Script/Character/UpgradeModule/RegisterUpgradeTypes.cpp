@@ -4,8 +4,6 @@
 
 namespace Vesk {
 
-void RegisterUpgradeTypes(engine::TypeRegistry& registry) {
-  registry.Component<Gameplay::CharacterUpgradeModule>("CharacterUpgradeModule");
-}
+void RegisterUpgradeTypes(engine::TypeRegistry& registry) { registry.Register<Gameplay::CharacterUpgradeModule>(); }
 
 }  // namespace Vesk
