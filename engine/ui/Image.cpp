@@ -16,6 +16,7 @@ void Image::Bind(Binder<Image>& b) {
   b.Field("fillAmount", &Self::fillAmount_).Range(0, 1);
   b.Field(BIND(fillClockwise));
   b.Field(BIND(preserveAspect));
+  b.Field(BIND(sliceBorder)).Unit(FieldUnit::CanvasUnits).Min(0);
   b.Method(BIND(SetFillAmount));
 }
 

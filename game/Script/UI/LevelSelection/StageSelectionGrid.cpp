@@ -16,7 +16,7 @@ void StageSelectionGrid::Bind(engine::Binder<StageSelectionGrid>& b) {
   b.Field(BIND(transParent));
   b.Field(BIND(intLevelCount)).Unit(engine::FieldUnit::Count).Min(0);
   b.Field(BIND(intColumns)).Unit(engine::FieldUnit::Count).Min(1);
-  b.Field(BIND(vecCellSize));
+  b.Field(BIND(vecCellSize)).Unit(engine::FieldUnit::CanvasUnits);
 }
 
 int StageSelectionGrid::LevelCount() const {
