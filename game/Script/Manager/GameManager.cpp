@@ -142,12 +142,15 @@ int GameManager::GetStageRank(int _intStage) const {
 
 void GameManager::SetBestRank(const UI::ComboRank& _comboSetting, int _index) {
   if (!resultData) NewResultData();
-  std::string key = BestRankKey(intCurrentLevel);
-  int stored = SettingsStore::GetInt(key, -1);
+  if (!storedBestRank_ || storedBestRankLevel_ != intCurrentLevel) {
+    storedBestRank_ = SettingsStore::GetInt(BestRankKey(intCurrentLevel), -1);
+    storedBestRankLevel_ = intCurrentLevel;
+  }
   resultData->comboSetting = _comboSetting;
-  if (stored < _index) {
+  if (*storedBestRank_ < _index) {
     resultData->intRewardGem += _comboSetting.totalGemEarned;
-    SettingsStore::SetInt(key, _index);
+    storedBestRank_ = _index;
+    SettingsStore::SetInt(BestRankKey(intCurrentLevel), _index);
   }
 }
 
