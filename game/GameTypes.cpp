@@ -14,7 +14,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterUpgradeTypes(registry);
   RegisterRoomTypes(registry);
   RegisterHudTypes(registry);
-  RegisterIconAndPanelTypes(registry);
+  RegisterScreenTypes(registry);
   RegisterModuleTypes(registry);
   RegisterPoolAndEffectTypes(registry);
   RegisterEnemyCombatTypes(registry);

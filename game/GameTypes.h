@@ -17,7 +17,7 @@ void RegisterPlayerHealthTypes(engine::TypeRegistry& registry);
 void RegisterUpgradeTypes(engine::TypeRegistry& registry);
 void RegisterRoomTypes(engine::TypeRegistry& registry);
 void RegisterHudTypes(engine::TypeRegistry& registry);
-void RegisterIconAndPanelTypes(engine::TypeRegistry& registry);
+void RegisterScreenTypes(engine::TypeRegistry& registry);
 void RegisterModuleTypes(engine::TypeRegistry& registry);
 void RegisterPoolAndEffectTypes(engine::TypeRegistry& registry);
 void RegisterEnemyCombatTypes(engine::TypeRegistry& registry);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/ComfortSettings.h"
 #include "engine/fx/FxSystem.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ void DamageNumberSpawner::Clear() { live_ = 0; }
 void DamageNumberSpawner::Spawn(const Vec3& worldPosition, float number) { Spawn(worldPosition, number, color); }
 
 void DamageNumberSpawner::Spawn(const Vec3& worldPosition, float number, const Color& tint) {
+  if (!ComfortSettings::damageNumbers()) return;
   if (live_ == numbers_.size()) numbers_.emplace_back();  // the pool ran dry: it grows
   DamageNumber& d = numbers_[live_++];
   d.position = worldPosition;

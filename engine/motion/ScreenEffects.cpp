@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Runtime.h"
+#include "engine/data/ComfortSettings.h"
 
 namespace engine {
 
@@ -12,12 +13,15 @@ ScreenEffects& ScreenEffects::Get() { return Runtime::Current().GetSystem<Screen
 
 void ScreenEffects::Shake(float amplitude, float seconds, float frequency, std::uint64_t source) {
   if (seconds <= 0.f || amplitude == 0.f) return;
-  shakes_.push_back({amplitude, seconds, frequency, 0.f, source});
+  // A player who asked for calmer effects gets the same shake, much smaller.
+  shakes_.push_back({amplitude * ComfortSettings::EffectStrength(), seconds, frequency, 0.f, source});
 }
 
 void ScreenEffects::Flash(const Color& color, float seconds, std::uint64_t source) {
   if (seconds <= 0.f) return;
-  flashes_.push_back({color, seconds, 0.f, source});
+  Color toned = color;
+  toned.a *= ComfortSettings::EffectStrength();
+  flashes_.push_back({toned, seconds, 0.f, source});
 }
 
 void ScreenEffects::Stop(std::uint64_t source) {

@@ -197,6 +197,13 @@ const std::vector<std::string>& SpriteFactory::Names() {
 
 bool SpriteFactory::Has(std::string_view name) { return name.empty() || Painters().count(name) != 0; }
 
+float SpriteFactory::SliceBorder(std::string_view name) {
+  // The frames' rounded corners (radius plus outline) stay inside these fractions.
+  if (name == "button_frame") return 0.25f;
+  if (name == "panel") return 0.2f;
+  return 0.f;
+}
+
 SpriteImage SpriteFactory::Draw(std::string_view name, int size) {
   if (name.empty()) name = "white";
   auto it = Painters().find(name);

@@ -7,6 +7,7 @@
 #include "SpriteAtlas.h"
 #include "engine/fx/DamageNumberSpawner.h"
 #include "engine/fx/FxSystem.h"
+#include "engine/render/SpriteFactory.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -61,6 +62,13 @@ void UiDrawer::DrawImage(const UiNode& node, const Image& image, UiBatch& batch)
     DrawRadial(node, image, rect, uv, batch);
     return;
   }
+  if (image.type == ImageType::Sliced && !image.preserveAspect) {
+    const float fraction = SpriteFactory::SliceBorder(image.sprite.name.empty() ? "white" : image.sprite.name);
+    if (fraction > 0.f) {
+      DrawSliced(rect, uv, fraction, image.sliceBorder, color, toPixels, batch);
+      return;
+    }
+  }
   Rect visible = rect;
   if (image.type == ImageType::Filled) {
     visible = image.visibleLocalRect();
@@ -76,6 +84,25 @@ void UiDrawer::DrawImage(const UiNode& node, const Image& image, UiBatch& batch)
                            toPixels({visible.xMax(), visible.y})};
   const UvRect part{UvAt(uv, rect, {visible.x, visible.yMax()}), UvAt(uv, rect, {visible.xMax(), visible.y})};
   batch.AddQuad(corners, part, color, UiBatch::kSprite);
+}
+
+void UiDrawer::DrawSliced(const Rect& rect, const UvRect& uv, float fraction, float border, const Color& color,
+                          const std::function<Vec2(Vec2)>& toPixels, UiBatch& batch) {
+  if (rect.width <= 0.f || rect.height <= 0.f) return;
+  const float b = std::clamp(border, 0.f, std::min(rect.width, rect.height) * 0.5f);
+  const float du = (uv.max.x - uv.min.x) * fraction, dv = (uv.max.y - uv.min.y) * fraction;
+  const float xs[4] = {rect.x, rect.x + b, rect.xMax() - b, rect.xMax()};
+  const float ys[4] = {rect.y, rect.y + b, rect.yMax() - b, rect.yMax()};
+  const float us[4] = {uv.min.x, uv.min.x + du, uv.max.x - du, uv.max.x};
+  // Local y grows upward while the atlas's v grows downward: the bottom row reads the sprite's last rows.
+  const float vs[4] = {uv.max.y, uv.max.y - dv, uv.min.y + dv, uv.min.y};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      const Vec2 corners[4] = {toPixels({xs[i], ys[j]}), toPixels({xs[i], ys[j + 1]}), toPixels({xs[i + 1], ys[j + 1]}),
+                               toPixels({xs[i + 1], ys[j]})};
+      batch.AddQuad(corners, UvRect{{us[i], vs[j + 1]}, {us[i + 1], vs[j]}}, color, UiBatch::kSprite);
+    }
 }
 
 void UiDrawer::DrawRadial(const UiNode& node, const Image& image, const Rect& rect, const UvRect& uv, UiBatch& batch) {

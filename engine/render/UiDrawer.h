@@ -29,6 +29,8 @@ class UiDrawer {
 
  private:
   void DrawRadial(const UiNode& node, const Image& image, const Rect& rect, const UvRect& uv, UiBatch& batch);
+  void DrawSliced(const Rect& rect, const UvRect& uv, float fraction, float border, const Color& color,
+                  const std::function<Vec2(Vec2)>& toPixels, UiBatch& batch);
   void EmitGlyphs(const std::vector<GlyphQuad>& glyphs, const std::function<Vec2(Vec2)>& toPixels, float alpha, UiBatch& batch);
 
   const SpriteAtlas& sprites_;

@@ -16,11 +16,12 @@ void Image::Bind(Binder<Image>& b) {
   b.Field("fillAmount", &Self::fillAmount_).Range(0, 1);
   b.Field(BIND(fillClockwise));
   b.Field(BIND(preserveAspect));
+  b.Field(BIND(sliceBorder)).Unit(FieldUnit::CanvasUnits).Min(0);
   b.Method(BIND(SetFillAmount));
 }
 
 std::span<const detail::EnumName> ImageTypeNames() {
-  static constexpr std::array<detail::EnumName, 2> kNames{{{"Simple", 0}, {"Filled", 3}}};
+  static constexpr std::array<detail::EnumName, 3> kNames{{{"Simple", 0}, {"Sliced", 1}, {"Filled", 3}}};
   return kNames;
 }
 

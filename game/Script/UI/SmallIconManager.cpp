@@ -2,15 +2,17 @@
 
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PowerUpSmallIcon.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk::UI {
 
+engine::Ref<SmallIconManager> SmallIconManager::instance;
+
 void SmallIconManager::Bind(engine::Binder<SmallIconManager>& b) {
   b.Field(BIND(listOfSmallIcon));
+  b.Method(BIND(HideAllIcon));
 }
-
-engine::Ref<SmallIconManager> SmallIconManager::instance;
 
 void SmallIconManager::Awake() { instance = this; }
 
@@ -24,6 +26,22 @@ void SmallIconManager::ShowSmallIcon(PowerUpSmallIcon* _smallIcon) {
   if (!_smallIcon) return;
   _smallIcon->gameObject().SetActive(true);
   if (GameManager::instance) GameManager::instance->AddListPowerUp(_smallIcon->gameObject().name());
+}
+
+void SmallIconManager::HideAllIcon() {
+  for (const auto& icon : listOfSmallIcon)
+    if (icon && icon->isActiveAndEnabled()) icon->gameObject().SetActive(false);
+}
+
+engine::Routine SmallIconManager::MoveSmallIcon(engine::Ref<engine::Transform> parent) {
+  for (std::size_t i = 0; i < listOfSmallIcon.size(); ++i) {
+    PowerUpSmallIcon* icon = listOfSmallIcon[i].get();
+    if (icon && parent && icon->gameObject().activeInHierarchy()) {
+      icon->transform().SetParent(parent.get(), true);
+      icon->HideCoolDownMask();
+    }
+    co_await engine::NextFrame{};
+  }
 }
 
 }  // namespace Vesk::UI

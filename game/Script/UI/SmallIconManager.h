@@ -1,5 +1,6 @@
 #pragma once
-// SmallIconManager: the level's row of small power-up icons, matched by object name.
+// SmallIconManager: the level's row of small power-up icons, matched by object name. Taking a
+// power-up shows its icon and records it for the result panel.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class SmallIconManager : public engine::Component {
   // The first icon whose object name is contained in `name`, or null.
   PowerUpSmallIcon* GetIcon(const std::string& name) const;
   void ShowSmallIcon(PowerUpSmallIcon* _smallIcon);
+  void HideAllIcon();
+  // Moves the shown icons under `parent`, one list entry a frame, keeping their world place.
+  engine::Routine MoveSmallIcon(engine::Ref<engine::Transform> parent);
 };
 
 }  // namespace Vesk::UI

@@ -90,3 +90,42 @@ TEST_F(OffscreenUi, TheWholeUiIsOneDrawCall) {
 }
 
 }  // namespace platformtest
+
+namespace platformtest {
+
+// A wide frame keeps the rounded corners of its sprite when sliced: each corner looks exactly like
+// the corner of a square frame drawn at the size where the sprite's border is that wide.
+// Stretched, the corners smear.
+TEST_F(OffscreenUi, ASlicedFrameKeepsItsCornersWhereAStretchedOneSmears) {
+  MakeCamera(engine::Colors::Black);
+  auto& wide = Element("Wide", {10.f, 100.f}, {160.f, 60.f}).AddComponent<engine::Image>();
+  wide.sprite = "button_frame";
+  wide.sliceBorder = 24.f;
+  auto& square = Element("Square", {10.f, 200.f}, {96.f, 96.f}).AddComponent<engine::Image>();  // border 0.25 x 96
+  square.sprite = "button_frame";
+  // Pixels that differ between the wide frame's corners and the square's (image rows from the top).
+  auto cornerDifferences = [&] {
+    const int wideTop = session.height() - 160, wideBottom = session.height() - 100;
+    const int squareTop = session.height() - 296, squareBottom = session.height() - 200;
+    int differ = 0;
+    for (int dy = 0; dy < 24; ++dy)
+      for (int dx = 0; dx < 24; ++dx) {
+        differ += !Near(At(10 + dx, wideTop + dy), At(10 + dx, squareTop + dy), 12);           // upper left
+        differ += !Near(At(10 + dx, wideBottom - 1 - dy), At(10 + dx, squareBottom - 1 - dy), 12);  // lower left
+      }
+    return differ;
+  };
+  wide.type = engine::ImageType::Simple;
+  Draw();
+  EXPECT_GT(cornerDifferences(), 60) << "stretched: the corners smear";
+  wide.type = engine::ImageType::Sliced;
+  Draw();
+  EXPECT_LT(cornerDifferences(), 12) << "sliced: the corners are the sprite's own";
+  auto lit = [](Pixel p) { return p.r + p.g + p.b > 200; };
+  EXPECT_TRUE(lit(At(90, session.height() - 130))) << "the middle is filled";
+  EXPECT_EQ(Count(0, session.height() - 190, session.width(), session.height(), lit),
+            Count(10, session.height() - 160, 170, session.height() - 100, lit))
+      << "nothing drawn outside the rectangle";
+}
+
+}  // namespace platformtest

@@ -30,6 +30,9 @@ class SpriteFactory {
   static bool Has(std::string_view name);
   // The sprite drawn at `size` x `size` pixels; empty for an unknown name.
   static SpriteImage Draw(std::string_view name, int size = 128);
+  // The part of the sprite's side that each corner takes when the sprite is sliced (0: the
+  // sprite has no border and always stretches whole).
+  static float SliceBorder(std::string_view name);
 };
 
 }  // namespace engine

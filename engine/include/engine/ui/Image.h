@@ -1,7 +1,9 @@
 #pragma once
 // Image: a sprite (or a plain quad when it has none) filling its rectangle. A filled image shows
 // only part of itself: fillAmount 0..1 of the rectangle, cut horizontally, vertically or as a
-// clock hand sweeping around the centre (radial 360) from the fill origin.
+// clock hand sweeping around the centre (radial 360) from the fill origin. A sliced image keeps
+// its sprite's corners at sliceBorder canvas units and stretches only the edges and the middle, so
+// frames of any size keep their rounded corners (sprites without a border draw as simple).
 #include "engine/core/TypeDecl.h"
 #include "engine/input/Rect.h"
 #include "engine/ui/EnumCodec.h"
@@ -10,7 +12,7 @@
 
 namespace engine {
 
-enum class ImageType { Simple = 0, Filled = 3 };
+enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 // Fill origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right,
 // 2 top, 3 left.
@@ -29,6 +31,7 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;  // the renderer keeps the sprite's aspect inside the rectangle
+  float sliceBorder = 40.f;     // sliced: canvas units of each corner (at most half the rectangle)
 
   // Always within 0..1 (a scene value outside is clamped when read; NaN reads as 0).
   float fillAmount() const;

@@ -1,0 +1,31 @@
+#include "Script/UI/PowerUpButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Vesk::UI {
+
+void PowerUpButton::Bind(engine::Binder<PowerUpButton>& b) {
+  b.Field(BIND(iconGroundSpriteRenderer));
+  b.Field(BIND(backGroundSpriteRenderer));
+  b.Field(BIND(TmpDesc));
+  b.Field(BIND(powerUpModule));
+  b.Method(BIND(TriggerPowerUp));
+}
+
+void PowerUpButton::Init(const SpriteHandle& icon, const SpriteHandle& back, const std::string& description,
+                         engine::Component* module) {
+  if (iconGroundSpriteRenderer) iconGroundSpriteRenderer->sprite = icon;
+  if (backGroundSpriteRenderer) backGroundSpriteRenderer->sprite = back;
+  if (TmpDesc) TmpDesc->SetText(description);
+  powerUpModule = module;
+}
+
+void PowerUpButton::TriggerPowerUp() {
+  if (!powerUpModule) return;
+  engine::TypeRegistry::Get().Call(*powerUpModule, "TriggerUpgrade");
+}
+
+}  // namespace Vesk::UI
