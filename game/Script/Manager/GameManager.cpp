@@ -8,11 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/data/SettingsStore.h"
+#include "Script/Manager/SaveGuard.h"
 
 namespace Vesk {
 
-using engine::SettingsStore;
 
 engine::Ref<GameManager> GameManager::instance;
 
@@ -29,7 +28,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   engine::Time::SetTargetFrameRate(60);
-  intGemHave = SettingsStore::GetInt(kGemKey, 0);
+  intGemHave = SaveGuard::ReadInt(kGemKey, 0);
 }
 
 void GameManager::Update() {
@@ -47,7 +46,7 @@ bool GameManager::CanShowReview() {
 }
 
 void GameManager::GetLatestLevel() {
-  intUnlockStage = SettingsStore::GetInt(kLevelKey, 1);
+  intUnlockStage = SaveGuard::ReadInt(kLevelKey, 1);
   intCurrentLevel = intUnlockStage;
 }
 
@@ -84,40 +83,57 @@ void GameManager::LevelFinish() {
 }
 
 void GameManager::CompleteLevel() {
+  const int completed = intCurrentLevel;
   isGamePlay = false;
   isGameFinish = true;
   int next = intCurrentLevel + 1;
   if (next > intMaxLevel) next = 1;
   intCurrentLevel = next;
   if (next > intUnlockStage) intUnlockStage = next;
-  SettingsStore::SetInt(kLevelKey, intUnlockStage);
+  // The frontier and the attempt's reward are one save: a kill between them loses neither.
+  int reward = resultData && !resultData->isRewardPaid ? resultData->intRewardGem : 0;
+  intGemHave += reward;
+  if (resultData) resultData->isRewardPaid = true;
+  const int bestRank = std::max(SaveGuard::ReadInt(BestRankKey(completed), -1),
+                                resultData ? resultData->intBestRankIndex : -1);
+  if (bestRank >= 0)
+    SaveGuard::WriteAll({{kLevelKey, intUnlockStage}, {BestRankKey(completed), bestRank}, {kGemKey, intGemHave}});
+  else
+    SaveGuard::WriteAll({{kLevelKey, intUnlockStage}, {kGemKey, intGemHave}});
+}
+
+void GameManager::PayReward() {
+  if (!resultData || resultData->isRewardPaid) return;
+  resultData->isRewardPaid = true;
+  GetGem(resultData->intRewardGem);
 }
 
 void GameManager::GetGem(int _intGem) {
   intGemHave += _intGem;
-  SettingsStore::SetInt(kGemKey, intGemHave);
+  SaveGuard::WriteInt(kGemKey, intGemHave);
 }
 
 void GameManager::UseGem(int _intGem) {
   // A negative price would hand out gems; it spends nothing instead.
   if (_intGem >= 0 && intGemHave >= _intGem) intGemHave -= _intGem;
-  SettingsStore::SetInt(kGemKey, intGemHave);
+  SaveGuard::WriteInt(kGemKey, intGemHave);
 }
 
 int GameManager::GetStageRank(int _intStage) const {
   if (_intStage == intUnlockStage) return -1;
   if (_intStage > intUnlockStage) return -2;
-  return SettingsStore::GetInt(BestRankKey(_intStage), 0);
+  return SaveGuard::ReadInt(BestRankKey(_intStage), 0);
 }
 
 void GameManager::SetBestRank(const UI::ComboRank& _comboSetting, int _index) {
   if (!resultData) NewResultData();
   std::string key = BestRankKey(intCurrentLevel);
-  int stored = SettingsStore::GetInt(key, -1);
+  int stored = SaveGuard::ReadInt(key, -1);
   resultData->comboSetting = _comboSetting;
+  resultData->intBestRankIndex = _index;
   if (stored < _index) {
     resultData->intRewardGem += _comboSetting.totalGemEarned;
-    SettingsStore::SetInt(key, _index);
+    SaveGuard::WriteInt(key, _index);
   }
 }
 
@@ -148,7 +164,7 @@ void GameManager::OpenLatestLevel() { ChangeScene(LevelSceneName(intCurrentLevel
 
 void GameManager::ResetLevel() {
   intCurrentLevel = 1;
-  SettingsStore::SetInt(kLevelKey, 1);
+  SaveGuard::WriteInt(kLevelKey, 1);
   OpenLatestLevel();
 }
 

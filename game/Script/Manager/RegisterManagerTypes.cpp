@@ -21,6 +21,7 @@ void RegisterManagerTypes(engine::TypeRegistry& registry) {
       .Method("LevelFinish", &GameManager::LevelFinish)
       .Method("CompleteLevel", &GameManager::CompleteLevel)
       .Method("GetGem", &GameManager::GetGem)
+      .Method("PayReward", &GameManager::PayReward)
       .Method("UseGem", &GameManager::UseGem)
       .Method("SetBestCombo", &GameManager::SetBestCombo)
       .Method("AddListPowerUp", &GameManager::AddListPowerUp)

@@ -1,6 +1,9 @@
 #include "GameTypes.h"
-#include "Script/Enemy/EnemyController.h"
+#include "Script/Room/DoorController.h"
+#include "Script/Room/EndRoomController.h"
+#include "Script/Room/GuidePoint.h"
 #include "Script/Room/RoomController.h"
+#include "Script/Room/SlotUpgradeReshuffleController.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
@@ -8,15 +11,11 @@ namespace Vesk {
 using namespace Gameplay;
 
 void RegisterRoomTypes(engine::TypeRegistry& registry) {
-  registry.Component<RoomController>("RoomController")
-      .Field("objBackWall", &RoomController::objBackWall)
-      .Field("roomNext", &RoomController::roomNext)
-      .Field("listEnemies", &RoomController::listEnemies)
-      .Field("isStartingRoom", &RoomController::isStartingRoom)
-      .Method("InitializeRoom", &RoomController::InitializeRoom)
-      .Method("CheckRoomClear", &RoomController::CheckRoomClear)
-      .Method("ForceRoomClear", &RoomController::ForceRoomClear)
-      .Method("TriggerRoomClear", &RoomController::TriggerRoomClear);
+  registry.Register<RoomController>();
+  registry.Register<EndRoomController>();
+  registry.Register<DoorController>();
+  registry.Register<GuidePoint>();
+  registry.Register<SlotUpgradeReshuffleController>();
 }
 
 }  // namespace Vesk
