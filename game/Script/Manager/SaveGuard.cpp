@@ -39,6 +39,12 @@ bool SaveGuard::WriteAll(std::initializer_list<std::pair<std::string, int>> valu
   return Report(batch.Commit(), keys);
 }
 
+bool SaveGuard::Together(const std::function<void()>& writes, const std::string& what) {
+  engine::SettingsStore::Batch batch;
+  writes();
+  return Report(batch.Commit(), what);
+}
+
 bool SaveGuard::refused() { return AlreadyReported(); }
 
 }  // namespace Vesk
