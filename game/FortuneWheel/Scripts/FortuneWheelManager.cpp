@@ -10,6 +10,7 @@
 #include "Script/Manager/SaveGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SettingsStore.h"
@@ -32,6 +33,7 @@ void FortuneWheelManager::Bind(engine::Binder<FortuneWheelManager>& b) {
   b.Field(BIND(txtUpgradeCost));
   b.Method(BIND(TriggerPermanentUpgrade));
   b.Method(BIND(TurnWheelButtonClick));
+  b.Method(BIND(OpenScene));
   b.Check([](const FortuneWheelManager& wheel, std::vector<std::string>& problems) {
     if (wheel.Sectors.empty()) problems.push_back("Sectors: empty; the wheel has nothing to draw");
     else if (wheel.TotalWeight() <= 0) problems.push_back("Sectors: the weights (Probability) sum to 0 or less");
@@ -105,6 +107,12 @@ int FortuneWheelManager::SectorFor(int r) const {
     if (r <= sum) return static_cast<int>(i);
   }
   return static_cast<int>(Sectors.size()) - 1;
+}
+
+void FortuneWheelManager::OpenScene(const std::string& _scene) {
+  // The scene's own manager copy is gone by now; the one kept across scenes does the switch.
+  if (GameManager::instance) GameManager::instance->ChangeScene(_scene);
+  else engine::SceneManager::LoadScene(_scene);
 }
 
 int FortuneWheelManager::DrawSector() const { return SectorFor(engine::Random::Range(1, TotalWeight() + 1)); }

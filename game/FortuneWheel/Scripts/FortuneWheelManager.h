@@ -7,6 +7,7 @@
 // A paid turn is never lost: the drawn sector is saved together with the payment, and a turn
 // whose spin never ended (the scene was left, the app closed or killed) is granted when the
 // wheel next starts. A wheel whose weights sum to 0 or less refuses to spin.
+#include <string>
 #include <vector>
 
 #include "FortuneWheel/Scripts/FortuneWheelSector.h"
@@ -46,6 +47,8 @@ class FortuneWheelManager : public engine::Component {
   void Initialize();
   void TriggerPermanentUpgrade(int _intID);
   void TurnWheelButtonClick();
+  // Leaves the wheel for another scene (its home button); a spin under way stays owed.
+  void OpenScene(const std::string& _scene);
   // The angle at which sector `index` of `count` rests, degrees.
   static int SectorAngle(int index, int count) { return (360 / count) * (index + 1); }
   // A weighted draw: every unit of weight is one ticket, so a sector wins with weight / total.

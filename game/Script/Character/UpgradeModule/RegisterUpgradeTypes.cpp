@@ -15,6 +15,7 @@
 #include "Script/Character/UpgradeModule/RegenerationUpgradeModule.h"
 #include "Script/Character/UpgradeModule/StatisticUpgradeModule.h"
 #include "Script/Character/UpgradeModule/TornadoPunchUpgradeModule.h"
+#include "Script/Character/UpgradeModule/UpgradeVisualAnchor.h"
 #include "Script/Character/UpgradeModule/WheelPunchUpgradeModule.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -40,6 +41,7 @@ void RegisterUpgradeTypes(engine::TypeRegistry& registry) {
   registry.Register<MillionPunchUpgradeModule>();
   registry.Register<WheelPunchUpgradeModule>();
   registry.Register<CharacterUpgradeModule>();
+  registry.Register<UpgradeVisualAnchor>();
 }
 
 }  // namespace Vesk
