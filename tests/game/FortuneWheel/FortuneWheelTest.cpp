@@ -1,6 +1,12 @@
 // The fortune wheel: price from its level, labels, the weighted draw, refusing a wheel without
 // weight, the eased spin onto the sector, the grant, and turns whose spin never finished.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +98,9 @@ TEST_F(WheelTest, EachSectorWinsWithItsShareOfTheWeight) {
       const double p = c.sectors[s].second / total;
       const double bound = 5.0 * std::sqrt(n * p * (1.0 - p)) + 1e-9;  // five standard deviations
       EXPECT_NEAR(wins[s], n * p, bound) << "sector " << s << " of " << wins.size();
-      if (p > 0) EXPECT_GT(wins[s], 0);
+      if (p > 0) {
+        EXPECT_GT(wins[s], 0);
+      }
     }
   }
 }
@@ -188,6 +196,49 @@ TEST_F(WheelTest, ATurnWhoseSpinNeverFinishedIsGrantedAtTheNextStart) {
   EXPECT_TRUE(SameRotation(Angle(again), static_cast<float>(FortuneWheelManager::SectorAngle(sector, 6))));
   Tick(3);
   EXPECT_EQ(engine::SettingsStore::GetInt("Upgrade Level", 1), 2) << "granted once";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace gametest;
+
+// The app killed mid-spin: a child process pays for a turn on a settings file and dies; the next
+// start of the wheel on that file grants the turn.
+class WheelKillTest : public WheelTest {};
+
+TEST_F(WheelKillTest, ATurnPaidBeforeTheAppWasKilledIsGrantedAtTheNextStart) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("rumble-wheel-" + std::to_string(std::random_device{}()) + ".db")).string();
+  ASSERT_TRUE(engine::SettingsStore::OpenFile(path));
+  engine::SettingsStore::SetInt("PI_Gem_Have", 200);
+  FortuneWheelManager& wheel = MakeWheel(kSixSectors);
+  Tick(3);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    wheel.TurnWheelButtonClick();
+    TickSeconds(1.f);
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(engine::SettingsStore::OpenFile(path));  // the file as the killed app left it
+  EXPECT_EQ(engine::SettingsStore::GetInt("PI_Gem_Have", 0), 150) << "the payment was kept";
+  const int sector = engine::SettingsStore::GetInt("Wheel Pending Sector", -1);
+  ASSERT_GE(sector, 0) << "and the drawn sector with it";
+  engine::Destroy(wheel.gameObject());
+  FortuneWheelManager& next = MakeWheel(kSixSectors);
+  Tick(3);
+  EXPECT_EQ(engine::SettingsStore::GetInt("Upgrade Level", 1), 2);
+  EXPECT_FALSE(engine::SettingsStore::HasKey("Wheel Pending Sector"));
+  EXPECT_EQ(next.TurnCost, 100);
+  engine::SettingsStore::Close();
+  std::filesystem::remove(path);
+  std::filesystem::remove(path + "-wal");
+  std::filesystem::remove(path + "-shm");
 }
 
 }  // namespace

@@ -174,6 +174,15 @@ TEST_F(UpgradeTest, WheelAndMillionPunchPowerUpsUnlockAndRestartTheirCounts) {
   EXPECT_EQ(SavedPermanent("Million"), 1);
 }
 
+TEST_F(UpgradeTest, TargetsAreNotClampedHere) {
+  SavePermanent("CriticalChance", 17);
+  SavePermanent("AttackSpeed", 12);
+  BuildPlayer();
+  Tick(2);
+  EXPECT_FLOAT_EQ(live->fltCriticalChance, 105.f) << "past 100 percent";
+  EXPECT_NEAR(live->fltAttackDelay, -0.1f, 1e-5f) << "below zero seconds";
+}
+
 TEST_F(UpgradeTest, TheHolderFindsItsFightersOwnStatus) {
   BuildPlayer();
   Tick();
