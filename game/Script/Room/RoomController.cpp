@@ -61,7 +61,7 @@ void RoomController::Start() {
 }
 
 void RoomController::OnTriggerEnter(engine::Collider& other) {
-  if (other.CompareTag("Player")) TriggerNextRoom();
+  if (other.CompareTag("Player") && !isHandedOn) TriggerNextRoom();
 }
 
 void RoomController::SetPlayerFighting(bool on) {
@@ -96,6 +96,7 @@ void RoomController::ForceRoomClear() {
 }
 
 void RoomController::TriggerRoomClear() {
+  isHandedOn = false;
   for (auto& slot : slots) {
     if (!slot) continue;
     slot->gameObject().SetActive(true);
@@ -126,6 +127,7 @@ void RoomController::SpawnRoom() {
 }
 
 void RoomController::TriggerNextRoom() {
+  isHandedOn = true;
   if (roomNext) roomNext->InitializeRoom();
   engine::Tween::Rewind(transform());
   engine::Ref<engine::GameObject> self = &gameObject();

@@ -51,6 +51,9 @@ class RoomController : public engine::Component {
   // Raised or set up before its own first frame (the room before it cleared at once): its first
   // frame must not hide it again.
   bool isCalledIn = false;
+  // Play was handed on since the last clear: the room's own volume hands it on once, so walking
+  // on past a taken power-up does not set the next room up again.
+  bool isHandedOn = false;
   static void SetPlayerFighting(bool on);
 };
 

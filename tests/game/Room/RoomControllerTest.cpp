@@ -156,8 +156,13 @@ TEST_F(RoomTest, ThePlayerWalkingIntoTheRoomsVolumeHandsPlayOn) {
   EXPECT_EQ(level->intSubStage, 1) << "only the player hands play on";
   engine::GameObject& feet = engine::GameObject::Create("Feet");
   feet.SetTag("Player");
-  first.OnTriggerEnter(feet.AddComponent<engine::BoxCollider>());
+  auto& feetCollider = feet.AddComponent<engine::BoxCollider>();
+  first.OnTriggerEnter(feetCollider);
   EXPECT_EQ(level->intSubStage, 2);
+  first.OnTriggerEnter(feetCollider);
+  EXPECT_EQ(level->intSubStage, 2) << "the volume hands play on once per clear";
+  first.TriggerNextRoom();  // a second power-up of the same room still sets the next room up again
+  EXPECT_EQ(level->intSubStage, 3);
 }
 
 TEST_F(RoomTest, GetIndexDoorFindsItsDoorsAndAnswersMinusOneForAStranger) {

@@ -130,9 +130,12 @@ TEST_F(PickupTest, EachUpgradePickupLevelsItsModuleShowsItsIconAndHandsPlayOn) {
     pickups[i]->TriggerUpgrade();
     AbstractUpgradeModule* m = (holder->*c.module)();
     EXPECT_EQ(m->intCurrentLevel, 1);
-    for (const PickupCase& other : kUpgradePickups)
-      if (&other != &c && (holder->*other.module)()->intCurrentLevel > 0)
+    for (const PickupCase& other : kUpgradePickups) {
+      // Only the pickups taken so far have levelled their modules.
+      if (&other != &c && (holder->*other.module)()->intCurrentLevel > 0) {
         EXPECT_LT(&other, &c) << other.icon << " was levelled by the wrong pickup";
+      }
+    }
     PowerUpSmallIcon* icon = Icon(c.icon);
     EXPECT_EQ(pickups[i]->smallIcon.get(), icon);
     EXPECT_TRUE(icon->gameObject().activeSelf());
