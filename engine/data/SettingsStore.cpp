@@ -215,8 +215,13 @@ bool SettingsStore::HasKey(std::string_view key) {
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
-  if (SettingsStoreDatabase* db = Active()) return db->Erase(key);
+  if (SettingsStoreDatabase* db = Active()) {
+    const bool ok = db->Erase(key);
+    if (!ok && State().batchDepth > 0) State().batchFailed = true;
+    return ok;
+  }
   Log::Error("Settings store " + State().path + " is not usable: key \"" + std::string(key) + "\" was not deleted");
+  if (State().batchDepth > 0) State().batchFailed = true;
   return false;
 }
 
