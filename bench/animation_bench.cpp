@@ -20,12 +20,20 @@ constexpr float kFrame = 1.f / 60.f;
 
 // Receives the footstep and swing events of the bench fighters.
 class StepCounter : public engine::Component {
+  RUMBLE_TYPE(StepCounter, engine::Component)
+
  public:
   int steps = 0;
   void OnLeftFoot() { ++steps; }
   void OnRightFoot() { ++steps; }
   void OnAttackEnd() { ++steps; }
 };
+
+void StepCounter::Bind(engine::Binder<StepCounter>& b) {
+  b.Method(BIND(OnLeftFoot));
+  b.Method(BIND(OnRightFoot));
+  b.Method(BIND(OnAttackEnd));
+}
 
 // A fighter: a walk loop with two footstep events keying both arms, and a punch on a trigger.
 const char* kFighter = R"({
@@ -46,10 +54,7 @@ void BM_AnimatorsWithEvents(benchmark::State& state) {
   engine::Runtime rt;
   auto& registry = engine::TypeRegistry::Get();
   engine::RegisterAnimationTypes(registry);
-  registry.Component<StepCounter>("StepCounter")
-      .Method("OnLeftFoot", &StepCounter::OnLeftFoot)
-      .Method("OnRightFoot", &StepCounter::OnRightFoot)
-      .Method("OnAttackEnd", &StepCounter::OnAttackEnd);
+  registry.Register<StepCounter>();
   const auto controller = engine::AnimatorController::FromJson(nlohmann::json::parse(kFighter), "bench");
   std::vector<engine::Animator*> animators;
   std::vector<StepCounter*> counters;

@@ -38,13 +38,19 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-struct Spinner : engine::Component {
+struct BenchSpinner : engine::Component {
+  RUMBLE_TYPE(BenchSpinner, engine::Component)
+
+ public:
   float angle = 0.f;
   float speed = 1.f;
   void Update() override { angle += speed * engine::Time::deltaTime(); }
 };
 
-struct Waiter : engine::Component {
+struct BenchWaiter : engine::Component {
+  RUMBLE_TYPE(BenchWaiter, engine::Component)
+
+ public:
   int resumed = 0;
   engine::Routine Loop() {
     for (;;) {
@@ -54,16 +60,19 @@ struct Waiter : engine::Component {
   }
 };
 
+void BenchSpinner::Bind(engine::Binder<BenchSpinner>& b) { b.Field(BIND(speed)); }
+void BenchWaiter::Bind(engine::Binder<BenchWaiter>&) {}
+
 void Register() {
-  engine::TypeRegistry::Get().Component<Spinner>("BenchSpinner").Field("speed", &Spinner::speed);
-  engine::TypeRegistry::Get().Component<Waiter>("BenchWaiter");
+  engine::TypeRegistry::Get().Register<BenchSpinner>();
+  engine::TypeRegistry::Get().Register<BenchWaiter>();
 }
 
 void UpdateDispatch(benchmark::State& state) {
   engine::Runtime rt;
   Register();
   const int n = static_cast<int>(state.range(0));
-  for (int i = 0; i < n; ++i) engine::GameObject::Create("s").AddComponent<Spinner>();
+  for (int i = 0; i < n; ++i) engine::GameObject::Create("s").AddComponent<BenchSpinner>();
   rt.Tick(1.f / 60);
   for (auto _ : state) rt.Tick(1.f / 60);
   state.counters["ns_per_component"] =
@@ -76,7 +85,7 @@ engine::GameObject& MakePrefab() {
   engine::Transform* parent = &root.transform();
   for (int i = 1; i < 20; ++i) {
     auto& child = engine::GameObject::Create("part" + std::to_string(i), parent);
-    child.AddComponent<Spinner>().speed = static_cast<float>(i);
+    child.AddComponent<BenchSpinner>().speed = static_cast<float>(i);
     if (i % 4 == 0) parent = &child.transform();
   }
   root.SetActive(false);
@@ -138,7 +147,7 @@ void ResumeRoutines1000(benchmark::State& state) {
   engine::Runtime rt;
   Register();
   for (int i = 0; i < 1000; ++i) {
-    auto& w = engine::GameObject::Create("w").AddComponent<Waiter>();
+    auto& w = engine::GameObject::Create("w").AddComponent<BenchWaiter>();
     w.StartCoroutine(w.Loop());
   }
   rt.Tick(1.f / 60);
@@ -155,9 +164,9 @@ void SteadyFrameAllocations(benchmark::State& state) {
   rumble::RegisterAppTypes(engine::TypeRegistry::Get());
   if (const std::string error = rt.sceneManager().LoadNow("Demo"); !error.empty()) state.SkipWithError(error.c_str());
   for (int i = 0; i < 200; ++i) {
-    auto& w = engine::GameObject::Create("w").AddComponent<Waiter>();
+    auto& w = engine::GameObject::Create("w").AddComponent<BenchWaiter>();
     w.StartCoroutine(w.Loop());
-    w.gameObject().AddComponent<Spinner>();
+    w.gameObject().AddComponent<BenchSpinner>();
   }
   for (int i = 0; i < 200; ++i) rt.Tick(1.f / 60);
   long allocations = 0;

@@ -7,6 +7,16 @@
 
 namespace rumble {
 
+void DemoTicker::Bind(engine::Binder<DemoTicker>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(degreesPerSecond)).Unit(DegreesPerSecond);
+  b.Field(BIND(intervalSeconds)).Unit(Seconds).Min(0);
+  b.Field(BIND(tickCount)).Unit(Count).Min(0);
+  b.Field(BIND(greetAfterSeconds)).Unit(Seconds).Min(0);
+  b.Field(BIND(greeting));
+  b.Method(BIND(Greet));
+}
+
 void DemoTicker::Start() {
   StartCoroutine(Ticks());
   Invoke("Greet", greetAfterSeconds);
@@ -24,14 +34,6 @@ engine::Routine DemoTicker::Ticks() {
   }
 }
 
-void RegisterAppTypes(engine::TypeRegistry& registry) {
-  registry.Component<DemoTicker>("DemoTicker")
-      .Field("degreesPerSecond", &DemoTicker::degreesPerSecond)
-      .Field("intervalSeconds", &DemoTicker::intervalSeconds)
-      .Field("tickCount", &DemoTicker::tickCount)
-      .Field("greetAfterSeconds", &DemoTicker::greetAfterSeconds)
-      .Field("greeting", &DemoTicker::greeting)
-      .Method("Greet", &DemoTicker::Greet);
-}
+void RegisterAppTypes(engine::TypeRegistry& registry) { registry.Register<DemoTicker>(); }
 
 }  // namespace rumble

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 class TypeRegistry;
@@ -12,6 +13,8 @@ class TypeRegistry;
 namespace rumble {
 
 class DemoTicker : public engine::Component {
+  RUMBLE_TYPE(DemoTicker, engine::Component)
+
  public:
   float degreesPerSecond = 90.f;  // degrees per second about the up axis
   float intervalSeconds = 0.5f;   // seconds between ticks

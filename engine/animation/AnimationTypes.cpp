@@ -5,13 +5,6 @@
 
 namespace engine {
 
-void RegisterAnimationTypes(TypeRegistry& registry) {
-  registry.Component<Animator>("Animator")
-      .Field("controller", &Animator::controller)
-      .Field("speed", &Animator::speed)
-      .Method("SetTrigger", &Animator::SetTrigger)
-      .Method("ResetTrigger", &Animator::ResetTrigger)
-      .Method("Play", &Animator::Play);
-}
+void RegisterAnimationTypes(TypeRegistry& registry) { registry.Register<Animator>(); }
 
 }  // namespace engine

@@ -23,6 +23,15 @@ const char* KindName(ParameterKind k) {
 }
 }  // namespace
 
+void Animator::Bind(Binder<Animator>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(controller));
+  b.Field(BIND(speed)).Unit(Multiplier).Min(0);
+  b.Method(BIND(SetTrigger));
+  b.Method(BIND(ResetTrigger));
+  b.Method(BIND(Play));
+}
+
 void Animator::SetController(ControllerHandle c) {
   controller = std::move(c);
   builtFor_ = nullptr;

@@ -1,8 +1,27 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+void AudioSource::Bind(Binder<AudioSource>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(clip));
+  b.Field(BIND(volume)).Range(0, 1);
+  b.Field(BIND(pitch)).Unit(Multiplier).Min(0);
+  b.Field(BIND(loop));
+  b.Field(BIND(playOnAwake));
+  b.Field(BIND(spatialBlend)).Range(0, 1);
+  b.Field(BIND(minDistance)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(maxDistance)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(mute));
+  b.Field(BIND(isMusic));
+  b.Method(BIND(Play));
+  b.Method(BIND(Stop));
+  b.Method(BIND(Pause));
+  b.Method(BIND(UnPause));
+}
 
 AudioDevice* AudioSource::Device() const { return AudioDevice::Find(); }
 

@@ -40,16 +40,14 @@ TypeRegistry& TypeRegistry::Get() {
 }
 
 TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type, const TypeInfo* base) {
+  // Register finds a known type before it gets here and refuses a second type under a taken name,
+  // so each name is described once and stays put while scenes hold its address.
   auto& slot = byName_[name];
-  if (!slot) slot = std::make_unique<TypeInfo>();
-  // Registering again (a second runtime in one process) starts the description afresh.
+  slot = std::make_unique<TypeInfo>();
   TypeInfo& info = *slot;
   info.name = name;
   info.base = base;
   info.type = type;
-  info.fields.clear();
-  info.methods.clear();
-  info.create = nullptr;
   byType_[type] = &info;
   return info;
 }
@@ -104,6 +102,8 @@ std::string_view FieldUnitName(FieldUnit unit) {
     case FieldUnit::Count: return "count";
     case FieldUnit::Gems: return "gems";
     case FieldUnit::Multiplier: return "multiplier";
+    case FieldUnit::Pixels: return "pixels";
+    case FieldUnit::CanvasUnits: return "canvas units";
   }
   return "";
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxSystem.h"
 
 namespace engine {
@@ -19,6 +20,18 @@ void Format(float number, DamageNumber& d) {
   d.text[d.textLength] = '\0';
 }
 }  // namespace
+
+void DamageNumberSpawner::Bind(Binder<DamageNumberSpawner>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(fltRiseSpeed)).Unit(WorldUnitsPerSecond).Min(0);
+  b.Field(BIND(fltLifetime)).Unit(Seconds).Min(0);
+  b.Field(BIND(fltFadeStart)).Range(0, 1);
+  b.Field(BIND(fltScale)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(color));
+  b.Field(BIND(intPrewarm)).Unit(Count).Min(0);
+  b.Method(BIND(Prewarm));
+  b.Method(BIND(Clear));
+}
 
 void DamageNumberSpawner::Awake() { Prewarm(intPrewarm); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxSystem.h"
 
 namespace engine {
@@ -59,6 +60,43 @@ Emission SampleShape(const ParticleShape& shape, std::uint32_t& s) {
 
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
+
+namespace detail {
+// A range drawn per particle holds two numbers, both checked against the field's bounds.
+template <> struct FieldNumbers<FloatRange> {
+  static constexpr bool any = true;
+  static void Each(const FloatRange& v, const std::function<void(double)>& fn) {
+    fn(v.min);
+    fn(v.max);
+  }
+};
+}  // namespace detail
+
+void ParticleSystem::Bind(Binder<ParticleSystem>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(duration)).Unit(Seconds).Min(0);
+  b.Field(BIND(looping));
+  b.Field(BIND(playOnAwake));
+  b.Field(BIND(startLifetime)).Unit(Seconds).Min(0);
+  b.Field(BIND(startSpeed)).Unit(WorldUnitsPerSecond);
+  b.Field(BIND(startSize)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(startColor));
+  b.Field(BIND(sizeOverLifetime));
+  b.Field(BIND(colorOverLifetime));
+  b.Field(BIND(gravityModifier));
+  b.Field(BIND(shape));
+  b.Field(BIND(simulationSpace));
+  b.Field(BIND(maxParticles)).Unit(Count).Min(0);
+  b.Field(BIND(rateOverTime)).Min(0);
+  b.Field(BIND(bursts));
+  b.Field(BIND(stopAction));
+  b.Field(BIND(material));
+  b.Field(BIND(blend));
+  b.Method("Play", static_cast<void (Self::*)()>(&Self::Play));
+  b.Method("Stop", static_cast<void (Self::*)()>(&Self::Stop));
+  b.Method(BIND(StopAndClear));
+  b.Method("Clear", static_cast<void (Self::*)()>(&Self::Clear));
+}
 
 void ParticleSystem::Awake() {
   rng_ = FxSystem::Get().NextEffectSeed();

@@ -1,5 +1,35 @@
 #include "engine/fx/ParticleTypes.h"
 
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+void ParticleBurst::Bind(Binder<ParticleBurst>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(time)).Unit(Seconds).Min(0);
+  b.Field(BIND(count)).Unit(Count).Min(0);
+}
+
+void ParticleShape::Bind(Binder<ParticleShape>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(type));
+  b.Field(BIND(radius)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(angle)).Unit(Degrees).Range(0, 90);
+  b.Field(BIND(boxSize)).Unit(WorldUnits);
+}
+
+void LifetimeFloat::Bind(Binder<LifetimeFloat>& b) {
+  b.Field(BIND(start));
+  b.Field(BIND(end));
+}
+
+void LifetimeColor::Bind(Binder<LifetimeColor>& b) {
+  b.Field(BIND(start));
+  b.Field(BIND(end));
+}
+
+}  // namespace engine
+
 namespace engine::detail {
 
 int ReadChoice(const nlohmann::json& j, const std::string_view* names, int count, LoadContext& ctx) {

@@ -20,6 +20,32 @@ bool Lasts(FeedbackKind k) {
 }
 }  // namespace
 
+void FeedbackPlayer::Bind(Binder<FeedbackPlayer>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(feedbacks));
+  b.Field(BIND(intensity)).Unit(Multiplier).Min(0);
+  b.Method(BIND(PlayFeedbacks));
+  b.Method(BIND(StopFeedbacks));
+}
+
+void FeedbackEntry::Bind(Binder<FeedbackEntry>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(kind));
+  b.Field(BIND(delay)).Unit(Seconds).Min(0);
+  b.Field(BIND(duration)).Unit(Seconds).Min(0);
+  b.Field(BIND(amplitude)).Unit(WorldUnits);
+  b.Field(BIND(frequency)).Min(0);
+  b.Field(BIND(color));
+  b.Field(BIND(clip));
+  b.Field(BIND(volume)).Range(0, 1);
+  b.Field(BIND(pitchMin)).Unit(Multiplier).Min(0);
+  b.Field(BIND(pitchMax)).Unit(Multiplier).Min(0);
+  b.Field(BIND(target));
+  b.Field(BIND(punch));
+  b.Field(BIND(vibrato)).Unit(Count).Min(0);
+  b.Field(BIND(active));
+}
+
 void FeedbackPlayer::PlayFeedbacks() {
   if (playing_) StopFeedbacks();
   playing_ = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/motion/Tintable.h"
 #include "motion/NameMatch.h"
 #include "motion/PunchWave.h"
@@ -71,6 +72,50 @@ Apply TintTween(TweenAnimation& a, Tintable& tint) {
 bool IsTint(TweenKind k) { return k == TweenKind::Fade || k == TweenKind::Colour; }
 
 }  // namespace
+
+void TweenAnimation::Bind(Binder<TweenAnimation>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(animationType));
+  b.Field(BIND(target));
+  b.Field(BIND(endValueV3));
+  b.Field(BIND(endValueFloat));
+  b.Field(BIND(endValueColor));
+  b.Field(BIND(isRelative));
+  b.Field(BIND(duration)).Unit(Seconds).Min(0);
+  b.Field(BIND(delay)).Unit(Seconds).Min(0);
+  b.Field(BIND(easeType));
+  b.Field(BIND(loops)).Unit(Count).Min(-1);
+  b.Field(BIND(loopType));
+  b.Field(BIND(id));
+  b.Field(BIND(autoPlay));
+  b.Field(BIND(autoKill));
+  b.Field(BIND(ignoreTimeScale));
+  b.Field(BIND(vibrato)).Unit(Count).Min(0);
+  b.Field(BIND(elasticity)).Range(0, 1);
+  b.Method(BIND(DOPlay));
+  b.Method(BIND(DOPlayForward));
+  b.Method(BIND(DOPlayBackwards));
+  b.Method(BIND(DOPause));
+  b.Method(BIND(DORewind));
+  b.Method(BIND(DOSmoothRewind));
+  b.Method(BIND(DORestart));
+  b.Method(BIND(DOComplete));
+  b.Method(BIND(DOPlayById));
+  b.Method(BIND(DOPlayForwardById));
+  b.Method(BIND(DOPlayBackwardsById));
+  b.Method(BIND(DOPauseById));
+  b.Method(BIND(DORewindById));
+  b.Method(BIND(DOSmoothRewindById));
+  b.Method(BIND(DORestartById));
+  b.Method(BIND(DOCompleteById));
+  b.Method(BIND(DOPlayAllById));
+  b.Method(BIND(DOPlayBackwardsAllById));
+  b.Method(BIND(DOPauseAllById));
+  b.Method(BIND(DORewindAllById));
+  b.Method(BIND(DOSmoothRewindAllById));
+  b.Method(BIND(DORestartAllById));
+  b.Method(BIND(DOCompleteAllById));
+}
 
 TweenAnimation::~TweenAnimation() {
   if (core_) core_->Kill();

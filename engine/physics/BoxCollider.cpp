@@ -1,6 +1,12 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/core/TypeRegistry.h"
+
 namespace engine {
+
+void BoxCollider::Bind(Binder<BoxCollider>& b) {
+  b.Field(BIND(size));
+}
 
 Collider::WorldShape BoxCollider::ScaledLocalShape(const Vec3& worldScale) const {
   WorldShape s;

@@ -1,8 +1,16 @@
 #include "engine/physics/CapsuleCollider.h"
 
 #include <algorithm>
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+void CapsuleCollider::Bind(Binder<CapsuleCollider>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(radius)).Min(0);
+  b.Field(BIND(height)).Min(0);
+  b.Field(BIND(direction)).Range(0, 2);
+}
 
 Collider::WorldShape CapsuleCollider::ScaledLocalShape(const Vec3& worldScale) const {
   const int axis = std::clamp(direction, 0, 2);

@@ -2,10 +2,16 @@
 
 #include "ShapeOverlap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+void Collider::Bind(Binder<Collider>& b) {
+  b.Field(BIND(isTrigger));
+  b.Field(BIND(center));
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent())

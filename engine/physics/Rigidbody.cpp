@@ -5,6 +5,7 @@
 #include "BulletConvert.h"
 #include "PhysicsBody.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -15,6 +16,20 @@ using bullet::ToVec;
 namespace {
 btRigidBody* Dynamic(PhysicsBody* body) { return body && body->dynamic() ? body->rigid() : nullptr; }
 }  // namespace
+
+void Rigidbody::Bind(Binder<Rigidbody>& b) {
+  b.Field(BIND(mass)).Min(0);
+  b.Field(BIND(drag)).Min(0);
+  b.Field(BIND(angularDrag)).Min(0);
+  b.Field(BIND(useGravity));
+  b.Field(BIND(isKinematic));
+  b.Field(BIND(freezePositionX));
+  b.Field(BIND(freezePositionY));
+  b.Field(BIND(freezePositionZ));
+  b.Field(BIND(freezeRotationX));
+  b.Field(BIND(freezeRotationY));
+  b.Field(BIND(freezeRotationZ));
+}
 
 Vec3 Rigidbody::position() const {
   if (body_ && !hasMoveTarget_) return ToVec(body_->object->getWorldTransform().getOrigin());

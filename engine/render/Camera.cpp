@@ -3,9 +3,18 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
+
+void Camera::Bind(Binder<Camera>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(fieldOfView)).Unit(Degrees).Range(1, 179);
+  b.Field(BIND(nearClipPlane)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(farClipPlane)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(backgroundColor));
+}
 
 Camera* Camera::main() { return RenderSystem::Current().mainCamera(); }
 

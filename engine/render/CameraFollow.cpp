@@ -4,8 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+void CameraFollow::Bind(Binder<CameraFollow>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(target));
+  b.Field(BIND(offset)).Unit(WorldUnits);
+  b.Field(BIND(smoothTime)).Unit(Seconds).Min(0);
+  b.Field(BIND(lookOffset)).Unit(WorldUnits);
+  b.Field(BIND(lookAtTarget));
+  b.Method(BIND(SnapToTarget));
+}
 
 Vec3 CameraFollow::Desired() const { return target->transform().position() + offset; }
 

@@ -3,9 +3,21 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
+
+void MeshRenderer::Bind(Binder<MeshRenderer>& b) {
+  b.Field(BIND(mesh));
+  b.Field(BIND(color));
+  b.Field(BIND(emissive));
+  b.Field(BIND(unlit));
+  b.Field(BIND(transparent));
+  b.Field(BIND(castShadow));
+  b.Field(BIND(offset));
+  b.Field(BIND(size));
+}
 
 Color MeshRenderer::finalColor() const {
   return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};

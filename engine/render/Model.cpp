@@ -2,10 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/ModelBuilder.h"
 
 namespace engine {
+
+void Model::Bind(Binder<Model>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(recipe));
+  b.Field(BIND(shadow));
+  b.Field(BIND(shadowRadius)).Unit(WorldUnits).Min(0);
+}
 
 void Model::Awake() {
   if (transform().Find("Model")) {

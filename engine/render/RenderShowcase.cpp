@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,20 @@ namespace engine {
 
 namespace {
 const Color kPressColors[] = {{0.95f, 0.75f, 0.2f, 1.f}, {0.3f, 0.85f, 0.45f, 1.f}, {0.35f, 0.6f, 1.f, 1.f}, {0.95f, 0.4f, 0.4f, 1.f}};
+}
+
+void RenderShowcase::Bind(Binder<RenderShowcase>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(slider));
+  b.Field(BIND(button));
+  b.Field(BIND(buttonLabel));
+  b.Field(BIND(cooldown));
+  b.Field(BIND(burst));
+  b.Field(BIND(spinner));
+  b.Field(BIND(sliderPeriod)).Unit(Seconds).Min(0);
+  b.Field(BIND(cooldownSeconds)).Unit(Seconds).Min(0);
+  b.Field(BIND(spinDegreesPerSecond)).Unit(DegreesPerSecond);
+  b.Method(BIND(OnPress));
 }
 
 void RenderShowcase::Start() {

@@ -1,6 +1,7 @@
 #include "engine/sensing/CharacterWalker.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -21,6 +22,20 @@ void PrepareBody(Rigidbody& body) {
   body.friction = 0.f;
 }
 }  // namespace
+
+void CharacterWalker::Bind(Binder<CharacterWalker>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(movementSpeed)).Unit(WorldUnitsPerSecond).Min(0);
+  b.Field(BIND(jumpSpeed)).Unit(WorldUnitsPerSecond).Min(0);
+  b.Field(BIND(groundCheckDistance)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(groundLayers));
+  b.Field(BIND(mobileInput));
+  b.Field(BIND(keyboardInput));
+  b.Field(BIND(cameraTransform));
+  b.Field(BIND(mover));
+}
+
+void WalkerInput::Bind(Binder<WalkerInput>&) {}
 
 void CharacterWalker::Awake() {
   if (!mover) mover = GetComponent<Rigidbody>();

@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+void DetectionSensor::Bind(Binder<DetectionSensor>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(radius)).Unit(WorldUnits).Min(0);
+  b.Field(BIND(layerMask));
+  b.Field(BIND(tagFilter));
+  b.Field(BIND(ignoreInactive));
+  b.Field(BIND(detectTriggers));
+  b.Method(BIND(Refresh));
+}
 
 bool DetectionSensor::Usable(const GameObject* object) const {
   if (!object || object->destroyQueued()) return false;

@@ -4,11 +4,19 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void Canvas::Bind(Binder<Canvas>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(referenceResolution)).Unit(CanvasUnits);
+  b.Field(BIND(matchWidthOrHeight)).Range(0, 1);
+  b.Field(BIND(sortingOrder));
+}
 
 float Canvas::ScaleFor(const Vec2& screen, const Vec2& reference, float match) {
   if (reference.x <= 0.f || reference.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;

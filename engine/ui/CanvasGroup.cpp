@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,6 +16,13 @@ template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
   }
 }
 }  // namespace
+
+void CanvasGroup::Bind(Binder<CanvasGroup>& b) {
+  b.Field(BIND(alpha)).Range(0, 1);
+  b.Field(BIND(interactable));
+  b.Field(BIND(blocksRaycasts));
+  b.Field(BIND(ignoreParentGroups));
+}
 
 void CanvasGroup::OnEnable() {
   if (RectTransform* r = RectTransform::Of(gameObject())) r->group_ = this;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -41,6 +42,11 @@ GameObject* Send(GameObject* from, EventTriggerType kind, PointerEventData& data
 }
 
 }  // namespace
+
+void EventSystem::Bind(Binder<EventSystem>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(pixelDragThreshold)).Unit(Pixels).Min(0);
+}
 
 EventSystem* EventSystem::current() {
   UiSystem* ui = UiSystem::Find();

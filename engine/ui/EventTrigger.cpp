@@ -1,8 +1,18 @@
 #include "engine/ui/EventTrigger.h"
 
 #include <algorithm>
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+void EventTrigger::Bind(Binder<EventTrigger>& b) {
+  b.Field(BIND(triggers));
+}
+
+void EventTriggerEntry::Bind(Binder<EventTriggerEntry>& b) {
+  b.Field(BIND(eventID));
+  b.Field(BIND(callback));
+}
 
 void TriggerEvent::Invoke(const PointerEventData& data) const {
   const Event calls = calls_;

@@ -1,10 +1,16 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void Graphic::Bind(Binder<Graphic>& b) {
+  b.Field(BIND(color));
+  b.Field(BIND(raycastTarget));
+}
 
 void Graphic::Awake() {
   if (!RectTransform::Of(gameObject())) gameObject().AddComponent<RectTransform>();

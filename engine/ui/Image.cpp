@@ -3,9 +3,21 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void Image::Bind(Binder<Image>& b) {
+  b.Field(BIND(sprite));
+  b.Field(BIND(type));
+  b.Field(BIND(fillMethod));
+  b.Field(BIND(fillOrigin));
+  b.Field("fillAmount", &Self::fillAmount_).Range(0, 1);
+  b.Field(BIND(fillClockwise));
+  b.Field(BIND(preserveAspect));
+  b.Method(BIND(SetFillAmount));
+}
 
 std::span<const detail::EnumName> ImageTypeNames() {
   static constexpr std::array<detail::EnumName, 2> kNames{{{"Simple", 0}, {"Filled", 3}}};

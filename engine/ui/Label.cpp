@@ -3,9 +3,21 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
+
+void Label::Bind(Binder<Label>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(text));
+  b.Field(BIND(fontSize)).Unit(CanvasUnits).Min(0);
+  b.Field(BIND(alignment));
+  b.Field(BIND(enableWordWrapping));
+  b.Field(BIND(overflowMode));
+  b.Field(BIND(richText));
+  b.Method(BIND(SetText));
+}
 
 std::span<const detail::EnumName> TextOverflowNames() {
   static constexpr std::array<detail::EnumName, 3> kNames{{{"Overflow", 0}, {"Truncate", 1}, {"Ellipsis", 2}}};

@@ -4,10 +4,36 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
+
+void LayoutGroup::Bind(Binder<LayoutGroup>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(padding));
+  b.Field(BIND(spacing)).Unit(CanvasUnits);
+  b.Field(BIND(childAlignment));
+  b.Field(BIND(childControlWidth));
+  b.Field(BIND(childControlHeight));
+  b.Field(BIND(reverseArrangement));
+  b.Method(BIND(SetLayout));
+}
+
+void HorizontalLayoutGroup::Bind(Binder<HorizontalLayoutGroup>&) {}
+
+void VerticalLayoutGroup::Bind(Binder<VerticalLayoutGroup>&) {}
+
+void RectOffset::Bind(Binder<RectOffset>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(left)).Unit(CanvasUnits);
+  b.Field(BIND(right)).Unit(CanvasUnits);
+  b.Field(BIND(top)).Unit(CanvasUnits);
+  b.Field(BIND(bottom)).Unit(CanvasUnits);
+}
 
 void LayoutGroup::OnEnable() { UiSystem::Ensure().Add(*this); }
 

@@ -3,9 +3,15 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
+
+void LocalizedLabel::Bind(Binder<LocalizedLabel>& b) {
+  b.Field(BIND(textId));
+  b.Method(BIND(Refresh));
+}
 
 std::span<const detail::EnumName> TextIdNames() {
   static const std::array<detail::EnumName, kTextIdCount> kNames = [] {

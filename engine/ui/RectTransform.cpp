@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,15 @@ namespace engine {
 namespace {
 int AxisIndex(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? 0 : 1; }
 }  // namespace
+
+void RectTransform::Bind(Binder<RectTransform>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(anchorMin));
+  b.Field(BIND(anchorMax));
+  b.Field(BIND(pivot));
+  b.Field(BIND(anchoredPosition)).Unit(CanvasUnits);
+  b.Field(BIND(sizeDelta)).Unit(CanvasUnits);
+}
 
 void RectTransform::SetOffsetMin(const Vec2& offset) {
   const Vec2 change = offset - offsetMin();

@@ -3,11 +3,19 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
+
+void Selectable::Bind(Binder<Selectable>& b) {
+  b.Field(BIND(interactable));
+  b.Field(BIND(transition));
+  b.Field(BIND(colors));
+  b.Field(BIND(targetGraphic));
+}
 
 std::span<const detail::EnumName> SelectableTransitionNames() {
   static constexpr std::array<detail::EnumName, 2> kNames{{{"None", 0}, {"ColorTint", 1}}};

@@ -4,9 +4,22 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void Slider::Bind(Binder<Slider>& b) {
+  b.Field(BIND(fillRect));
+  b.Field(BIND(handleRect));
+  b.Field(BIND(direction));
+  b.Field(BIND(minValue));
+  b.Field(BIND(maxValue));
+  b.Field(BIND(wholeNumbers));
+  b.Field("value", &Self::value_);
+  b.Field(BIND(onValueChanged));
+  b.Method(BIND(SetValue));
+}
 
 std::span<const detail::EnumName> SliderDirectionNames() {
   static constexpr std::array<detail::EnumName, 4> kNames{

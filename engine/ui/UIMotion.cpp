@@ -5,12 +5,41 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/motion/Tintable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void UIMotion::Bind(Binder<UIMotion>& b) {
+  b.Field(BIND(keyframes));
+  b.Field(BIND(wrapMode));
+  b.Field(BIND(animatePosition));
+  b.Field(BIND(animateScale));
+  b.Field(BIND(animateRotation));
+  b.Field(BIND(animateAlpha));
+  b.Field(BIND(playOnEnable));
+  b.Field(BIND(userFlag));
+  b.Field(BIND(onComplete));
+  b.Method(BIND(Play));
+  b.Method(BIND(PlayBackwards));
+  b.Method(BIND(PlayAll));
+  b.Method(BIND(PlayAllBackwards));
+  b.Method(BIND(Reset));
+  b.Method(BIND(Stop));
+}
+
+void UIMotionKeyframe::Bind(Binder<UIMotionKeyframe>& b) {
+  using enum FieldUnit;
+  b.Field(BIND(anchoredPosition)).Unit(CanvasUnits);
+  b.Field(BIND(scale));
+  b.Field(BIND(rotation)).Unit(Degrees);
+  b.Field(BIND(alpha)).Range(0, 1);
+  b.Field(BIND(duration)).Unit(Seconds).Min(0);
+  b.Field(BIND(ease));
+}
 
 std::span<const detail::EnumName> UIMotionWrapModeNames() {
   static constexpr std::array<detail::EnumName, 3> kNames{{{"Once", 0}, {"Loop", 1}, {"PingPong", 2}}};

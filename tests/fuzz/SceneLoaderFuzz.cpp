@@ -22,6 +22,7 @@ enum class ProbeMode : int { Idle = 0, Busy = 1 };
 class FuzzProbe;
 
 struct FuzzRecord {
+  RUMBLE_RECORD(FuzzRecord)
   std::string strName;
   int intCount = 0;
   float fltWeight = 0.f;  // percent
@@ -30,6 +31,8 @@ struct FuzzRecord {
 };
 
 class FuzzProbe : public engine::Component {
+  RUMBLE_TYPE(FuzzProbe, engine::Component)
+
  public:
   int intValue = 0;
   float fltValue = 0.f;  // seconds
@@ -57,38 +60,44 @@ class FuzzProbe : public engine::Component {
   void Weigh(float) {}
 };
 
+void FuzzRecord::Bind(engine::Binder<FuzzRecord>& b) {
+  b.Field(BIND(strName));
+  b.Field(BIND(intCount));
+  b.Field(BIND(fltWeight));
+  b.Field(BIND(objTarget));
+  b.Field(BIND(arrProbes));
+}
+
+void FuzzProbe::Bind(engine::Binder<FuzzProbe>& b) {
+  b.Field(BIND(intValue));
+  b.Field(BIND(fltValue));
+  b.Field(BIND(isOn));
+  b.Field(BIND(strText));
+  b.Field(BIND(mode));
+  b.Field(BIND(posFlat));
+  b.Field(BIND(posOffset));
+  b.Field(BIND(rotTurn));
+  b.Field(BIND(color));
+  b.Field(BIND(goTarget));
+  b.Field(BIND(transTarget));
+  b.Field(BIND(probe));
+  b.Field(BIND(arrTargets));
+  b.Field(BIND(arrNumbers));
+  b.Field(BIND(arrFlags));
+  b.Field(BIND(arrNames));
+  b.Field(BIND(onEvent));
+  b.Field(BIND(record));
+  b.Field(BIND(arrRecords));
+  b.Method(BIND(Ping));
+  b.Method(BIND(Take));
+  b.Method(BIND(Say));
+  b.Method(BIND(Weigh));
+}
+
 void RegisterProbe() {
   auto& r = engine::TypeRegistry::Get();
-  r.Record<FuzzRecord>("FuzzRecord")
-      .Field("strName", &FuzzRecord::strName)
-      .Field("intCount", &FuzzRecord::intCount)
-      .Field("fltWeight", &FuzzRecord::fltWeight)
-      .Field("objTarget", &FuzzRecord::objTarget)
-      .Field("arrProbes", &FuzzRecord::arrProbes);
-  r.Component<FuzzProbe>("FuzzProbe")
-      .Field("intValue", &FuzzProbe::intValue)
-      .Field("fltValue", &FuzzProbe::fltValue)
-      .Field("isOn", &FuzzProbe::isOn)
-      .Field("strText", &FuzzProbe::strText)
-      .Field("mode", &FuzzProbe::mode)
-      .Field("posFlat", &FuzzProbe::posFlat)
-      .Field("posOffset", &FuzzProbe::posOffset)
-      .Field("rotTurn", &FuzzProbe::rotTurn)
-      .Field("color", &FuzzProbe::color)
-      .Field("goTarget", &FuzzProbe::goTarget)
-      .Field("transTarget", &FuzzProbe::transTarget)
-      .Field("probe", &FuzzProbe::probe)
-      .Field("arrTargets", &FuzzProbe::arrTargets)
-      .Field("arrNumbers", &FuzzProbe::arrNumbers)
-      .Field("arrFlags", &FuzzProbe::arrFlags)
-      .Field("arrNames", &FuzzProbe::arrNames)
-      .Field("onEvent", &FuzzProbe::onEvent)
-      .Field("record", &FuzzProbe::record)
-      .Field("arrRecords", &FuzzProbe::arrRecords)
-      .Method("Ping", &FuzzProbe::Ping)
-      .Method("Take", &FuzzProbe::Take)
-      .Method("Say", &FuzzProbe::Say)
-      .Method("Weigh", &FuzzProbe::Weigh);
+  r.Register<FuzzRecord>();
+  r.Register<FuzzProbe>();
 }
 
 engine::Runtime& FuzzRuntime() {

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "engine/animation/StateBehaviour.h"
+#include "engine/core/TypeDecl.h"
 
 class AttackTypeRandomizerModule : public engine::StateBehaviour {
  public:
+  RUMBLE_RECORD(AttackTypeRandomizerModule)
+
   int intTotalType = 2;  // number of attack variants
   std::string strParameterName = "Attack Type";
 

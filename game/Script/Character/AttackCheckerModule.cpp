@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/sensing/DetectionSensor.h"
 
@@ -17,6 +18,26 @@ namespace {
 bool PlayRuns() { return GameManager::instance && GameManager::instance->isGamePlay; }
 CharacterController* Player() { return CharacterController::instance.get(); }
 }  // namespace
+
+void AttackCheckerModule::Bind(engine::Binder<AttackCheckerModule>& b) {
+  b.Field(BIND(isCharacter));
+  b.Field(BIND(strTriggerName));
+  b.Field(BIND(sensor));
+  b.Field(BIND(vfxAttackReady));
+  b.Field(BIND(vfxCritical));
+  b.Field(BIND(isManualTrigger));
+  b.Field(BIND(arrObjDamageTriggers));
+  b.Field(BIND(arrSkills));
+  b.Field(BIND(arrClipSwings));
+  b.Field(BIND(audio));
+  b.Field(BIND(status));
+  b.Field(BIND(strTriggerCoolingdown));
+  b.Method(BIND(ActivateTrigger));
+  b.Method(BIND(OnPlaySwingSFX));
+  b.Method(BIND(ResetAllCollider));
+  b.Method(BIND(OnAttackEnd));
+  b.Method(BIND(CheckTriggerNotReset));
+}
 
 void AttackCheckerModule::Awake() {
   if (!status) status = GetComponentInParent<CharacterStatusModule>(true);

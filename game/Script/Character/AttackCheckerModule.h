@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
@@ -15,6 +16,8 @@ class AbstractSkillModule;
 class CharacterStatusModule;
 
 class AttackCheckerModule : public engine::Component {
+  RUMBLE_TYPE(AttackCheckerModule, engine::Component)
+
  public:
   // A count-down this high marks an attack in progress: no attack lasts that long.
   static constexpr float kAttackInProgress = 10000.f;  // seconds

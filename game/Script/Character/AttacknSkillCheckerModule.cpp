@@ -3,9 +3,22 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 
 namespace Vesk::Gameplay {
+
+void AttacknSkillCheckerModule::Bind(engine::Binder<AttacknSkillCheckerModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(strTriggerSkillName));
+  b.Field(BIND(fltSkillChance)).Unit(Percent).Range(0, 100);
+  b.Field(BIND(audioSkillTrigger));
+  b.Field(BIND(vfxSkillTrigger));
+  b.Field(BIND(arrObjSkillDamageTriggers));
+  b.Method(BIND(TriggerSkill));
+  b.Method(BIND(OnSkillTrigger));
+  b.Method(BIND(OnSkillEnd));
+}
 
 void AttacknSkillCheckerModule::TriggerAttack(AbstractSkillModule*) {
   if (engine::Random::Range(0.f, 100.f) < fltSkillChance)

@@ -11,11 +11,31 @@
 #include "Script/Module/VectorMath.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/sensing/DetectionSensor.h"
 
 namespace Vesk::Gameplay {
+
+void CharacterController::Bind(engine::Binder<CharacterController>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(strWinTrigger));
+  b.Field(BIND(animator));
+  b.Field(BIND(goModel));
+  b.Field(BIND(transDamageNumberPos));
+  b.Field(BIND(mmfDamage));
+  b.Field(BIND(disablePlayerAttackAtStart));
+  b.Field(BIND(sensor));
+  b.Field(BIND(vfxHalo));
+  b.Field(BIND(fltInviTime)).Unit(Seconds).Min(0);
+  b.Field(BIND(arrCharacters));
+  b.Method(BIND(PlayDamageFeedback));
+  b.Method(BIND(LevelComplete));
+  b.Method(BIND(LoseGame));
+  b.Method(BIND(Continue));
+  b.Method(BIND(SetHud));
+}
 
 engine::Ref<CharacterController> CharacterController::instance;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
@@ -16,6 +17,8 @@ class EnemyController;
 class PlayerHealthBarController;
 
 class CharacterController : public engine::Component {
+  RUMBLE_TYPE(CharacterController, engine::Component)
+
  public:
   // Designer values.
   std::string strWinTrigger = "Win";

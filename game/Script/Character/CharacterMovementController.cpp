@@ -4,6 +4,7 @@
 #include "Script/Input/CharacterMobileJoystickInput.h"
 #include "Script/Manager/GameManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Vesk::Gameplay {
@@ -12,8 +13,15 @@ namespace {
 constexpr float kWalkingInput = 0.1f;  // input length below which the character stands
 }
 
+void CharacterMovementController::Bind(engine::Binder<CharacterMovementController>& b) {
+  b.Field(BIND(mobileInput));
+  b.Field(BIND(keyboardInput));
+  b.Field(BIND(animator));
+  b.Field(BIND(strMoveBoolName));
+}
+
 void CharacterMovementController::Awake() {
-  if (!status) status = GetComponentInParent<CharacterStatusModule>(true);
+  status = GetComponentInParent<CharacterStatusModule>(true);
   if (status) movementSpeed = status->fltMoveSpeed;
   engine::CharacterWalker::Awake();
 }

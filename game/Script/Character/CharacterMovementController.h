@@ -4,6 +4,7 @@
 #include "Script/EngineFwd.h"
 #include <string>
 
+#include "engine/core/TypeDecl.h"
 #include "engine/sensing/CharacterWalker.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ class CharacterMobileJoystickInput;
 class CharacterStatusModule;
 
 class CharacterMovementController : public engine::CharacterWalker {
+  RUMBLE_TYPE(CharacterMovementController, engine::CharacterWalker)
+
  public:
   engine::Ref<CharacterStatusModule> status;  // found on the object or an ancestor
   engine::Ref<CharacterMobileJoystickInput> mobileInput;

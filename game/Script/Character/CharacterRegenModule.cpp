@@ -3,8 +3,14 @@
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
+
+void CharacterRegenModule::Bind(engine::Binder<CharacterRegenModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(fltTimer)).Unit(Seconds).Min(0);
+}
 
 void CharacterRegenModule::Awake() { statusModule = GetComponentInParent<CharacterStatusModule>(); }
 

@@ -4,8 +4,15 @@
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/UIController.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
+
+void Combo::Bind(engine::Binder<Combo>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(fltComboResetTime)).Unit(Seconds).Min(0);
+  b.Method(BIND(ComboUp));
+}
 
 engine::Ref<Combo> Combo::instance;
 

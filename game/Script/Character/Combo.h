@@ -2,10 +2,13 @@
 // Combo: counts the player's uninterrupted hits on enemies. A hit taken or five quiet seconds
 // end the combo; the best combo and best rank of the attempt are kept for the result screen.
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class Combo : public engine::Component {
+  RUMBLE_TYPE(Combo, engine::Component)
+
  public:
   static engine::Ref<Combo> instance;
   int intCurrentCombo = 0;

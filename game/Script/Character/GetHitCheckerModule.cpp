@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/DamageNumberSpawner.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/motion/FeedbackPlayer.h"
@@ -36,6 +37,28 @@ void PlayIfPresent(engine::FeedbackPlayer* feedback) {
   if (feedback) feedback->PlayFeedbacks();
 }
 }  // namespace
+
+void GetHitCheckerModule::Bind(engine::Binder<GetHitCheckerModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(strTriggerName));
+  b.Field(BIND(transDamageNumberPos));
+  b.Field(BIND(damageNumber));
+  b.Field(BIND(mmfDeath));
+  b.Field(BIND(mmfDamage));
+  b.Field(BIND(mmfKnockCamera));
+  b.Field(BIND(fltDamageDelay)).Unit(Seconds).Min(0);
+  b.Field(BIND(fltForceDeath)).Min(0);
+  b.Field(BIND(fltChanceKnockbackToCamera)).Unit(Percent).Range(0, 100);
+  b.Field(BIND(vfxMiss));
+  b.Field(BIND(dtHitEffect));
+  b.Field(BIND(fltDamageBlock)).Unit(Percent).Range(0, 100);
+  b.Field(BIND(fltMinPitch)).Unit(Multiplier).Min(0);
+  b.Field(BIND(fltMaxPitch)).Unit(Multiplier).Min(0);
+  b.Field(BIND(arrClipHeavyPunch));
+  b.Field(BIND(audio));
+  b.Method(BIND(SetInvi));
+  b.Method(BIND(PlaySFX));
+}
 
 void GetHitCheckerModule::Awake() {
   rigidbody = GetComponentInChildren<engine::Rigidbody>(true);

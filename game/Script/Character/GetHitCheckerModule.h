@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
@@ -16,6 +17,8 @@ class CharacterStatusModule;
 class MiniHealthBarController;
 
 class GetHitCheckerModule : public engine::Component {
+  RUMBLE_TYPE(GetHitCheckerModule, engine::Component)
+
  public:
   // Designer values.
   std::string strTriggerName = "Attacked";  // animation trigger of a survived hit

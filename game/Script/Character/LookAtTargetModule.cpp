@@ -4,12 +4,23 @@
 #include "Script/Manager/GameManager.h"
 #include "Script/Module/VectorMath.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/sensing/DetectionSensor.h"
 
 namespace Vesk::Gameplay {
 
+void LookAtTargetModule::Bind(engine::Binder<LookAtTargetModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(goModel));
+  b.Field(BIND(sensor));
+  b.Field(BIND(rotEulerDefault)).Unit(Degrees);
+  b.Field(BIND(fltCheckNear)).Unit(Seconds).Min(0);
+  b.Field(BIND(isPause));
+  b.Method("ForceLookAtTarget", static_cast<void (Self::*)()>(&Self::ForceLookAtTarget));
+}
+
 void LookAtTargetModule::Awake() {
-  if (!status) status = GetComponentInParent<CharacterStatusModule>(true);
+  status = GetComponentInParent<CharacterStatusModule>(true);
 }
 
 void LookAtTargetModule::Update() {

@@ -2,19 +2,24 @@
 // LookAtTargetModule: keeps turning the model toward the nearest detected target, holding a
 // chosen target for fltCheckNear seconds, or back to a default facing without one.
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class CharacterStatusModule;
 
 class LookAtTargetModule : public engine::Component {
+  RUMBLE_TYPE(LookAtTargetModule, engine::Component)
+
  public:
   engine::Ref<engine::GameObject> goModel;
   engine::Ref<engine::DetectionSensor> sensor;
   engine::Vec3 rotEulerDefault{0.f};  // degrees: the facing without a target
   float fltCheckNear = 1.f;           // seconds a chosen target stays chosen
   bool isPause = false;               // suspends the module
-  engine::Ref<CharacterStatusModule> status;
+
+  // Found at creation and kept while it runs.
+  engine::Ref<CharacterStatusModule> status;  // on the object or an ancestor
   engine::Ref<engine::GameObject> goTarget;
   engine::Vec3 rotFlag{0.f};     // degrees the model turns toward
   engine::Vec3 rotOldFlag{0.f};  // scratch copy of the model's angles

@@ -4,6 +4,17 @@
 #include <cmath>
 
 #include "Script/Character/PlayerHeart.h"
+#include "engine/core/TypeRegistry.h"
+
+void PlayerHealth::Bind(engine::Binder<PlayerHealth>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(hearthPrefab));
+  b.Field(BIND(playerHealth)).Unit(HealthPoints).Min(0);
+  b.Field(BIND(playerCurrentHealth)).Unit(HealthPoints).Min(0);
+  b.Field(BIND(maxValueForEach)).Unit(HealthPoints).Min(0);
+  b.Field(BIND(parent));
+  b.Method(BIND(SetHearth));
+}
 
 void PlayerHealth::SetHealth(int maxHealth, int currentPlayerHealth) {
   playerHealth = maxHealth;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 class PlayerHeart;
 
 class PlayerHealth : public engine::Component {
+  RUMBLE_TYPE(PlayerHealth, engine::Component)
+
  public:
   engine::Ref<PlayerHeart> hearthPrefab;  // copied to make each heart
   int playerHealth = 0;         // maximum health shown, health points

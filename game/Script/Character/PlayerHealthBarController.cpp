@@ -5,9 +5,14 @@
 
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
 
 namespace Vesk::Gameplay {
+
+void PlayerHealthBarController::Bind(engine::Binder<PlayerHealthBarController>& b) {
+  b.Field(BIND(txtHealth));
+}
 
 void PlayerHealthBarController::Start() {
   if (CharacterController::instance) status = CharacterController::instance->status.get();

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "Script/Enemy/MiniHealthBarController.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class PlayerHealthBarController : public MiniHealthBarController {
+  RUMBLE_TYPE(PlayerHealthBarController, MiniHealthBarController)
+
  public:
   engine::Ref<engine::Label> txtHealth;  // the current health, a whole number
 

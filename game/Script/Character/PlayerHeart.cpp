@@ -1,6 +1,15 @@
 #include "Script/Character/PlayerHeart.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
+
+void PlayerHeart::Bind(engine::Binder<PlayerHeart>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(dynamicIcon));
+  b.Field(BIND(defaultHearthValue)).Unit(HealthPoints).Min(0);
+  b.Field(BIND(currentHearthValue)).Unit(HealthPoints).Min(0);
+  b.Method(BIND(SetHeart));
+}
 
 void PlayerHeart::InitHeart(int value, int maxValueForEachHeart) {
   defaultHearthValue = maxValueForEachHeart;

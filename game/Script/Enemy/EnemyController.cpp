@@ -3,6 +3,7 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/MiniHealthBarController.h"
 #include "Script/Room/RoomController.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Vesk::Gameplay {
@@ -11,6 +12,15 @@ namespace {
 constexpr float kPushableMass = 1.f;    // kilograms
 constexpr float kStandFirmMass = 100.f;  // kilograms: pushes change its speed a hundred times less
 }  // namespace
+
+void EnemyController::Bind(engine::Binder<EnemyController>& b) {
+  b.Field(BIND(isBoss));
+  b.Field(BIND(isCanBePushed));
+  b.Method(BIND(InitializeEnemy));
+  b.Method(BIND(ShowHUD));
+  b.Method(BIND(HideHUD));
+  b.Method(BIND(SetHUDStatus));
+}
 
 void EnemyController::Awake() {
   room = GetComponentInParent<RoomController>(true);

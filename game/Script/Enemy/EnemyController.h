@@ -2,6 +2,7 @@
 // EnemyController: the root of every enemy. It marks the enemy ready when its room starts, sets
 // how heavy it is, reports its death to the room once and shows or hides its floating bar.
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
@@ -10,6 +11,8 @@ class MiniHealthBarController;
 class RoomController;
 
 class EnemyController : public engine::Component {
+  RUMBLE_TYPE(EnemyController, engine::Component)
+
  public:
   bool isBoss = false;
   bool isCanBePushed = true;  // mass 1 when started, otherwise 100

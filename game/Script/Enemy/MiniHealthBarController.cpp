@@ -2,10 +2,18 @@
 
 #include "Script/Character/CharacterStatusModule.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
 namespace Vesk::Gameplay {
+
+void MiniHealthBarController::Bind(engine::Binder<MiniHealthBarController>& b) {
+  b.Field(BIND(sliderHealth));
+  b.Field(BIND(healthFlash));
+  b.Method(BIND(Show));
+  b.Method(BIND(Hide));
+}
 
 void MiniHealthBarController::SetStatus(CharacterStatusModule* s) { status = s; }
 

@@ -4,12 +4,15 @@
 // Base of the player's bar and of the boss bar, which replace the first-frame step and the
 // per-frame refresh.
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class CharacterStatusModule;
 
 class MiniHealthBarController : public engine::Component {
+  RUMBLE_TYPE(MiniHealthBarController, engine::Component)
+
  public:
   MiniHealthBarController() { fltHealthFlashUpdateDelay = 1.f; }
 

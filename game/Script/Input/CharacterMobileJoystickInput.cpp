@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Script/Manager/GameManager.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,15 @@ namespace Vesk::Gameplay {
 namespace {
 bool PlayRuns() { return GameManager::instance && GameManager::instance->isGamePlay; }
 }  // namespace
+
+void CharacterMobileJoystickInput::Bind(engine::Binder<CharacterMobileJoystickInput>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(rectTransJoystickParent));
+  b.Field(BIND(rectTransAnalog));
+  b.Field(BIND(fltMaxRadius)).Unit(Pixels).Min(0);
+  b.Field(BIND(fltMaxSpeedRadius)).Unit(Pixels).Min(0);
+  b.Field(BIND(fltMinSpeedRadius)).Unit(Pixels).Min(0);
+}
 
 // The pointer must be read each frame before Update, which the input system does.
 void CharacterMobileJoystickInput::OnEnable() { engine::InputSystem::Ensure(); }

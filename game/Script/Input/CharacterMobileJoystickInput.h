@@ -2,11 +2,14 @@
 // CharacterMobileJoystickInput: the floating on-screen joystick. Touching anywhere shows it under
 // the finger, dragging steers, lifting the finger hides it. Distances are screen pixels.
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/sensing/WalkerInput.h"
 
 namespace Vesk::Gameplay {
 
 class CharacterMobileJoystickInput : public engine::WalkerInput {
+  RUMBLE_TYPE(CharacterMobileJoystickInput, engine::WalkerInput)
+
  public:
   engine::Ref<engine::RectTransform> rectTransJoystickParent;  // the base
   engine::Ref<engine::RectTransform> rectTransAnalog;          // the knob

@@ -9,9 +9,40 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "Script/Manager/SaveGuard.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
 
+
+void GameManager::Bind(engine::Binder<GameManager>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(intGemNeedToContinue)).Unit(Gems).Min(0);
+  b.Field(BIND(intShowReviewEveryLevel)).Unit(Count).Min(0);
+  b.Field(BIND(intMaxLevel)).Unit(Count).Min(1);
+  b.Field(BIND(audioBGM));
+  b.Field(BIND(clipBGM));
+  b.Field(BIND(clipSSSCombo));
+  b.Method(BIND(StartPlay));
+  b.Method(BIND(ContinueGame));
+  b.Method(BIND(LoseGame));
+  b.Method(BIND(SetGameStatus));
+  b.Method(BIND(LevelFinish));
+  b.Method(BIND(CompleteLevel));
+  b.Method(BIND(GetGem));
+  b.Method(BIND(PayReward));
+  b.Method(BIND(UseGem));
+  b.Method(BIND(SetBestCombo));
+  b.Method(BIND(AddListPowerUp));
+  b.Method(BIND(ChangeScene));
+  b.Method(BIND(OpenLevel));
+  b.Method(BIND(OpenLatestLevel));
+  b.Method(BIND(ResetLevel));
+  b.Method(BIND(NextLevel));
+  b.Method(BIND(RestartStageFromResult));
+  b.Method(BIND(RestartLevel));
+  b.Method(BIND(OpenResultScene));
+  b.Method(BIND(PlayBGM));
+}
 
 engine::Ref<GameManager> GameManager::instance;
 

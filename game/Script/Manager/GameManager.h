@@ -10,10 +10,13 @@
 #include "Script/EngineFwd.h"
 #include "Script/UI/ComboRank.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk {
 
 class GameManager : public engine::Component {
+  RUMBLE_TYPE(GameManager, engine::Component)
+
  public:
   // The result record of one level attempt, shown by the result panel.
   struct ResultData {

@@ -2,8 +2,13 @@
 
 #include "Script/Manager/GameManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
+
+void LevelManager::Bind(engine::Binder<LevelManager>& b) {
+  b.Method(BIND(UpdateStage));
+}
 
 engine::Ref<LevelManager> LevelManager::instance;
 

@@ -1,9 +1,16 @@
 #include "Script/Module/WorldAnchorModule.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Vesk::Module {
+
+void WorldAnchorModule::Bind(engine::Binder<WorldAnchorModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(target));
+  b.Field(BIND(offset)).Unit(WorldUnits);
+}
 
 void WorldAnchorModule::Awake() {
   rect_ = GetComponent<engine::RectTransform>();

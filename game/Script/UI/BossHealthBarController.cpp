@@ -2,10 +2,17 @@
 
 #include "Script/Character/CharacterStatusModule.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/ui/Slider.h"
 
 namespace Vesk::Gameplay {
+
+void BossHealthBarController::Bind(engine::Binder<BossHealthBarController>& b) {
+  b.Field(BIND(motion));
+  b.Field(BIND(flashSlider));
+  b.Method(BIND(PlayMotion));
+}
 
 void BossHealthBarController::Start() {
   // The bar stands active in the scene and hides itself until the end room shows it; an end room

@@ -2,10 +2,13 @@
 // BossHealthBarController: the large bar of the end room's boss. It slides in when the end room
 // is set up, drains with a trailing flash slider and slides out when the level ends.
 #include "Script/Enemy/MiniHealthBarController.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class BossHealthBarController : public MiniHealthBarController {
+  RUMBLE_TYPE(BossHealthBarController, MiniHealthBarController)
+
  public:
   engine::Ref<engine::TweenAnimation> motion;  // slide-in; backwards it slides out
   engine::Ref<engine::Slider> flashSlider;     // optional trailing bar (0..1)

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::UI {
 
 struct ComboRank {
+  RUMBLE_RECORD(ComboRank)
   std::string name;
   int totalComboToReach = 0;  // hits; reached when the count is at least this
   int totalGemEarned = 0;     // gems paid when this rank beats the level's stored best

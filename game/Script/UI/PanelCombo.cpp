@@ -7,11 +7,27 @@
 #include "Script/Manager/GameManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace Vesk::UI {
+
+void PanelCombo::Bind(engine::Binder<PanelCombo>& b) {
+  b.Field(BIND(comboNumber));
+  b.Field(BIND(comboRankText));
+  b.Field(BIND(comboRank));
+  b.Field(BIND(comboSetting));
+  b.Field(BIND(comboTextMotion));
+  b.Field(BIND(comboNumberMotion));
+  b.Field(BIND(parentMotion));
+  b.Field(BIND(backgroundAnimation));
+  b.Field(BIND(audio));
+  b.Method(BIND(ShowCombo));
+  b.Method(BIND(HideCombo));
+  b.Method(BIND(ResetLevel));
+}
 
 void PanelCombo::ShowCombo(int _currentCombo) { StartCoroutine(SetLevelCombo(static_cast<float>(_currentCombo))); }
 

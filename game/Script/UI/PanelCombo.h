@@ -6,10 +6,13 @@
 
 #include "Script/EngineFwd.h"
 #include "Script/UI/ComboRank.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::UI {
 
 class PanelCombo : public engine::Component {
+  RUMBLE_TYPE(PanelCombo, engine::Component)
+
  public:
   using ComboRank = Vesk::UI::ComboRank;
 

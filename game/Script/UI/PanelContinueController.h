@@ -1,10 +1,13 @@
 #pragma once
 // PanelContinueController: the offer to continue after the player's death, paid in gems.
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::UI {
 
 class PanelContinueController : public engine::Component {
+  RUMBLE_TYPE(PanelContinueController, engine::Component)
+
  public:
   engine::Ref<engine::Label> txtCountdown;
   engine::Ref<engine::Label> txtGemNeed;

@@ -2,8 +2,17 @@
 
 #include <string>
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+
+void PowerUpSmallIcon::Bind(engine::Binder<PowerUpSmallIcon>& b) {
+  b.Field(BIND(TmpLevel));
+  b.Field(BIND(cooldownMask));
+  b.Method(BIND(SetLevel));
+  b.Method(BIND(SetCooldown));
+  b.Method(BIND(HideCoolDownMask));
+}
 
 void PowerUpSmallIcon::SetLevel(int level) {
   transform().SetAsFirstSibling();

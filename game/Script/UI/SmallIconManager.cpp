@@ -2,8 +2,13 @@
 
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PowerUpSmallIcon.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::UI {
+
+void SmallIconManager::Bind(engine::Binder<SmallIconManager>& b) {
+  b.Field(BIND(listOfSmallIcon));
+}
 
 engine::Ref<SmallIconManager> SmallIconManager::instance;
 

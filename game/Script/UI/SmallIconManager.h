@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 class PowerUpSmallIcon;
 
 namespace Vesk::UI {
 
 class SmallIconManager : public engine::Component {
+  RUMBLE_TYPE(SmallIconManager, engine::Component)
+
  public:
   static engine::Ref<SmallIconManager> instance;
   std::vector<engine::Ref<PowerUpSmallIcon>> listOfSmallIcon;

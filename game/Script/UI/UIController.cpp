@@ -8,12 +8,36 @@
 #include "Script/UI/PanelContinueController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/data/Localization.h"
 #include "engine/fx/DamageNumberSpawner.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 
 namespace Vesk::UI {
+
+void UIController::Bind(engine::Binder<UIController>& b) {
+  b.Field(BIND(objResult));
+  b.Field(BIND(panelContinue));
+  b.Field(BIND(panelCombo));
+  b.Field(BIND(damageNumber));
+  b.Field(BIND(bossHP));
+  b.Field(BIND(btnRemoveAds));
+  b.Field(BIND(objSpeedLine));
+  b.Field(BIND(eventStartGame));
+  b.Field(BIND(movementJoyStick));
+  b.Method(BIND(SetStartingMoveHint));
+  b.Method(BIND(TriggerStartEventTrigger));
+  b.Method(BIND(StartGame));
+  b.Method(BIND(SetCurrentLanguage));
+  b.Method(BIND(RemoveAds));
+  b.Method(BIND(InitButtonRemoveAds));
+  b.Method(BIND(ExitGame));
+  b.Method(BIND(ShowPanelResult));
+  b.Method(BIND(GoToResultScreen));
+  b.Method(BIND(SetSpeedLine));
+}
 
 engine::Ref<UIController> UIController::instance;
 

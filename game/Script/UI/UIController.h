@@ -3,6 +3,7 @@
 // panel, the continue panel, the result object, the boss bar, the shared damage-number spawner
 // and the speed lines through UIController::instance; the level's controls call its operations.
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 class BossHealthBarController;
@@ -15,6 +16,8 @@ class PanelCombo;
 class PanelContinueController;
 
 class UIController : public engine::Component {
+  RUMBLE_TYPE(UIController, engine::Component)
+
  public:
   engine::Ref<engine::GameObject> objResult;
   engine::Ref<PanelContinueController> panelContinue;

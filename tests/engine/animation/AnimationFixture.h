@@ -18,6 +18,8 @@ namespace animtest {
 
 // Notes every clip event it receives, with the clip time at which it arrived.
 class EventSink : public engine::Component {
+  RUMBLE_TYPE(EventSink, engine::Component)
+
  public:
   std::vector<std::string> calls;
   void OnHit() { calls.push_back("OnHit"); }
@@ -33,6 +35,7 @@ class EventSink : public engine::Component {
 // Sets an int parameter on entry, counting how often it entered, like a variant picker.
 class PickVariant : public engine::StateBehaviour {
  public:
+  RUMBLE_RECORD(PickVariant)
   int intValue = 7;
   std::string strParameterName = "Variant";
   int entered = 0;
@@ -44,19 +47,23 @@ class PickVariant : public engine::StateBehaviour {
   void OnStateExit(engine::Animator&, const engine::StateInfo&) override { ++exited; }
 };
 
+inline void EventSink::Bind(engine::Binder<EventSink>& b) {
+  b.Method(BIND(OnHit));
+  b.Method(BIND(ActivateTrigger));
+  b.Method(BIND(Say));
+}
+inline void PickVariant::Bind(engine::Binder<PickVariant>& b) {
+  b.Field(BIND(intValue));
+  b.Field(BIND(strParameterName));
+}
+
 struct AnimationTest {
   AnimationTest() {
     engine::Log::SetEcho(false);
     auto& r = engine::TypeRegistry::Get();
     engine::RegisterAnimationTypes(r);
-    r.Component<EventSink>("EventSink")
-        .Method("OnHit", &EventSink::OnHit)
-        .Method("ActivateTrigger", &EventSink::ActivateTrigger)
-        .Method("Say", &EventSink::Say);
-    engine::RegisterStateBehaviour<PickVariant>("PickVariant");
-    r.Record<PickVariant>("PickVariant")
-        .Field("intValue", &PickVariant::intValue)
-        .Field("strParameterName", &PickVariant::strParameterName);
+    r.Register<EventSink>();
+    engine::RegisterStateBehaviour<PickVariant>(r);
     warningListener = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogType t) {
       if (t == engine::LogType::Warning) warnings.push_back(m);
     });

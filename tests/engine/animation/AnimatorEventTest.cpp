@@ -81,12 +81,16 @@ TEST_F(AnimatorEventTest, EventsReachEveryComponentWithTheMethodAndStopWhenTheSt
 
 // An event handler that switches the animator's state from inside the event.
 class Switcher : public engine::Component {
+  RUMBLE_TYPE(Switcher, engine::Component)
+
  public:
   void OnHit() { GetComponent<engine::Animator>()->Play("B"); }
 };
 
+void Switcher::Bind(engine::Binder<Switcher>& b) { b.Method(BIND(OnHit)); }
+
 TEST_F(AnimatorEventTest, AnEventThatSwitchesTheStateEndsTheEventsOfTheOldOne) {
-  engine::TypeRegistry::Get().Component<Switcher>("Switcher").Method("OnHit", &Switcher::OnHit);
+  engine::TypeRegistry::Get().Register<Switcher>();
   auto& go = engine::GameObject::Create("S");
   go.AddComponent<Switcher>();
   auto& sinkHere = go.AddComponent<EventSink>();
@@ -124,6 +128,7 @@ TEST_F(AnimatorEventTest, AStateBehaviourRunsWhenItsStateIsEntered) {
 // Counts entries per behaviour instance through the parameter it writes.
 class CountingPick : public PickVariant {
  public:
+  RUMBLE_RECORD(CountingPick)
   void OnStateEnter(engine::Animator& a, const engine::StateInfo& info) override {
     ++entered;
     a.SetInteger(strParameterName, intValue * 10 + entered);
@@ -132,9 +137,10 @@ class CountingPick : public PickVariant {
   std::string lastState;
 };
 
+void CountingPick::Bind(engine::Binder<CountingPick>& b) { b.Field(BIND(intValue)); }
+
 TEST_F(AnimatorEventTest, EachAnimatorHasItsOwnBehaviourInstances) {
-  engine::RegisterStateBehaviour<CountingPick>("CountingPick");
-  engine::TypeRegistry::Get().Record<CountingPick>("CountingPick").Field("intValue", &CountingPick::intValue);
+  engine::RegisterStateBehaviour<CountingPick>(engine::TypeRegistry::Get());
   const char* text = R"({"parameters": [{"name": "Variant", "type": "int"}],
     "states": [{"name": "Spin", "loop": true, "behaviours": [{"type": "CountingPick", "fields": {"intValue": 4}}]}]})";
   auto controller = Controller(text);

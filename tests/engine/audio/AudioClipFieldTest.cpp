@@ -6,17 +6,21 @@ using audiotest::AudioTest;
 namespace {
 // A component with the kinds of clip fields the game uses.
 class Jukebox : public engine::Component {
+  RUMBLE_TYPE(Jukebox, engine::Component)
+
  public:
   engine::AudioClipRef clipHit;
   std::vector<engine::AudioClipRef> arrClipSwings;
 };
 
+void Jukebox::Bind(engine::Binder<Jukebox>& b) {
+  b.Field(BIND(clipHit));
+  b.Field(BIND(arrClipSwings));
+}
+
 struct ClipFieldTest : AudioTest {
   ClipFieldTest() {
-    engine::TypeRegistry::Get()
-        .Component<Jukebox>("Jukebox")
-        .Field("clipHit", &Jukebox::clipHit)
-        .Field("arrClipSwings", &Jukebox::arrClipSwings);
+    engine::TypeRegistry::Get().Register<Jukebox>();
   }
   std::string Scene(const std::string& fields) {
     return R"({"objects": [{"name": "Box", "components": [{"type": "Jukebox", "fields": )" + fields + "}]}]}";

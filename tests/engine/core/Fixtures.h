@@ -16,6 +16,8 @@ inline std::vector<std::string>& Journal() {
 }
 
 class Recorder : public engine::Component {
+  RUMBLE_TYPE(Recorder, engine::Component)
+
  public:
   std::string label = "r";
   void Awake() override { Note("Awake"); }
@@ -34,6 +36,8 @@ class Recorder : public engine::Component {
 
 // A component whose fields point at other objects, for copy remapping.
 class Linker : public engine::Component {
+  RUMBLE_TYPE(Linker, engine::Component)
+
  public:
   engine::Ref<engine::GameObject> goTarget;
   engine::Ref<engine::Transform> transTarget;
@@ -44,12 +48,15 @@ class Linker : public engine::Component {
 };
 
 struct Rank {
+  RUMBLE_RECORD(Rank)
   std::string strName;
   int intCombo = 0;
   engine::Ref<engine::GameObject> objBadge;
 };
 
 class RankTable : public engine::Component {
+  RUMBLE_TYPE(RankTable, engine::Component)
+
  public:
   std::vector<Rank> arrRanks;
   engine::Event onRank;
@@ -57,21 +64,39 @@ class RankTable : public engine::Component {
   engine::Vec3 posOffset{0.f};
 };
 
+inline void Recorder::Bind(engine::Binder<Recorder>& b) {
+  b.Field(BIND(label));
+  b.Method(BIND(Ping));
+  b.Method(BIND(Take));
+}
+
+inline void Linker::Bind(engine::Binder<Linker>& b) {
+  b.Field(BIND(goTarget));
+  b.Field(BIND(transTarget));
+  b.Field(BIND(recorder));
+  b.Field(BIND(arrTargets));
+  b.Field(BIND(fltValue));
+}
+
+inline void Rank::Bind(engine::Binder<Rank>& b) {
+  b.Field(BIND(strName));
+  b.Field(BIND(intCombo));
+  b.Field(BIND(objBadge));
+}
+
+inline void RankTable::Bind(engine::Binder<RankTable>& b) {
+  b.Field(BIND(arrRanks));
+  b.Field(BIND(onRank));
+  b.Field(BIND(color));
+  b.Field(BIND(posOffset));
+}
+
 inline void RegisterFixtures() {
   auto& r = engine::TypeRegistry::Get();
-  r.Component<Recorder>("Recorder").Field("label", &Recorder::label).Method("Ping", &Recorder::Ping).Method("Take", &Recorder::Take);
-  r.Component<Linker>("Linker")
-      .Field("goTarget", &Linker::goTarget)
-      .Field("transTarget", &Linker::transTarget)
-      .Field("recorder", &Linker::recorder)
-      .Field("arrTargets", &Linker::arrTargets)
-      .Field("fltValue", &Linker::fltValue);
-  r.Record<Rank>("Rank").Field("strName", &Rank::strName).Field("intCombo", &Rank::intCombo).Field("objBadge", &Rank::objBadge);
-  r.Component<RankTable>("RankTable")
-      .Field("arrRanks", &RankTable::arrRanks)
-      .Field("onRank", &RankTable::onRank)
-      .Field("color", &RankTable::color)
-      .Field("posOffset", &RankTable::posOffset);
+  r.Register<Recorder>();
+  r.Register<Linker>();
+  r.Register<Rank>();
+  r.Register<RankTable>();
 }
 
 // A runtime with the fixtures registered and a clean journal.

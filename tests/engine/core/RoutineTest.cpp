@@ -11,6 +11,9 @@ using engine::GameObject;
 namespace {
 // Frames are 0.1 s; the runner notes the frame number at each step of its routine.
 struct Runner : engine::Component {
+  RUMBLE_TYPE(Runner, engine::Component)
+
+ public:
   std::vector<int> marks;
   bool flag = false;
   void Mark() { marks.push_back(engine::Time::frameCount()); }
@@ -65,8 +68,10 @@ struct EofWatcher : engine::Component {
   void LateUpdate() override { order->push_back("late-update"); }
 };
 
+void Runner::Bind(engine::Binder<Runner>& b) { b.Method(BIND(Tick)); }
+
 Runner& MakeRunner() {
-  engine::TypeRegistry::Get().Component<Runner>("Runner").Method("Tick", &Runner::Tick);
+  engine::TypeRegistry::Get().Register<Runner>();
   return GameObject::Create("runner").AddComponent<Runner>();
 }
 }  // namespace

@@ -27,6 +27,13 @@ struct BoundRecord {
   int intCombo = 0;
 };
 
+// A second class under a name already taken.
+namespace other {
+class BoundBase : public engine::Component {
+  RUMBLE_TYPE(BoundBase, engine::Component)
+};
+}  // namespace other
+
 // A base that never declared itself: deriving from it must not register silently.
 class UndeclaredBase : public engine::Component {};
 class OrphanChild : public UndeclaredBase {
@@ -45,6 +52,7 @@ void BoundChild::Bind(engine::Binder<BoundChild>& b) {
 }
 void BoundRecord::Bind(engine::Binder<BoundRecord>& b) { b.Field(BIND(intCombo)).Min(0); }
 void OrphanChild::Bind(engine::Binder<OrphanChild>&) {}
+void other::BoundBase::Bind(engine::Binder<other::BoundBase>&) {}
 
 TEST(TypeRegistry, RegisteringATypeRegistersItsBaseFirst) {
   engine::TypeRegistry registry;
@@ -68,6 +76,19 @@ TEST(TypeRegistry, ATypeWhoseBaseIsNotRegisteredFailsNamingBoth) {
     EXPECT_NE(what.find("UndeclaredBase"), std::string::npos) << what;
   }
   EXPECT_EQ(registry.Find("OrphanChild"), nullptr);
+}
+
+TEST(TypeRegistry, TwoClassesUnderOneNameFailNamingIt) {
+  engine::TypeRegistry registry;
+  const engine::TypeInfo& first = registry.Register<BoundBase>();
+  try {
+    registry.Register<other::BoundBase>();
+    FAIL() << "registering must throw";
+  } catch (const engine::RegistryError& e) {
+    EXPECT_NE(std::string(e.what()).find("BoundBase"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(registry.Find("BoundBase"), &first);
+  EXPECT_EQ(first.FindField("fltDelay")->unit, engine::FieldUnit::Seconds) << "the first description stays whole";
 }
 
 TEST(TypeRegistry, RegisteringAgainKeepsOneDescription) {

@@ -13,6 +13,8 @@ namespace motiontest {
 
 // What an image or a mesh renderer is to a fade: a colour to read and write.
 class FakeTint : public engine::Component, public engine::Tintable {
+  RUMBLE_TYPE(FakeTint, engine::Component)
+
  public:
   engine::Color tint = engine::Colors::White;
   engine::Color GetTint() const override { return tint; }
@@ -21,18 +23,23 @@ class FakeTint : public engine::Component, public engine::Tintable {
 
 // Counts calls from designer events and particle feedbacks.
 class ParticleSystem : public engine::Component {
+  RUMBLE_TYPE(ParticleSystem, engine::Component)
+
  public:
   int plays = 0;
   void Play() { ++plays; }
 };
+
+inline void FakeTint::Bind(engine::Binder<FakeTint>&) {}
+inline void ParticleSystem::Bind(engine::Binder<ParticleSystem>& b) { b.Method(BIND(Play)); }
 
 struct MotionTest {
   MotionTest() {
     engine::Log::SetEcho(false);
     auto& r = engine::TypeRegistry::Get();
     engine::RegisterMotionTypes(r);
-    r.Component<FakeTint>("FakeTint");
-    r.Component<ParticleSystem>("ParticleSystem").Method("Play", &ParticleSystem::Play);
+    r.Register<FakeTint>();
+    r.Register<ParticleSystem>();
   }
   ~MotionTest() { engine::Log::SetEcho(true); }
   void Frames(int n, float dt = 0.1f) { rt.TickFrames(n, dt); }

@@ -27,12 +27,15 @@
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 class Transform;
 
 class Animator : public Component {
+  RUMBLE_TYPE(Animator, Component)
+
  public:
   static constexpr int kMaxEventLoopsPerFrame = 4;
 

@@ -3,10 +3,12 @@
 // entered, every animated frame while it is current, and when it is left. The controller file names
 // behaviours by their registered type name; each Animator gets its own instances.
 //
-//   engine::RegisterStateBehaviour<AttackTypeRandomizerModule>("AttackTypeRandomizerModule");
-//   // optional designer fields, set per state in the controller file:
-//   registry.Record<AttackTypeRandomizerModule>("AttackTypeRandomizerModule")
-//       .Field("intTotalType", &AttackTypeRandomizerModule::intTotalType);
+//   class AttackTypeRandomizerModule : public engine::StateBehaviour {
+//    public:
+//     RUMBLE_RECORD(AttackTypeRandomizerModule)   // its designer fields bind as a record's
+//     int intTotalType = 2;
+//   };
+//   engine::RegisterStateBehaviour<AttackTypeRandomizerModule>(registry);
 //   // controller: "behaviours": ["AttackTypeRandomizerModule"] or
 //   //             "behaviours": [{"type": "AttackTypeRandomizerModule", "fields": {"intTotalType": 3}}]
 #include <functional>
@@ -58,10 +60,14 @@ class StateBehaviourRegistry {
   std::unordered_map<std::string, StateBehaviourType> types_;
 };
 
-template <class T> void RegisterStateBehaviour(const std::string& name) {
+// Registers a behaviour declared with RUMBLE_RECORD under its type name: how to make it, and its
+// designer fields as a record of the type registry (which it takes as `registry`).
+template <class T, class Registry> void RegisterStateBehaviour(Registry& registry) {
   static_assert(std::is_base_of_v<StateBehaviour, T>);
+  registry.template Register<T>();
   StateBehaviourRegistry::Get().Add(StateBehaviourType{
-      name, std::type_index(typeid(T)), [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); },
+      std::string(T::kTypeName), std::type_index(typeid(T)),
+      [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); },
       [](StateBehaviour& b) -> void* { return static_cast<T*>(&b); }});
 }
 

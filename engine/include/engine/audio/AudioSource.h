@@ -8,12 +8,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 class AudioDevice;
 
 class AudioSource : public Component {
+  RUMBLE_TYPE(AudioSource, Component)
+
  public:
   static constexpr int kMaxOneShots = 8;  // a ninth one-shot replaces the oldest
 

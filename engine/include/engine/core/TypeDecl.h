@@ -8,7 +8,8 @@ template <class T> class Binder;
 }  // namespace engine
 
 // Declares a registered component type inside its class: its designer name (the class name), its
-// base, and the Bind function that lists its fields and methods.
+// base, and the Bind function that lists its fields and methods. It leaves the access private, as
+// a class starts; a struct puts `public:` after it.
 #define RUMBLE_TYPE(Type, BaseType)                                  \
  public:                                                             \
   using Self = Type;                                                 \

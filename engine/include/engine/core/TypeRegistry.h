@@ -57,6 +57,8 @@ enum class FieldUnit {
   Count,
   Gems,
   Multiplier,
+  Pixels,       // screen pixels
+  CanvasUnits,  // units of the canvas's reference resolution
 };
 std::string_view FieldUnitName(FieldUnit unit);
 
@@ -109,18 +111,11 @@ struct TypeInfo {
 
 class TypeRegistry {
  public:
-  template <class T> class ComponentBuilder;
-  template <class T> class RecordBuilder;
-
   static TypeRegistry& Get();
 
   // Registers a type declared with RUMBLE_TYPE or RUMBLE_RECORD, its bases first. A base that is
   // not a registered type throws RegistryError naming both.
   template <class T> const TypeInfo& Register();
-
-  template <class T, class Base = engine::Component>
-  ComponentBuilder<T> Component(const std::string& name);
-  template <class T> RecordBuilder<T> Record(const std::string& name);
 
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
@@ -159,24 +154,6 @@ template <class A> auto ConvertArg(const Value& v) {
   else return ValueToString(v);
 }
 }  // namespace detail
-
-template <class T, class Base>
-TypeRegistry::ComponentBuilder<T> TypeRegistry::Component(const std::string& name) {
-  static_assert(std::is_base_of_v<engine::Component, T>);
-  const TypeInfo* base = std::is_same_v<Base, engine::Component> ? nullptr : Find<Base>();
-  if (!std::is_same_v<Base, engine::Component> && !base)
-    throw RegistryError(name + ": its base " + detail::TypeDisplayName(typeid(Base)) + " is not registered yet");
-  TypeInfo& info = Add(name, std::type_index(typeid(T)), base);
-  if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-    info.create = [] { return std::unique_ptr<engine::Component>(std::make_unique<T>()); };
-  return ComponentBuilder<T>(info);
-}
-
-template <class T> TypeRegistry::RecordBuilder<T> TypeRegistry::Record(const std::string& name) {
-  TypeInfo& info = Add(name, std::type_index(typeid(T)), nullptr);
-  info.isRecord = true;
-  return RecordBuilder<T>(info);
-}
 
 namespace detail {
 template <class F> struct FieldNumbers {
@@ -274,39 +251,6 @@ template <class T> class Binder {
     else
       return *static_cast<T*>(o);
   }
-  TypeInfo& info_;
-};
-
-// The older chained form, kept while types move to their own Bind functions.
-template <class T> class TypeRegistry::ComponentBuilder {
- public:
-  explicit ComponentBuilder(TypeInfo& info) : info_(info) {}
-
-  template <class Owner, class F> ComponentBuilder& Field(const std::string& name, F Owner::*member) {
-    Binder<T>(info_).Field(name, member);
-    return *this;
-  }
-  template <class Fn> ComponentBuilder& Method(const std::string& name, Fn fn) {
-    Binder<T>(info_).Method(name, fn);
-    return *this;
-  }
-
-  TypeInfo& info() { return info_; }
-
- private:
-  TypeInfo& info_;
-};
-
-template <class T> class TypeRegistry::RecordBuilder {
- public:
-  explicit RecordBuilder(TypeInfo& info) : info_(info) {}
-
-  template <class Owner, class F> RecordBuilder& Field(const std::string& name, F Owner::*member) {
-    Binder<T>(info_).Field(name, member);
-    return *this;
-  }
-
- private:
   TypeInfo& info_;
 };
 

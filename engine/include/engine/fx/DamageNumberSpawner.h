@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ struct DamageNumber {
 };
 
 class DamageNumberSpawner : public Component {
+  RUMBLE_TYPE(DamageNumberSpawner, Component)
+
  public:
   float fltRiseSpeed = 1.5f;  // world units per second
   float fltLifetime = 1.f;    // seconds until a number is gone

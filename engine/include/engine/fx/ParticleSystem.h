@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/fx/ParticleBuffer.h"
 #include "engine/fx/ParticleTypes.h"
 
@@ -24,6 +25,8 @@ namespace engine {
 class FxSystem;
 
 class ParticleSystem : public Component {
+  RUMBLE_TYPE(ParticleSystem, Component)
+
  public:
   // Designer settings.
   float duration = 1.f;  // seconds per cycle

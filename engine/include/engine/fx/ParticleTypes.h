@@ -6,6 +6,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ struct FloatRange {
 
 // `count` particles at once, `time` seconds into each cycle.
 struct ParticleBurst {
+  RUMBLE_RECORD(ParticleBurst)
   float time = 0.f;  // seconds
   int count = 10;
 };
@@ -36,6 +38,7 @@ struct ParticleBurst {
 // Where particles start and which way they fly, in the emitter's local space. A sphere throws
 // them outward from inside its volume; a cone and a box throw them along the local +Z (forward).
 struct ParticleShape {
+  RUMBLE_RECORD(ParticleShape)
   ParticleShapeType type = ParticleShapeType::Sphere;
   float radius = 0.5f;         // world units (sphere, cone base)
   float angle = 25.f;          // degrees, the cone's half-opening
@@ -44,6 +47,7 @@ struct ParticleShape {
 
 // A multiplier that goes from `start` at birth to `end` at death.
 struct LifetimeFloat {
+  RUMBLE_RECORD(LifetimeFloat)
   float start = 1.f;
   float end = 1.f;
   float Evaluate(float t) const { return start + (end - start) * t; }
@@ -51,6 +55,7 @@ struct LifetimeFloat {
 
 // A colour multiplier that goes from `start` at birth to `end` at death.
 struct LifetimeColor {
+  RUMBLE_RECORD(LifetimeColor)
   Color start = Colors::White;
   Color end = Colors::White;
   Color Evaluate(float t) const { return Color::Lerp(start, end, t); }

@@ -20,6 +20,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/motion/Tween.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class GameObject;
 enum class FeedbackKind { Shake, Flash, Sound, PunchScale, SetActive, Particles };
 
 struct FeedbackEntry {
+  RUMBLE_RECORD(FeedbackEntry)
   FeedbackKind kind = FeedbackKind::Shake;
   float delay = 0.f;          // seconds after PlayFeedbacks
   float duration = 0.2f;      // seconds (shake, flash, punchScale)
@@ -59,6 +61,8 @@ template <> struct FieldCodec<FeedbackEntry> {
 };
 
 class FeedbackPlayer : public Component {
+  RUMBLE_TYPE(FeedbackPlayer, Component)
+
  public:
   std::vector<FeedbackEntry> feedbacks;
   float intensity = 1.f;  // multiplies shake amplitudes and flash alphas

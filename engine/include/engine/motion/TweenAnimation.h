@@ -21,6 +21,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 
@@ -42,6 +43,8 @@ template <> struct FieldCodec<TweenKind> {
 enum class TweenOp { Play, PlayForward, PlayBackwards, Pause, Rewind, SmoothRewind, Restart, Complete };
 
 class TweenAnimation : public Component {
+  RUMBLE_TYPE(TweenAnimation, Component)
+
  public:
   TweenKind animationType = TweenKind::LocalMove;
   Ref<GameObject> target;        // what moves; empty: this object

@@ -11,6 +11,7 @@
 // body (two static solids, or a kinematic body against a static solid, never touch).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/physics/Bounds.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ namespace engine {
 class Rigidbody;
 
 class Collider : public Component {
+  RUMBLE_TYPE(Collider, Component)
+
  public:
   // A shape in world space after the object's world scale (world units).
   struct WorldShape {

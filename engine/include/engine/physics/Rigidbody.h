@@ -10,6 +10,7 @@
 // as it is when they are made, so setting `mass` and then pushing gives the push for the new mass.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ enum class ForceMode {
 };
 
 class Rigidbody : public Component {
+  RUMBLE_TYPE(Rigidbody, Component)
+
  public:
   float mass = 1.f;          // kilograms
   float drag = 0.f;          // share of the linear velocity lost per second

@@ -4,10 +4,13 @@
 // enabled camera. Screen points are pixels with the origin at the bottom-left of the screen.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 class Camera : public Component {
+  RUMBLE_TYPE(Camera, Component)
+
  public:
   float fieldOfView = 60.f;    // vertical, degrees
   float nearClipPlane = 0.3f;  // world units

@@ -4,10 +4,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 class CameraFollow : public Component {
+  RUMBLE_TYPE(CameraFollow, Component)
+
  public:
   Ref<GameObject> target;
   Vec3 offset{0.f, 9.f, -7.f};  // world units from the target to the camera

@@ -4,10 +4,13 @@
 // groundColor. When there is no light, a soft default from above is used.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 class Light : public Component {
+  RUMBLE_TYPE(Light, Component)
+
  public:
   Color color = Colors::White;
   float intensity = 1.f;                    // multiplier of color

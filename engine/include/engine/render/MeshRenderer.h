@@ -5,11 +5,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/motion/Tintable.h"
 
 namespace engine {
 
 class MeshRenderer : public Component, public Tintable {
+  RUMBLE_TYPE(MeshRenderer, Component)
+
  public:
   std::string mesh = "box";      // a MeshLibrary name: box, sphere, capsule, cylinder, plane, quad, ...
   Color color = Colors::White;   // base colour; alpha is used when transparent

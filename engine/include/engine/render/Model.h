@@ -5,10 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 class Model : public Component {
+  RUMBLE_TYPE(Model, Component)
+
  public:
   std::string recipe = "fighter";  // content/models/<recipe>.json
   bool shadow = true;              // adds a BlobShadow to the object

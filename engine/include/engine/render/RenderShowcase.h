@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ class ParticleSystem;
 class Slider;
 
 class RenderShowcase : public Component {
+  RUMBLE_TYPE(RenderShowcase, Component)
+
  public:
   Ref<Slider> slider;
   Ref<Button> button;

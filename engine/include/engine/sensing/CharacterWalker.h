@@ -21,6 +21,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sensing/WalkerInput.h"
@@ -28,6 +29,8 @@
 namespace engine {
 
 class CharacterWalker : public Component {
+  RUMBLE_TYPE(CharacterWalker, Component)
+
  public:
   float movementSpeed = 5.f;          // world units per second at full input
   float jumpSpeed = 5.f;              // world units per second, upward, when jumping

@@ -12,12 +12,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 class DetectionSensor : public Component, public PhysicsStepListener {
+  RUMBLE_TYPE(DetectionSensor, Component)
+
  public:
   float radius = 5.f;  // world units
   LayerMask layerMask;  // every layer by default

@@ -9,10 +9,13 @@
 // earlier ones and children on top of their parent.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 class Canvas : public Component {
+  RUMBLE_TYPE(Canvas, Component)
+
  public:
   Vec2 referenceResolution{1080.f, 1920.f};  // canvas units
   float matchWidthOrHeight = 0.5f;           // 0 width ... 1 height

@@ -3,12 +3,15 @@
 // that is not interactable makes every Selectable below it non-interactable; a group that does
 // not block raycasts lets pointer hits pass through every graphic below it.
 #include "engine/core/Component.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 class GameObject;
 
 class CanvasGroup : public Component {
+  RUMBLE_TYPE(CanvasGroup, Component)
+
  public:
   float alpha = 1.f;  // 0..1
   bool interactable = true;

@@ -1,10 +1,12 @@
 #pragma once
 // ColorBlock: the tints a Selectable puts on its target graphic in each state.
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 
 namespace engine {
 
 struct ColorBlock {
+  RUMBLE_RECORD(ColorBlock)
   Color normalColor = Colors::White;
   Color highlightedColor{0.96f, 0.96f, 0.96f, 1.f};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.f};

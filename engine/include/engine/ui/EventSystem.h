@@ -18,11 +18,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
 class EventSystem : public Component {
+  RUMBLE_TYPE(EventSystem, Component)
+
  public:
   float pixelDragThreshold = 10.f;  // pixels
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -56,11 +57,14 @@ template <> struct FieldCodec<TriggerEvent> {
 };
 
 struct EventTriggerEntry {
+  RUMBLE_RECORD(EventTriggerEntry)
   EventTriggerType eventID = EventTriggerType::PointerClick;
   TriggerEvent callback;
 };
 
 class EventTrigger : public Component, public PointerHandler {
+  RUMBLE_TYPE(EventTrigger, Component)
+
  public:
   std::vector<EventTriggerEntry> triggers;
 

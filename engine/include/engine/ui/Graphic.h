@@ -5,6 +5,7 @@
 // colour tweens drive the colour through Tintable.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/motion/Tintable.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ class RectTransform;
 class Canvas;
 
 class Graphic : public Component, public Tintable {
+  RUMBLE_TYPE(Graphic, Component)
+
  public:
   Color color = Colors::White;
   bool raycastTarget = true;  // pointer hits stop here (and go to the handlers above)

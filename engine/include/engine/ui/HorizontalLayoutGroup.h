@@ -1,10 +1,13 @@
 #pragma once
 // HorizontalLayoutGroup: a LayoutGroup that lays its children out left to right.
+#include "engine/core/TypeDecl.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
 class HorizontalLayoutGroup : public LayoutGroup {
+  RUMBLE_TYPE(HorizontalLayoutGroup, LayoutGroup)
+
  public:
   bool isVertical() const override { return false; }
 };

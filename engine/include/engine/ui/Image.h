@@ -2,14 +2,13 @@
 // Image: a sprite (or a plain quad when it has none) filling its rectangle. A filled image shows
 // only part of itself: fillAmount 0..1 of the rectangle, cut horizontally, vertically or as a
 // clock hand sweeping around the centre (radial 360) from the fill origin.
+#include "engine/core/TypeDecl.h"
 #include "engine/input/Rect.h"
 #include "engine/ui/EnumCodec.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SpriteRef.h"
 
 namespace engine {
-
-struct UiRegistration;  // registers the private fields below
 
 enum class ImageType { Simple = 0, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
@@ -21,6 +20,8 @@ ENGINE_UI_NAMED_ENUM_CODEC(ImageType, ImageTypeNames);
 ENGINE_UI_NAMED_ENUM_CODEC(FillMethod, FillMethodNames);
 
 class Image : public Graphic {
+  RUMBLE_TYPE(Image, Graphic)
+
  public:
   SpriteRef sprite;
   ImageType type = ImageType::Simple;
@@ -38,7 +39,6 @@ class Image : public Graphic {
   Rect visibleLocalRect() const;
 
  private:
-  friend struct UiRegistration;
   float fillAmount_ = 1.f;
 };
 

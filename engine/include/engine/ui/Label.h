@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeDecl.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
@@ -19,6 +20,8 @@ std::span<const detail::EnumName> TextOverflowNames();
 ENGINE_UI_NAMED_ENUM_CODEC(TextOverflow, TextOverflowNames);
 
 class Label : public Graphic {
+  RUMBLE_TYPE(Label, Graphic)
+
  public:
   std::string text;  // UTF-8
   float fontSize = 36.f;  // canvas units (line height)

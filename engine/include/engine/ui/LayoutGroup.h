@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
@@ -22,10 +23,13 @@ namespace engine {
 class RectTransform;
 
 struct RectOffset {
+  RUMBLE_RECORD(RectOffset)
   float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;  // canvas units
 };
 
 class LayoutGroup : public Component {
+  RUMBLE_TYPE(LayoutGroup, Component)
+
  public:
   RectOffset padding;
   float spacing = 0.f;  // canvas units

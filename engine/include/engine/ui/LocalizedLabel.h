@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/data/Localization.h"
 #include "engine/ui/EnumCodec.h"
 
@@ -16,6 +17,8 @@ std::span<const detail::EnumName> TextIdNames();
 ENGINE_UI_NAMED_ENUM_CODEC(TextId, TextIdNames);
 
 class LocalizedLabel : public Component {
+  RUMBLE_TYPE(LocalizedLabel, Component)
+
  public:
   TextId textId = TextId::Watchad;  // in scene files, the id's name ("Stage") or its number
 

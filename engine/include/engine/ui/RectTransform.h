@@ -19,6 +19,7 @@
 // the screen at one pixel per unit.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/input/Rect.h"
 #include "engine/ui/UiMatrix.h"
 
@@ -29,6 +30,8 @@ class CanvasGroup;
 class Graphic;
 
 class RectTransform final : public Component {
+  RUMBLE_TYPE(RectTransform, Component)
+
  public:
   enum class Axis { Horizontal, Vertical };
   enum class Edge { Left, Right, Top, Bottom };

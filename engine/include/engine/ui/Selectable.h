@@ -5,6 +5,7 @@
 // its own flag, by being disabled, or through a CanvasGroup above).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EnumCodec.h"
 #include "engine/ui/PointerHandler.h"
@@ -19,6 +20,8 @@ std::span<const detail::EnumName> SelectableTransitionNames();
 ENGINE_UI_NAMED_ENUM_CODEC(SelectableTransition, SelectableTransitionNames);
 
 class Selectable : public Component, public PointerHandler {
+  RUMBLE_TYPE(Selectable, Component)
+
  public:
   enum class State { Normal, Highlighted, Pressed, Disabled };
 

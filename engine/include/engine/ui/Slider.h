@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -17,9 +18,10 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 std::span<const detail::EnumName> SliderDirectionNames();
 ENGINE_UI_NAMED_ENUM_CODEC(SliderDirection, SliderDirectionNames);
 
-struct UiRegistration;  // registers the private fields below
 
 class Slider : public Selectable {
+  RUMBLE_TYPE(Slider, Selectable)
+
  public:
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
@@ -49,7 +51,6 @@ class Slider : public Selectable {
   void OnSelectablePointer(EventTriggerType kind, PointerEventData& data) override;
 
  private:
-  friend struct UiRegistration;
   void Set(float v, bool notify);
   void SetFromPointer(const PointerEventData& data);
   float value_ = 0.f;

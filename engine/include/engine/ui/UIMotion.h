@@ -21,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/TypeDecl.h"
 #include "engine/ui/EnumCodec.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ ENGINE_UI_NAMED_ENUM_CODEC(UIMotionEase, UIMotionEaseNames);
 float EvaluateUIMotionEase(UIMotionEase ease, float t);
 
 struct UIMotionKeyframe {
+  RUMBLE_RECORD(UIMotionKeyframe)
   Vec2 anchoredPosition{0.f};  // canvas units
   Vec3 scale{1.f};
   float rotation = 0.f;        // degrees about Z
@@ -45,6 +47,8 @@ struct UIMotionKeyframe {
 };
 
 class UIMotion : public Component {
+  RUMBLE_TYPE(UIMotion, Component)
+
  public:
   std::vector<UIMotionKeyframe> keyframes;
   UIMotionWrapMode wrapMode = UIMotionWrapMode::Once;

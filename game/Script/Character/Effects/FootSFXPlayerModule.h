@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Module {
 
 class FootSFXPlayerModule : public engine::Component {
+  RUMBLE_TYPE(FootSFXPlayerModule, engine::Component)
+
  public:
   float fltMinPitch = 1.f;
   float fltMaxPitch = 1.f;

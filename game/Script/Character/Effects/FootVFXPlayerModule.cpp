@@ -1,8 +1,16 @@
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 
 namespace Vesk::Module {
+
+void FootVFXPlayerModule::Bind(engine::Binder<FootVFXPlayerModule>& b) {
+  b.Field(BIND(vfxFootLeft));
+  b.Field(BIND(vfxFootRight));
+  b.Method(BIND(OnLeftFoot));
+  b.Method(BIND(OnRightFoot));
+}
 
 void FootVFXPlayerModule::OnLeftFoot() {
   if (vfxFootLeft) vfxFootLeft->Play();

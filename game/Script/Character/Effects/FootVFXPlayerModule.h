@@ -1,10 +1,13 @@
 #pragma once
 // FootVFXPlayerModule: footstep dust, called by the walk animation at each footfall.
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Module {
 
 class FootVFXPlayerModule : public engine::Component {
+  RUMBLE_TYPE(FootVFXPlayerModule, engine::Component)
+
  public:
   engine::Ref<engine::ParticleSystem> vfxFootLeft;
   engine::Ref<engine::ParticleSystem> vfxFootRight;

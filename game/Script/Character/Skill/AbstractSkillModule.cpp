@@ -5,9 +5,23 @@
 #include "Script/UI/PowerUpSmallIcon.h"
 #include "Script/UI/SmallIconManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/sensing/DetectionSensor.h"
 
 namespace Vesk::Gameplay {
+
+void AbstractSkillModule::Bind(engine::Binder<AbstractSkillModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(attackChecker));
+  b.Field(BIND(sensor));
+  b.Field(BIND(doHidePlayerHUD));
+  b.Field(BIND(fltChance)).Min(0);
+}
+
+void AbstractSkillModule::CheckChanceIsPercent(const AbstractSkillModule& skill, std::vector<std::string>& problems) {
+  if (skill.fltChance > 100.f)
+    problems.push_back("fltChance " + std::to_string(skill.fltChance) + " is a chance in percent, above 100");
+}
 
 void AbstractSkillModule::Start() {
   // Icons are matched by name: the skill object's name contains its icon's name.

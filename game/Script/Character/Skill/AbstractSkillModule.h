@@ -1,7 +1,11 @@
 #pragma once
 // AbstractSkillModule: the base of every skill, the player's and the enemies'. A skill tells its
 // attack driver whether it has a target and whether it fires now, and runs its own start and end.
+#include <string>
+#include <vector>
+
 #include "Script/EngineFwd.h"
+#include "engine/core/TypeDecl.h"
 
 class PowerUpSmallIcon;
 
@@ -10,6 +14,8 @@ namespace Vesk::Gameplay {
 class AttackCheckerModule;
 
 class AbstractSkillModule : public engine::Component {
+  RUMBLE_TYPE(AbstractSkillModule, engine::Component)
+
  public:
   engine::Ref<AttackCheckerModule> attackChecker;  // the driver that owns the skill
   engine::Ref<engine::DetectionSensor> sensor;     // optional own target sensor
@@ -27,6 +33,8 @@ class AbstractSkillModule : public engine::Component {
   virtual void TriggerEndSkill();
 
  protected:
+  // The rule of skills whose fltChance is rolled as a chance in percent: it lies within 0..100.
+  static void CheckChanceIsPercent(const AbstractSkillModule& skill, std::vector<std::string>& problems);
   // Shows a cool-down fill on the icon, kept within 0..1 whatever the ratio's period was.
   void SetIconCooldown(float ratio);
   // Player skills mark their attack as critical when they start.

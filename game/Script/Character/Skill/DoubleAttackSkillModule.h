@@ -3,10 +3,13 @@
 #include <string>
 
 #include "Script/Character/Skill/AbstractSkillModule.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class DoubleAttackSkillModule : public AbstractSkillModule {
+  RUMBLE_TYPE(DoubleAttackSkillModule, AbstractSkillModule)
+
  public:
   engine::Ref<engine::Animator> animator;
   std::string strTrigger;

@@ -3,9 +3,23 @@
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 
 namespace Vesk::Gameplay {
+
+void DragonJumpSkillModule::Bind(engine::Binder<DragonJumpSkillModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(fltPowerMultiplier)).Unit(Multiplier).Min(0);
+  b.Field(BIND(vfx));
+  b.Field(BIND(vfxText));
+  b.Field(BIND(status));
+  b.Field(BIND(animator));
+  b.Field(BIND(strTrigger));
+  b.Field(BIND(isSureChance));
+  b.Method(BIND(UpgradeSkill));
+  b.Check(CheckChanceIsPercent);
+}
 
 void DragonJumpSkillModule::Start() {
   AbstractSkillModule::Start();

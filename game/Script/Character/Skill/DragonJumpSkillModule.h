@@ -4,12 +4,15 @@
 #include <string>
 
 #include "Script/Character/Skill/AbstractSkillModule.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class CharacterStatusModule;
 
 class DragonJumpSkillModule : public AbstractSkillModule {
+  RUMBLE_TYPE(DragonJumpSkillModule, AbstractSkillModule)
+
  public:
   float fltPowerMultiplier = 100.f;  // times the fighter's power while the uppercut runs
   engine::Ref<engine::ParticleSystem> vfx;

@@ -3,9 +3,22 @@
 #include "Script/Character/AttackCheckerModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 
 namespace Vesk::Gameplay {
+
+void MillionPunchSkillModule::Bind(engine::Binder<MillionPunchSkillModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(intPunchEvery)).Unit(Count).Min(0);
+  b.Field(BIND(fltSkillLong)).Unit(Seconds).Min(0);
+  b.Field(BIND(vfx));
+  b.Field(BIND(animator));
+  b.Field(BIND(strSkillCheck));
+  b.Field(BIND(canBeActivate));
+  b.Method(BIND(ResetCount));
+  b.Method(BIND(OnEndSkill));
+}
 
 void MillionPunchSkillModule::Update() {
   if (fltTimer > 0.f)

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "Script/Character/Skill/AbstractSkillModule.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class MillionPunchSkillModule : public AbstractSkillModule {
+  RUMBLE_TYPE(MillionPunchSkillModule, AbstractSkillModule)
+
  public:
   int intPunchEvery = 30;     // asks between two flurries before level bonuses
   float fltSkillLong = 1.f;   // seconds

@@ -6,9 +6,28 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 
 namespace Vesk::Gameplay {
+
+void TornadoPunchSkillModule::Bind(engine::Binder<TornadoPunchSkillModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(fltBaseDelay)).Unit(Seconds).Min(0);
+  b.Field(BIND(fltSkillLong)).Unit(Seconds).Min(0);
+  b.Field(BIND(fltStunLong)).Unit(Seconds).Min(0);
+  b.Field(BIND(status));
+  b.Field(BIND(animator));
+  b.Field(BIND(strSkillCheck));
+  b.Field(BIND(strStunStopTrigger));
+  b.Field(BIND(vfxStun));
+  b.Field(BIND(vfxSkill));
+  b.Field(BIND(audio));
+  b.Field(BIND(canBeActivate));
+  b.Method(BIND(ResetCount));
+  b.Method(BIND(OnStunPhase));
+  b.Method(BIND(OnEndSkill));
+}
 
 void TornadoPunchSkillModule::Start() {
   AbstractSkillModule::Start();

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "Script/Character/Skill/AbstractSkillModule.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class CharacterStatusModule;
 
 class TornadoPunchSkillModule : public AbstractSkillModule {
+  RUMBLE_TYPE(TornadoPunchSkillModule, AbstractSkillModule)
+
  public:
   float fltBaseDelay = 2.f;   // seconds of cool-down before level bonuses
   float fltSkillLong = 1.f;   // seconds of spin

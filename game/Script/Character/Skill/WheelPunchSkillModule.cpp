@@ -4,9 +4,24 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 
 namespace Vesk::Gameplay {
+
+void WheelPunchSkillModule::Bind(engine::Binder<WheelPunchSkillModule>& b) {
+  using enum engine::FieldUnit;
+  b.Field(BIND(fltBaseDelay)).Unit(Seconds).Min(0);
+  b.Field(BIND(fltSkillLong)).Unit(Seconds).Min(0);
+  b.Field(BIND(fltSpeedIncrease)).Unit(WorldUnitsPerSecond).Min(0);
+  b.Field(BIND(status));
+  b.Field(BIND(animator));
+  b.Field(BIND(strSkillCheck));
+  b.Field(BIND(vfx));
+  b.Field(BIND(canBeActivate));
+  b.Method(BIND(ResetCount));
+  b.Method(BIND(OnEndSkill));
+}
 
 void WheelPunchSkillModule::Start() {
   AbstractSkillModule::Start();

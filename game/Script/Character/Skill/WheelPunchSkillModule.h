@@ -3,12 +3,15 @@
 #include <string>
 
 #include "Script/Character/Skill/AbstractSkillModule.h"
+#include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class CharacterStatusModule;
 
 class WheelPunchSkillModule : public AbstractSkillModule {
+  RUMBLE_TYPE(WheelPunchSkillModule, AbstractSkillModule)
+
  public:
   float fltBaseDelay = 30.f;      // seconds of cool-down before level bonuses
   float fltSkillLong = 1.f;       // seconds
