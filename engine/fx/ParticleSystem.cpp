@@ -61,17 +61,6 @@ Emission SampleShape(const ParticleShape& shape, std::uint32_t& s) {
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
-namespace detail {
-// A range drawn per particle holds two numbers, both checked against the field's bounds.
-template <> struct FieldNumbers<FloatRange> {
-  static constexpr bool any = true;
-  static void Each(const FloatRange& v, const std::function<void(double)>& fn) {
-    fn(v.min);
-    fn(v.max);
-  }
-};
-}  // namespace detail
-
 void ParticleSystem::Bind(Binder<ParticleSystem>& b) {
   using enum FieldUnit;
   b.Field(BIND(duration)).Unit(Seconds).Min(0);

@@ -27,6 +27,21 @@ struct BoundRecord {
   int intCombo = 0;
 };
 
+// A value type that lists its own numbers, like a range drawn per particle.
+struct Span {
+  float lo = 0.f, hi = 0.f;
+  template <class Fn> void ForEachNumber(const Fn& fn) const {
+    fn(lo);
+    fn(hi);
+  }
+};
+class SpanHolder : public engine::Component {
+  RUMBLE_TYPE(SpanHolder, engine::Component)
+
+ public:
+  Span lifetime;  // seconds
+};
+
 // A second class under a name already taken.
 namespace other {
 class BoundBase : public engine::Component {
@@ -52,6 +67,7 @@ void BoundChild::Bind(engine::Binder<BoundChild>& b) {
 }
 void BoundRecord::Bind(engine::Binder<BoundRecord>& b) { b.Field(BIND(intCombo)).Min(0); }
 void OrphanChild::Bind(engine::Binder<OrphanChild>&) {}
+void SpanHolder::Bind(engine::Binder<SpanHolder>& b) { b.Field(BIND(lifetime)).Min(0); }
 void other::BoundBase::Bind(engine::Binder<other::BoundBase>&) {}
 
 TEST(TypeRegistry, RegisteringATypeRegistersItsBaseFirst) {
@@ -113,6 +129,17 @@ TEST(TypeRegistry, FieldsCarryUnitRangeAndTheirNumbers) {
   chances->numbers(static_cast<engine::Component*>(&object), [&](double v) { seen.push_back(v); });
   EXPECT_EQ(seen, (std::vector<double>{5.0, 250.0}));
   EXPECT_FALSE(child.FindField("intCount")->min.has_value());
+}
+
+TEST(TypeRegistry, AValueTypeThatListsItsNumbersHasThemChecked) {
+  engine::TypeRegistry registry;
+  const engine::FieldInfo* lifetime = registry.Register<SpanHolder>().FindField("lifetime");
+  ASSERT_TRUE(lifetime && lifetime->numbers);
+  SpanHolder holder;
+  holder.lifetime = {-3.f, 2.f};
+  std::vector<double> seen;
+  lifetime->numbers(static_cast<engine::Component*>(&holder), [&](double v) { seen.push_back(v); });
+  EXPECT_EQ(seen, (std::vector<double>{-3.0, 2.0}));
 }
 
 TEST(TypeRegistry, RecordsRegisterWithoutAFactory) {

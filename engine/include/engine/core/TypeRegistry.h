@@ -174,6 +174,14 @@ struct FieldNumbers<std::vector<F>> {
   }
 };
 
+// A value type of its own holds numbers when it lists them: void ForEachNumber(fn) const.
+template <class F>
+  requires requires(const F& v, const std::function<void(double)>& fn) { v.ForEachNumber(fn); }
+struct FieldNumbers<F> {
+  static constexpr bool any = true;
+  static void Each(const F& v, const std::function<void(double)>& fn) { v.ForEachNumber(fn); }
+};
+
 template <class T> concept Bindable = requires {
   typename T::Self;
   requires std::is_same_v<typename T::Self, T>;

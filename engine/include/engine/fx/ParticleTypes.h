@@ -26,6 +26,11 @@ struct FloatRange {
   constexpr FloatRange() = default;
   constexpr FloatRange(float v) : min(v), max(v) {}
   constexpr FloatRange(float lo, float hi) : min(lo), max(hi) {}
+  // Both ends are checked against the bounds of the field that holds the range.
+  template <class Fn> void ForEachNumber(const Fn& fn) const {
+    fn(static_cast<double>(min));
+    fn(static_cast<double>(max));
+  }
 };
 
 // `count` particles at once, `time` seconds into each cycle.
