@@ -1,7 +1,11 @@
 // rumble: the game. Without arguments it plays in a window from the title scene.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ContentValidator.h"
 #include "AllTypes.h"
@@ -26,9 +30,32 @@ struct Options {
   std::string lang;
 };
 
-int Fail(const std::string& message) {
+// Every usage error is one line and exit status 1.
+int Fail(std::string message) {
+  for (char& c : message)
+    if (c == '\n') c = ' ';
   std::fprintf(stderr, "rumble: %s\n", message.c_str());
   return 1;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string all;
+  for (const std::string& n : names) all += (all.empty() ? "" : ", ") + n;
+  return all.empty() ? "(none)" : all;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The scene names of the build list, and a suggestion for a name that differs only by case.
+std::string UnknownScene(const std::string& scene, const std::vector<std::string>& buildList) {
+  std::string message = "scene '" + scene + "' is not in the build list";
+  for (const std::string& name : buildList)
+    if (SameIgnoringCase(name, scene)) message += " (did you mean '" + name + "'?)";
+  return message + "; it has " + Joined(buildList);
 }
 
 // Saved progress goes to --store, or to the user's data folder when playing; a headless run
@@ -72,8 +99,18 @@ int Play(engine::Runtime& runtime, const Options& options) {
     if (scenes.buildList().empty()) return Fail(options.content + "/build.json lists no scene");
     scene = scenes.buildList().front();
   }
+  const auto loading = std::chrono::steady_clock::now();
+  const auto& list = scenes.buildList();
+  if (std::find(list.begin(), list.end(), scene) == list.end()) return Fail(UnknownScene(scene, list));
+  if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
-  return engine::RunApp(runtime, options.app);
+  engine::AppOptions app = options.app;
+  app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
+  const int status = engine::RunApp(runtime, app);
+  if (status == 0 && app.headless)
+    std::printf("rumble: '%s' ran %d frames headless, %.1f s of game time\n", scene.c_str(),
+                runtime.clock().frameCount, static_cast<double>(runtime.clock().time));
+  return status;
 }
 
 }  // namespace
@@ -83,15 +120,35 @@ int main(int argc, char** argv) {
   Options o;
   app.add_flag("--headless", o.app.headless, "run without window or sound at a fixed frame time");
   app.add_option("--scene", o.scene, "scene to start in (default: the first of the build list)");
-  app.add_option("--frames", o.app.frames, "number of frames to run, then exit")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", o.app.frames, "number of frames to run, then exit")
+      ->check(CLI::Validator(
+          [](std::string& value) {
+            int n = -1;
+            const bool whole = std::sscanf(value.c_str(), "%d", &n) == 1 && std::to_string(n) == value;
+            return whole && n >= 0 ? std::string() : "'" + value + "' is not a frame count (a whole number, 0 or more)";
+          },
+          "FRAMES"));
   app.add_option("--seed", o.seed, "seed of the random generator");
   app.add_option("--content", o.content, "content folder")->check(CLI::ExistingDirectory);
   app.add_option("--store", o.store, "settings database file");
   app.add_option("--lang", o.lang, "language: en, fr, de, it or es");
   app.add_option("--screenshot", o.app.screenshotPath, "write the last frame to this PNG file");
   app.add_option("--safe-area", o.app.safeArea, "simulate a notch: the screen's safe area");
+  app.add_flag("--timings", o.app.timings, "print the scene load, window opening and first frame in ms");
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
-  CLI11_PARSE(app, argc, argv);
+  app.set_help_flag();
+  bool help = false;
+  app.add_flag("-h,--help", help, "print this help, with the scenes of the build list, and exit");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return Fail(e.what());
+  }
+  if (help) {
+    engine::Runtime runtime({o.content, true});
+    std::printf("%s\nScenes (--scene): %s\n", app.help().c_str(), Joined(runtime.sceneManager().buildList()).c_str());
+    return 0;
+  }
 
   engine::Random::Seed(o.seed);
   if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");

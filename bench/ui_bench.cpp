@@ -96,6 +96,19 @@ void BM_LayoutAndRouteTap(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutAndRouteTap);
 
+// A frame of the event pass while the pointer rests: nothing changed, nothing to route.
+void BM_EventPassWithoutInput(benchmark::State& state) {
+  Hud hud;
+  auto& ui = engine::UiSystem::Ensure();
+  engine::Input::BeginFrame();
+  ui.BeginFrame();
+  for (auto _ : state) {
+    engine::Input::BeginFrame();
+    ui.BeginFrame();
+  }
+}
+BENCHMARK(BM_EventPassWithoutInput);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -64,6 +64,11 @@ void Animator::Rebuild() {
       behaviours_[s].push_back(std::move(made));
     }
   bindings_.clear();
+  // Every state's clip gets its binding list now; the paths are resolved when it first plays
+  // (objects may still be added below), into the room kept here, so that a skill's first swing
+  // mid-fight allocates nothing.
+  for (const AnimatorState& st : c.states)
+    if (st.clip) bindings_[st.clip.get()].reserve(st.clip->tracks.size());
   state_ = c.defaultState;
   seconds_ = 0.f;
   fresh_ = true;
@@ -291,7 +296,8 @@ void Animator::FireEvents(float from, float to) {
 
 std::vector<Ref<Transform>>& Animator::Bindings(const AnimationClip& clip) {
   auto [it, added] = bindings_.try_emplace(&clip);
-  if (added) {
+  if (it->second.size() != clip.tracks.size()) {
+    it->second.clear();
     for (const ClipTrack& track : clip.tracks) {
       Transform* t = track.path.empty() ? &transform() : transform().Find(track.path);
       if (!t) Warn("path:" + track.path, "clip '" + clip.name + "' keys '" + track.path + "', which is not below this object");

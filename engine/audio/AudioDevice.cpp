@@ -239,7 +239,6 @@ void AudioDevice::UpdateListener() {
 
 void AudioDevice::BeginFrame() {
   backend_->Advance(Runtime::Current().clock().unscaledDeltaTime);
-  RefreshSettings();
 }
 
 // After LateUpdate: ended voices free their slots; the others take up their source's volume,

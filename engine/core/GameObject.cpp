@@ -64,9 +64,7 @@ void GameObject::Activate() {
     }
   }
   if (!activeInHierarchy_) return;
-  const std::vector<Transform*> children = transform_.children();
-  for (Transform* child : children)
-    if (child->parent() == &transform_) child->gameObject().RefreshActive();
+  RefreshChildren();
 }
 
 void GameObject::Deactivate() {
@@ -79,9 +77,26 @@ void GameObject::Deactivate() {
       c.OnDisable();
     }
   }
-  const std::vector<Transform*> children = transform_.children();
-  for (Transform* child : children)
+  RefreshChildren();
+}
+
+namespace {
+// The children of every object being switched, deepest last: a hook may re-parent children
+// while they are visited, so each level walks its own copy, and the copies share one stack so
+// that switching objects on and off allocates nothing once it has grown.
+thread_local std::vector<Transform*> t_childStack;
+}  // namespace
+
+void GameObject::RefreshChildren() {
+  const std::size_t base = t_childStack.size();
+  const auto& children = transform_.children();
+  t_childStack.insert(t_childStack.end(), children.begin(), children.end());
+  const std::size_t end = t_childStack.size();
+  for (std::size_t i = base; i < end; ++i) {
+    Transform* child = t_childStack[i];
     if (child->parent() == &transform_) child->gameObject().RefreshActive();
+  }
+  t_childStack.resize(base);
 }
 
 void GameObject::MoveToScene(Scene& scene) {

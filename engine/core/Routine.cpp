@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "RoutineFramePool.h"
 #include "RoutineScheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,10 @@
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+void* Routine::promise_type::operator new(std::size_t bytes) { return RoutineFramePool::Allocate(bytes); }
+void Routine::promise_type::operator delete(void* frame, std::size_t bytes) noexcept { RoutineFramePool::Free(frame, bytes); }
+
 
 namespace {
 constexpr float kTimeEpsilon = 1e-4f;

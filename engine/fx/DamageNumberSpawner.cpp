@@ -65,6 +65,17 @@ void DamageNumberSpawner::Spawn(const Vec3& worldPosition, float number, const C
   Format(number, d);
 }
 
+void DamageNumberSpawner::Spawn(const Vec3& worldPosition, float number, DamageKind kind) {
+  switch (kind) {
+    case DamageKind::Normal: Spawn(worldPosition, number, color); return;
+    case DamageKind::ToPlayer: Spawn(worldPosition, number, kToPlayerColor); return;
+    case DamageKind::Critical:
+      Spawn(worldPosition, number, kCriticalColor);
+      numbers_[live_ - 1].scale = fltScale * kCriticalScale;
+      return;
+  }
+}
+
 void DamageNumberSpawner::Step(float dt) {
   const float life = std::max(fltLifetime, 1e-4f);
   const float fadeFrom = std::clamp(fltFadeStart, 0.f, 0.999f);

@@ -106,18 +106,29 @@ void ParticleSystem::OnDisable() {
   time_ = emitCarry_ = 0.f;
 }
 
+namespace {
+// The systems on `go` and its active descendants, like GetComponentsInChildren but without
+// gathering them into a list: effects play on every hit.
+template <class F> void ForEachSystem(GameObject& go, const F& visit) {
+  for (const auto& c : go.components())
+    if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && ps->IsAlive()) visit(*ps);
+  for (Transform* child : go.transform().children())
+    if (child->gameObject().activeInHierarchy()) ForEachSystem(child->gameObject(), visit);
+}
+}  // namespace
+
 void ParticleSystem::Play() { Play(true); }
 
 void ParticleSystem::Play(bool withChildren) {
   if (!withChildren) return PlaySelf();
-  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) ps->PlaySelf();
+  ForEachSystem(gameObject(), [](ParticleSystem& ps) { ps.PlaySelf(); });
 }
 
 void ParticleSystem::Stop() { Stop(true, StopBehavior::StopEmitting); }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
   if (!withChildren) return StopSelf(behavior);
-  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) ps->StopSelf(behavior);
+  ForEachSystem(gameObject(), [behavior](ParticleSystem& ps) { ps.StopSelf(behavior); });
 }
 
 void ParticleSystem::Clear() { Clear(true); }
@@ -127,7 +138,7 @@ void ParticleSystem::Clear(bool withChildren) {
     particles_.Clear();
     return;
   }
-  for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) ps->particles_.Clear();
+  ForEachSystem(gameObject(), [](ParticleSystem& ps) { ps.particles_.Clear(); });
 }
 
 void ParticleSystem::PlaySelf() {

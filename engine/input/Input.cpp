@@ -19,6 +19,10 @@ struct InputState {
   bool hasPrimary = false;
   Vec2 position{0.f};
   std::vector<std::int64_t> fingers;
+  // The primary pointer let go when focus went: its next move, once focus is back, presses it
+  // again where it is, so that a drag held through the switch keeps steering.
+  bool hasSuspended = false;
+  std::int64_t suspendedFinger = 0;
 };
 InputState& S() {
   static InputState s;
@@ -29,6 +33,7 @@ std::size_t K(Key k) { return static_cast<std::size_t>(k); }
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().pointerDown; }
 bool Input::GetMouseButton(int button) { return button == 0 && S().pointerHeld; }
+bool Input::IsSuspended(std::int64_t finger) { return S().hasSuspended && S().suspendedFinger == finger; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().pointerUp; }
 Vec2 Input::mousePosition() { return S().position; }
 int Input::touchCount() { return static_cast<int>(S().fingers.size()); }
@@ -47,6 +52,7 @@ void Input::BeginFrame() {
   for (const InputEvent& e : s.queue) {
     switch (e.kind) {
       case InputEvent::Kind::PointerDown:
+        s.hasSuspended = false;
         if (std::find(s.fingers.begin(), s.fingers.end(), e.finger) == s.fingers.end()) s.fingers.push_back(e.finger);
         if (!s.hasPrimary) {
           s.hasPrimary = true;
@@ -57,10 +63,19 @@ void Input::BeginFrame() {
         }
         break;
       case InputEvent::Kind::PointerMove:
+        if (!s.hasPrimary && s.hasSuspended && e.finger == s.suspendedFinger) {
+          s.hasSuspended = false;
+          s.fingers.push_back(e.finger);
+          s.hasPrimary = true;
+          s.primaryFinger = e.finger;
+          s.pointerHeld = true;
+          s.pointerDown = true;
+        }
         if (s.hasPrimary && e.finger == s.primaryFinger) s.position = e.position;
         else if (!s.hasPrimary && e.finger == kMouseFinger) s.position = e.position;  // hover
         break;
       case InputEvent::Kind::PointerUp:
+        if (s.hasSuspended && e.finger == s.suspendedFinger) s.hasSuspended = false;
         std::erase(s.fingers, e.finger);
         if (s.hasPrimary && e.finger == s.primaryFinger) {
           s.hasPrimary = false;
@@ -92,6 +107,8 @@ void Input::BeginFrame() {
           s.hasPrimary = false;
           s.pointerHeld = false;
           s.pointerUp = true;
+          s.hasSuspended = true;
+          s.suspendedFinger = s.primaryFinger;
         }
         s.fingers.clear();
         break;

@@ -191,8 +191,11 @@ void TweenAnimation::Apply(TweenOp op) {
 
 int TweenAnimation::ApplyToObject(TweenOp op, const std::string& tweenId) {
   int n = 0;
-  for (TweenAnimation* a : gameObject().GetComponents<TweenAnimation>()) {
-    if (!tweenId.empty() && a->id != tweenId) continue;
+  // An index walk, not GetComponents: a hit rewinds its tweens without gathering them in a list.
+  const auto& components = gameObject().components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    auto* a = dynamic_cast<TweenAnimation*>(components[i].get());
+    if (!a || !a->IsAlive() || (!tweenId.empty() && a->id != tweenId)) continue;
     a->Apply(op);
     ++n;
   }

@@ -17,9 +17,16 @@ class BodyFactory {
   // Mass, gravity, damping, frozen axes and friction from the Rigidbody's fields.
   static void ApplySettings(PhysicsBody& body, const Vec3& gravity);
   static bool SameShape(const Collider::WorldShape& a, const Collider::WorldShape& b);
+  // Gives the body's shapes the sizes of its colliders at `scale`, in place: a scale that pulses
+  // (a hit's punch) neither rebuilds the body nor allocates. False when a collider changed kind
+  // or axis; the body must then be built again.
+  static bool Reshape(PhysicsBody& body, const Vec3& scale);
 
  private:
   static std::unique_ptr<btCollisionShape> MakeShape(const Collider::WorldShape& scaled);
+  // Builds `scaled` into the storage of `shape`, which was made by MakeShape for the same kind
+  // and axis.
+  static void RemakeInPlace(btCollisionShape* shape, const Collider::WorldShape& scaled);
 };
 
 }  // namespace engine

@@ -15,8 +15,8 @@ void Collider::Bind(Binder<Collider>& b) {
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (const Transform* t = &transform(); t; t = t->parent())
-    for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>())
-      if (rb->isActiveAndEnabled()) return rb;
+    for (const auto& c : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->IsAlive() && rb->isActiveAndEnabled()) return rb;
   return nullptr;
 }
 

@@ -8,10 +8,10 @@ namespace engine {
 void ContactDispatch::SendTo(GameObject& target, const ContactEvent& event) {
   if (!target.activeInHierarchy()) return;
   // A hook may add or remove components; visit the ones present now.
-  std::vector<Ref<Component>> receivers;
-  receivers.reserve(target.components().size());
-  for (const auto& c : target.components()) receivers.emplace_back(c.get());
-  for (const auto& ref : receivers) {
+  receivers_.clear();
+  for (const auto& c : target.components()) receivers_.emplace_back(c.get());
+  for (std::size_t i = 0; i < receivers_.size(); ++i) {
+    const Ref<Component>& ref = receivers_[i];
     Component* c = ref.get();
     Collider* other = event.other.get();
     if (!c || !other || !target.activeInHierarchy()) continue;
@@ -23,7 +23,7 @@ void ContactDispatch::SendTo(GameObject& target, const ContactEvent& event) {
   }
 }
 
-void ContactDispatch::Send(const std::vector<ContactEvent>& events) {
+void ContactDispatch::Send(const ContactEventList& events) {
   for (const auto& event : events) {
     Collider* self = event.self.get();
     Collider* other = event.other.get();

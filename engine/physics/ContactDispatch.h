@@ -2,7 +2,8 @@
 // Sends collected contact events to the components that should hear them.
 #include <vector>
 
-#include "ContactTracker.h"
+#include "ContactEventList.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -13,10 +14,12 @@ class ContactDispatch {
   // an object hears nothing while it is inactive. Each event goes to every component of the
   // collider's object and, when the collider moves with a Rigidbody on another object, to that
   // object's components too; components disabled on an active object hear it as well.
-  static void Send(const std::vector<ContactEvent>& events);
+  void Send(const ContactEventList& events);
 
  private:
-  static void SendTo(GameObject& target, const ContactEvent& event);
+  void SendTo(GameObject& target, const ContactEvent& event);
+
+  std::vector<Ref<Component>> receivers_;  // kept between events, so that sending allocates nothing
 };
 
 }  // namespace engine

@@ -16,8 +16,23 @@ ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) 
   return x < y ? Key{x, y} : Key{y, x};
 }
 
+ContactTracker::Touch& ContactTracker::NewTouch(Collider* a, Collider* b, const PhysicsBody* bodyA,
+                                                const PhysicsBody* bodyB) {
+  if (touchCount_ == touches_.size()) touches_.emplace_back();
+  Touch& t = touches_[touchCount_++];
+  t.key = KeyOf(*a, *b);
+  t.a = a;
+  t.b = b;
+  t.bodyA = bodyA;
+  t.bodyB = bodyB;
+  t.trigger = bodyA->trigger() || bodyB->trigger();
+  t.minSeparation = 1e30f;
+  t.points.clear();
+  return t;
+}
+
 void ContactTracker::Gather(btDispatcher& dispatcher) {
-  touching_.clear();
+  touchCount_ = 0;
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -26,19 +41,14 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
     const auto* body0 = static_cast<const PhysicsBody*>(manifold->getBody0()->getUserPointer());
     const auto* body1 = static_cast<const PhysicsBody*>(manifold->getBody1()->getUserPointer());
     if (!body0 || !body1) continue;
+    Touch* last = nullptr;  // the points of one manifold mostly belong to one pair
     for (int i = 0; i < n; ++i) {
       const btManifoldPoint& pt = manifold->getContactPoint(i);
       Collider* a = body0->ColliderAt(pt.m_index0);
       Collider* b = body1->ColliderAt(pt.m_index1);
       if (!a || !b || a == b) continue;
-      Touch& touch = touching_[KeyOf(*a, *b)];
-      if (!touch.a) {
-        touch.a = a;
-        touch.b = b;
-        touch.bodyA = body0;
-        touch.bodyB = body1;
-        touch.trigger = body0->trigger() || body1->trigger();
-      }
+      if (!last || last->key != KeyOf(*a, *b)) last = &NewTouch(a, b, body0, body1);
+      Touch& touch = *last;
       const float separation = pt.getDistance();
       touch.minSeparation = std::min(touch.minSeparation, separation);
       if (touch.trigger) continue;
@@ -48,68 +58,124 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
                                           ToVec(pt.m_normalWorldOnB) * sign, separation});
     }
   }
+  SortTouches();
+}
+
+// Puts the touches in key order and folds the slots of one pair into its first (in manifold
+// order), as if each pair had been gathered into one slot.
+void ContactTracker::SortTouches() {
+  order_.resize(touchCount_);
+  for (std::uint32_t i = 0; i < touchCount_; ++i) order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [this](std::uint32_t x, std::uint32_t y) {
+    const Key& kx = touches_[x].key;
+    const Key& ky = touches_[y].key;
+    return kx != ky ? kx < ky : x < y;
+  });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Touch& t = touches_[order_[i]];
+    if (kept > 0) {
+      Touch& first = touches_[order_[kept - 1]];
+      if (first.key == t.key) {
+        first.minSeparation = std::min(first.minSeparation, t.minSeparation);
+        const float sign = first.a == t.a ? 1.f : -1.f;
+        for (ContactPoint p : t.points) {
+          p.normal *= sign;
+          first.points.push_back(p);
+        }
+        continue;
+      }
+    }
+    order_[kept++] = order_[i];
+  }
+  order_.resize(kept);
 }
 
 namespace {
-Collision Describe(const Collider& other, const std::vector<ContactPoint>& points, float normalSign,
-                   const Vec3& relativeVelocity, Rigidbody* otherBody) {
-  Collision c;
+// Deepest first; equal depths keep their gathered order.
+void SortByDepth(std::vector<ContactPoint>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i)
+    for (std::size_t j = i; j > 0 && points[j].separation < points[j - 1].separation; --j)
+      std::swap(points[j], points[j - 1]);
+}
+
+void Describe(Collision& c, const Collider& other, const std::vector<ContactPoint>& points, float normalSign,
+              const Vec3& relativeVelocity, Rigidbody* otherBody) {
   c.collider = const_cast<Collider*>(&other);
   c.gameObject = &other.gameObject();
   c.rigidbody = otherBody;
   c.relativeVelocity = relativeVelocity;
-  c.contacts = points;
-  for (auto& p : c.contacts) p.normal *= normalSign;
-  std::stable_sort(c.contacts.begin(), c.contacts.end(),
-                   [](const ContactPoint& x, const ContactPoint& y) { return x.separation < y.separation; });
-  return c;
+  for (const ContactPoint& p : points)
+    if (p.separation <= ContactTracker::kEnterSeparation)
+      c.contacts.push_back(ContactPoint{p.point, p.normal * normalSign, p.separation});
+  SortByDepth(c.contacts);
 }
 }  // namespace
 
-void ContactTracker::Enter(const Touch& t, std::vector<ContactEvent>& events) const {
+void ContactTracker::Enter(const Touch& t, const Vec3& va, const Vec3& vb, ContactEventList& events) const {
   if (t.trigger) {
-    events.push_back({ContactEvent::Type::TriggerEnter, t.a, t.b, {}});
-    events.push_back({ContactEvent::Type::TriggerEnter, t.b, t.a, {}});
+    events.Add(ContactEvent::Type::TriggerEnter, t.a, t.b);
+    events.Add(ContactEvent::Type::TriggerEnter, t.b, t.a);
     return;
   }
-  std::vector<ContactPoint> touching;
-  for (const auto& p : t.points)
-    if (p.separation <= kEnterSeparation) touching.push_back(p);
-  const Vec3 va = t.bodyA->velocityBeforeStep, vb = t.bodyB->velocityBeforeStep;
-  events.push_back({ContactEvent::Type::CollisionEnter, t.a, t.b, Describe(*t.b, touching, 1.f, va - vb, t.bodyB->attached)});
-  events.push_back({ContactEvent::Type::CollisionEnter, t.b, t.a, Describe(*t.a, touching, -1.f, vb - va, t.bodyA->attached)});
+  Describe(events.Add(ContactEvent::Type::CollisionEnter, t.a, t.b).collision, *t.b, t.points, 1.f, va - vb,
+           t.bodyB->attached);
+  Describe(events.Add(ContactEvent::Type::CollisionEnter, t.b, t.a).collision, *t.a, t.points, -1.f, vb - va,
+           t.bodyA->attached);
 }
 
-void ContactTracker::Collect(btDispatcher& dispatcher, std::vector<ContactEvent>& events) {
+const ContactTracker::Approach* ContactTracker::FindApproach(const Key& key) const {
+  auto it = std::lower_bound(approaching_.begin(), approaching_.end(), key,
+                             [](const Approach& a, const Key& k) { return a.key < k; });
+  return it != approaching_.end() && it->key == key ? &*it : nullptr;
+}
+
+ContactTracker::Tracked* ContactTracker::FindTracked(const Key& key) {
+  auto it = std::lower_bound(tracked_.begin(), tracked_.end(), key,
+                             [](const Tracked& t, const Key& k) { return t.key < k; });
+  return it != tracked_.end() && it->key == key ? &*it : nullptr;
+}
+
+void ContactTracker::Collect(btDispatcher& dispatcher, ContactEventList& events) {
   Gather(dispatcher);
   ++stamp_;
-  for (const auto& [key, touch] : touching_) {
-    auto it = tracked_.find(key);
-    if (it != tracked_.end()) {
-      it->second.seen = stamp_;
+  nextTracked_.clear();
+  nextApproaching_.clear();
+  for (std::uint32_t index : order_) {
+    const Touch& touch = touches_[index];
+    if (Tracked* known = FindTracked(touch.key)) {
+      known->seen = stamp_;
+      nextTracked_.push_back(*known);
       continue;
     }
-    if (touch.minSeparation > kEnterSeparation) continue;
-    tracked_.emplace(key, Tracked{touch.a, touch.b, touch.trigger, stamp_});
-    Enter(touch, events);
-  }
-  for (auto it = tracked_.begin(); it != tracked_.end();) {
-    if (it->second.seen == stamp_) {
-      ++it;
+    // The speeds the pair met with: those of its first step in a manifold, taken by sides.
+    Vec3 va = touch.bodyA->velocityBeforeStep, vb = touch.bodyB->velocityBeforeStep;
+    if (const Approach* seen = FindApproach(touch.key)) {
+      const bool sameSides = touch.a->GetInstanceID() == touch.key.first;
+      va = sameSides ? seen->velocityA : seen->velocityB;
+      vb = sameSides ? seen->velocityB : seen->velocityA;
+    }
+    if (touch.minSeparation > kEnterSeparation) {
+      const bool sameSides = touch.a->GetInstanceID() == touch.key.first;
+      nextApproaching_.push_back(Approach{touch.key, sameSides ? va : vb, sameSides ? vb : va});
       continue;
     }
-    if (it->second.trigger) {
-      events.push_back({ContactEvent::Type::TriggerExit, it->second.a, it->second.b, {}});
-      events.push_back({ContactEvent::Type::TriggerExit, it->second.b, it->second.a, {}});
-    }
-    it = tracked_.erase(it);
+    nextTracked_.push_back(Tracked{touch.key, touch.a, touch.b, touch.trigger, stamp_});
+    Enter(touch, va, vb, events);
   }
+  for (const Tracked& t : tracked_) {
+    if (t.seen == stamp_ || !t.trigger) continue;
+    events.Add(ContactEvent::Type::TriggerExit, t.a.get(), t.b.get());
+    events.Add(ContactEvent::Type::TriggerExit, t.b.get(), t.a.get());
+  }
+  std::swap(tracked_, nextTracked_);
+  std::swap(approaching_, nextApproaching_);
 }
 
 void ContactTracker::Forget(const Collider& collider) {
   const std::uint64_t id = collider.GetInstanceID();
-  for (auto it = tracked_.begin(); it != tracked_.end();)
-    it = (it->first.first == id || it->first.second == id) ? tracked_.erase(it) : std::next(it);
+  std::erase_if(tracked_, [id](const Tracked& t) { return t.key.first == id || t.key.second == id; });
+  std::erase_if(approaching_, [id](const Approach& a) { return a.key.first == id || a.key.second == id; });
 }
 
 }  // namespace engine

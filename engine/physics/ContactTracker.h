@@ -3,11 +3,13 @@
 // into enter and exit events. A pair enters when its surfaces come within kEnterSeparation and
 // stays in contact while Bullet keeps any contact point for it (a little beyond touching, so a body
 // resting on the floor does not flicker in and out).
-#include <cstdint>
+//
+// Its lists keep their storage from step to step: once they have grown, a step allocates nothing.
 #include <compare>
-#include <map>
+#include <cstdint>
 #include <vector>
 
+#include "ContactEventList.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -18,26 +20,18 @@ namespace engine {
 
 struct PhysicsBody;
 
-struct ContactEvent {
-  enum class Type { TriggerEnter, TriggerExit, CollisionEnter };
-  Type type;
-  Ref<Collider> self;   // whose objects hear about it
-  Ref<Collider> other;  // the argument of the hook
-  Collision collision;  // CollisionEnter only
-};
-
 class ContactTracker {
  public:
   static constexpr float kEnterSeparation = 0.005f;  // world units
 
   // Reads the contact manifolds of the step just taken; appends the events, both sides of each.
-  void Collect(btDispatcher& dispatcher, std::vector<ContactEvent>& events);
+  void Collect(btDispatcher& dispatcher, ContactEventList& events);
   // Drops the pairs of a collider that left the world, without events.
   void Forget(const Collider& collider);
   std::size_t trackedPairs() const { return tracked_.size(); }
 
  private:
-  // A pair by its colliders' creation order, lower first. The maps walk pairs in this order, so
+  // A pair by its colliders' creation order, lower first. Pairs are walked in this order, so
   // enter and exit events come in the same order on every run, whatever the addresses.
   struct Key {
     std::uint64_t first;
@@ -46,6 +40,7 @@ class ContactTracker {
   };
   static Key KeyOf(const Collider& a, const Collider& b);
   struct Touch {
+    Key key{};
     Collider* a = nullptr;  // on body0 of the manifolds
     Collider* b = nullptr;
     const PhysicsBody* bodyA = nullptr;
@@ -55,16 +50,35 @@ class ContactTracker {
     std::vector<ContactPoint> points;  // normals toward a
   };
   struct Tracked {
+    Key key{};
     Ref<Collider> a, b;
     bool trigger = false;
     std::uint32_t seen = 0;
   };
 
-  void Gather(btDispatcher& dispatcher);
-  void Enter(const Touch& touch, std::vector<ContactEvent>& events) const;
+  // A pair whose manifold exists but whose surfaces are not yet within kEnterSeparation: the
+  // solver already slows them down, so their speeds at first sight are the ones they met with.
+  struct Approach {
+    Key key{};
+    Vec3 velocityA{0.f}, velocityB{0.f};  // of the key's first and second collider's bodies
+  };
 
-  std::map<Key, Tracked> tracked_;
-  std::map<Key, Touch> touching_;  // this step's
+  void Gather(btDispatcher& dispatcher);
+  Touch& NewTouch(Collider* a, Collider* b, const PhysicsBody* bodyA, const PhysicsBody* bodyB);
+  void SortTouches();
+  Tracked* FindTracked(const Key& key);
+  const Approach* FindApproach(const Key& key) const;
+  void Enter(const Touch& touch, const Vec3& va, const Vec3& vb, ContactEventList& events) const;
+
+  std::vector<Tracked> tracked_;  // sorted by key
+  std::vector<Tracked> nextTracked_;
+  std::vector<Approach> approaching_;  // sorted by key
+  std::vector<Approach> nextApproaching_;
+  // This step's touching pairs: the first touchCount_ slots, each pair once, in key order after
+  // SortTouches (through order_).
+  std::vector<Touch> touches_;
+  std::size_t touchCount_ = 0;
+  std::vector<std::uint32_t> order_;
   std::uint32_t stamp_ = 0;
 };
 

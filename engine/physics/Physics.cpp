@@ -25,6 +25,11 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
   return PhysicsWorld::Current().OverlapSphere(center, radius, layerMask, triggers);
 }
 
+void Physics::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found, int layerMask,
+                            QueryTriggerInteraction triggers) {
+  PhysicsWorld::Current().OverlapSphere(center, radius, found, layerMask, triggers);
+}
+
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask, RaycastHit* hit,
                       QueryTriggerInteraction triggers) {
   return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, layerMask, hit, triggers);

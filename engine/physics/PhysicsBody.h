@@ -1,12 +1,15 @@
 #pragma once
 // PhysicsBody: one Bullet collision object and the colliders whose shapes it carries. A Rigidbody's
 // object gets one body holding all its solid colliders; every trigger and every solid collider
-// without a body of its own gets a body to itself.
+// without a body of its own gets a body to itself. A body of one collider carries that collider's
+// shape itself, placed by `offset` (its centre and turn on the object); only a body of several
+// carries a compound of them, whose pairs cost Bullet far more.
 #include <memory>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "BulletConvert.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 
@@ -36,7 +39,9 @@ struct PhysicsBody {
   Rigidbody* rigidbody = nullptr;  // Dynamic and Kinematic only
   Rigidbody* attached = nullptr;   // the body these colliders move with (filters self-contact)
   std::vector<ColliderSlot> slots;
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCompoundShape> compound;  // bodies of several colliders only
+  btTransform offset = btTransform::getIdentity();  // the Bullet object's pose on the owner's
+  bool hasOffset = false;
   std::unique_ptr<btCollisionShape> placeholder;  // a body with no solid collider
   std::unique_ptr<KinematicMotionState> motion;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for Dynamic and Kinematic
@@ -46,8 +51,24 @@ struct PhysicsBody {
   Vec3 lastScale{1.f};
   float builtMass = -1.f;
   Vec3 velocityBeforeStep{0.f};
+  // Kept in the broadphase, touching and found by nothing, while its collider is off: switching
+  // a trigger on again (a punch's fist) then allocates nothing.
+  bool parked = false;
 
   bool dynamic() const { return kind == BodyKind::Dynamic; }
+  // The Bullet object's pose for an owner at (p, q), and the owner's pose for the object's now.
+  btTransform ObjectPose(const Vec3& p, const Quat& q) const {
+    const btTransform t = bullet::ToBt(p, q);
+    return hasOffset ? t * offset : t;
+  }
+  btTransform OwnerPose() const {
+    const btTransform& w = object->getWorldTransform();
+    return hasOffset ? w * offset.inverse() : w;
+  }
+  void SetOffset(const Collider::WorldShape& scaled) {
+    offset = bullet::ToBt(scaled.center, scaled.rotation);
+    hasOffset = scaled.center != Vec3(0.f) || scaled.rotation != Quat(1.f, 0.f, 0.f, 0.f);
+  }
   bool trigger() const { return kind == BodyKind::Trigger; }
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
   // The collider of a contact's child shape index (the first one when the index is unknown).

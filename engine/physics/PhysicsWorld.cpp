@@ -29,7 +29,14 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, int layerMask,
                                                    QueryTriggerInteraction triggers) {
-  return impl_->OverlapSphere(center, radius, layerMask, triggers);
+  std::vector<Collider*> found;
+  impl_->OverlapSphere(center, radius, found, layerMask, triggers);
+  return found;
+}
+
+void PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found, int layerMask,
+                                 QueryTriggerInteraction triggers) {
+  impl_->OverlapSphere(center, radius, found, layerMask, triggers);
 }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,

@@ -45,6 +45,7 @@ struct PhysicsWorldImpl::Bullet {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
+  btNodeStack queryStack;  // kept between sphere queries, so that they allocate nothing
 };
 
 PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>()) {
@@ -59,13 +60,15 @@ PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>()) {
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
   for (PhysicsBody* b : all_) bt_->world.removeCollisionObject(b->object.get());
+  for (auto& [id, bodies] : parked_)
+    for (auto& b : bodies) bt_->world.removeCollisionObject(b->object.get());
   for (Rigidbody* rb : rigidbodies_) rb->body_ = nullptr;
   all_.clear();
   bodies_.clear();
 }
 
 bool PhysicsWorldImpl::PairAllowed(const PhysicsBody& a, const PhysicsBody& b) const {
-  if (a.slots.empty() || b.slots.empty()) return false;
+  if (a.slots.empty() || b.slots.empty() || a.parked || b.parked) return false;
   if (a.attached && a.attached == b.attached) return false;
   if (!a.trigger() && !b.trigger() && !a.dynamic() && !b.dynamic()) return false;
   return matrix_.Collides(a.layer, b.layer);
@@ -73,7 +76,14 @@ bool PhysicsWorldImpl::PairAllowed(const PhysicsBody& a, const PhysicsBody& b) c
 
 // --- membership -------------------------------------------------------------------------------
 
-void PhysicsWorldImpl::MarkPending(GameObject& go) { pending_[go.GetInstanceID()] = &go; }
+void PhysicsWorldImpl::MarkPending(GameObject& go) {
+  const std::uint64_t id = go.GetInstanceID();
+  auto it = std::lower_bound(pending_.begin(), pending_.end(), id, [](const auto& p, std::uint64_t k) { return p.first < k; });
+  if (it != pending_.end() && it->first == id)
+    it->second = &go;
+  else
+    pending_.insert(it, {id, Ref<GameObject>(&go)});
+}
 
 void PhysicsWorldImpl::MarkSubtreePending(GameObject& go) {
   MarkPending(go);
@@ -104,7 +114,7 @@ void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rb) {
   while (!stack.empty()) {
     GameObject* go = stack.back();
     stack.pop_back();
-    if (bodies_.count(go)) {
+    if (auto it = bodies_.find(go); it != bodies_.end() && !it->second.empty()) {
       DestroyBodies(*go);
       MarkPending(*go);
     }
@@ -141,8 +151,85 @@ void PhysicsWorldImpl::Insert(std::unique_ptr<PhysicsBody> body) {
     bt_->world.addRigidBody(rigid);
   else
     bt_->world.addCollisionObject(b.object.get());
-  all_.push_back(&b);
-  bodies_[b.owner].push_back(std::move(body));
+  Track(std::move(body));
+}
+
+void PhysicsWorldImpl::Track(std::unique_ptr<PhysicsBody> body) {
+  all_.push_back(body.get());
+  bodies_[body->owner].push_back(std::move(body));
+}
+
+void PhysicsWorldImpl::Park(std::unique_ptr<PhysicsBody> body) {
+  auto& parked = parked_[body->owner->GetInstanceID()];
+  // One parked body per collider: an older one cannot fit any more.
+  for (auto it = parked.begin(); it != parked.end();) {
+    if ((*it)->slots.front().collider != body->slots.front().collider) {
+      ++it;
+      continue;
+    }
+    bt_->world.removeCollisionObject((*it)->object.get());
+    it = parked.erase(it);
+    --parkedCount_;
+  }
+  body->parked = true;
+  bt_->world.getPairCache()->removeOverlappingPairsContainingProxy(body->object->getBroadphaseHandle(), &bt_->dispatcher);
+  parked.push_back(std::move(body));
+  ++parkedCount_;
+}
+
+void PhysicsWorldImpl::DropParked(std::uint64_t objectId) {
+  auto it = parked_.find(objectId);
+  if (it == parked_.end()) return;
+  for (auto& b : it->second) bt_->world.removeCollisionObject(b->object.get());
+  parkedCount_ -= it->second.size();
+  parked_.erase(it);
+}
+
+namespace {
+struct PairAdder final : btDbvt::ICollide {
+  btBroadphaseProxy* self = nullptr;
+  btOverlappingPairCache* cache = nullptr;
+  void Process(const btDbvtNode* leaf) override {
+    auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+    if (other != self) cache->addOverlappingPair(self, other);
+  }
+};
+}  // namespace
+
+void PhysicsWorldImpl::AddPairsOf(PhysicsBody& b) {
+  auto* proxy = static_cast<btDbvtProxy*>(b.object->getBroadphaseHandle());
+  PairAdder adder;
+  adder.self = proxy;
+  adder.cache = bt_->world.getPairCache();
+  for (btDbvt& tree : bt_->broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, proxy->leaf->volume, bt_->queryStack, adder);
+}
+
+std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObject& go, Rigidbody* attached,
+                                                        Collider& collider) {
+  auto found = parked_.find(go.GetInstanceID());
+  if (found != parked_.end()) {
+    auto& parked = found->second;
+    for (auto it = parked.begin(); it != parked.end(); ++it) {
+      PhysicsBody& b = **it;
+      if (b.kind != kind || b.attached != attached || b.slots.front().collider != &collider) continue;
+      const Transform& t = go.transform();
+      if (!BodyFactory::Reshape(b, t.lossyScale())) break;
+      std::unique_ptr<PhysicsBody> body = std::move(*it);
+      parked.erase(it);
+      --parkedCount_;
+      body->parked = false;
+      body->layer = go.layer();
+      body->lastPosition = t.position();
+      body->lastRotation = t.rotation();
+      const btTransform pose = body->ObjectPose(body->lastPosition, body->lastRotation);
+      body->object->setWorldTransform(pose);
+      body->object->setInterpolationWorldTransform(pose);
+      bt_->world.updateSingleAabb(body->object.get());
+      AddPairsOf(*body);
+      return body;
+    }
+  }
+  return BodyFactory::Build(kind, go, nullptr, attached, {&collider});
 }
 
 void PhysicsWorldImpl::Reinsert(PhysicsBody& b) {
@@ -167,10 +254,15 @@ void PhysicsWorldImpl::DestroyBodies(GameObject& go) {
       }
       rb->body_ = nullptr;
     }
-    bt_->world.removeCollisionObject(body->object.get());
     all_.erase(std::find(all_.begin(), all_.end(), body.get()));
+    if (!body->rigidbody && body->slots.size() == 1) {
+      Park(std::move(body));
+      continue;
+    }
+    bt_->world.removeCollisionObject(body->object.get());
   }
-  bodies_.erase(it);
+  // The entry stays, empty: the object's next body needs no new map node.
+  it->second.clear();
 }
 
 void PhysicsWorldImpl::Rebuild(GameObject& go) {
@@ -178,16 +270,20 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
   if (!go.activeInHierarchy()) return;
   Rigidbody* own = RegisteredBodyOn(go);
   Rigidbody* attached = own ? own : AttachedBody(go);
-  std::vector<Collider*> solids;
+  std::vector<Collider*>& solids = solids_;
+  solids.clear();
   for (const auto& c : go.components()) {
     auto* collider = dynamic_cast<Collider*>(c.get());
     if (!collider || !colliders_.count(collider)) continue;
-    if (collider->isTrigger)
-      Insert(BodyFactory::Build(BodyKind::Trigger, go, nullptr, attached, {collider}));
-    else if (own)
+    if (!collider->isTrigger && own) {
       solids.push_back(collider);
+      continue;
+    }
+    std::unique_ptr<PhysicsBody> body = TakeBody(collider->isTrigger ? BodyKind::Trigger : BodyKind::Static, go, attached, *collider);
+    if (body->object->getBroadphaseHandle())
+      Track(std::move(body));
     else
-      Insert(BodyFactory::Build(BodyKind::Static, go, nullptr, attached, {collider}));
+      Insert(std::move(body));
   }
   if (!own) return;
   auto body = BodyFactory::Build(own->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic, go, own, own, solids);
@@ -203,16 +299,21 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
 void PhysicsWorldImpl::FlushPending() {
   // Rebuilding never adds to the list, but a rebuild may be asked for again while flushing.
   while (!pending_.empty()) {
-    auto pending = std::move(pending_);
+    std::swap(pending_, flushing_);
     pending_.clear();
-    for (auto& [key, ref] : pending)
-      if (GameObject* go = ref.get()) Rebuild(*go);
+    for (auto& [key, ref] : flushing_) {
+      if (GameObject* go = ref.get())
+        Rebuild(*go);
+      else
+        DropParked(key);
+    }
+    flushing_.clear();
   }
 }
 
 int PhysicsWorldImpl::objectCount() {
   FlushPending();
-  return bt_->world.getNumCollisionObjects();
+  return bt_->world.getNumCollisionObjects() - static_cast<int>(parkedCount_);
 }
 
 // --- stepping ---------------------------------------------------------------------------------
@@ -227,9 +328,14 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
     rb->hasMoveTarget_ = rb->hasRotateTarget_ = false;
   }
   const Vec3 scale = t.lossyScale();
-  if (Moved(scale, b.lastScale)) return false;
+  bool resized = Moved(scale, b.lastScale);
   for (const auto& slot : b.slots)
-    if (!BodyFactory::SameShape(slot.collider->ScaledLocalShape(scale), slot.scaled)) return false;
+    resized = resized || !BodyFactory::SameShape(slot.collider->ScaledLocalShape(scale), slot.scaled);
+  if (resized) {
+    if (!BodyFactory::Reshape(b, scale)) return false;
+    b.lastRotation = Quat(0.f, 0.f, 0.f, 0.f);  // the shape's place on the object may have moved: pose it again
+    bt_->world.updateSingleAabb(b.object.get());
+  }
   if (b.layer != b.owner->layer()) {
     b.layer = b.owner->layer();
     Reinsert(b);
@@ -237,12 +343,13 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
   const Vec3 p = t.position();
   const Quat q = t.rotation();
   if (Moved(p, b.lastPosition) || Turned(q, b.lastRotation)) {
-    const btTransform pose = ToBt(p, q);
+    const btTransform pose = b.ObjectPose(p, q);
     if (b.motion) {
       b.motion->pose = pose;  // Bullet sweeps the kinematic body there during the step
     } else {
       b.object->setWorldTransform(pose);
       b.object->setInterpolationWorldTransform(pose);
+      b.object->activate();  // a sleeper moved by code wakes
       bt_->world.updateSingleAabb(b.object.get());
     }
     b.lastPosition = p;
@@ -251,7 +358,10 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
   if (btRigidBody* rigid = b.rigid(); rigid && b.dynamic()) {
     BodyFactory::ApplySettings(b, gravity_);
     const Vec3 force = rb->pendingForce_ + rb->pendingAcceleration_ * std::max(rb->mass, 1e-4f);
-    if (force != Vec3(0.f)) rigid->applyCentralForce(ToBt(force));
+    if (force != Vec3(0.f)) {
+      rigid->activate();
+      rigid->applyCentralForce(ToBt(force));
+    }
     b.velocityBeforeStep = ToVec(rigid->getLinearVelocity());
   }
   if (rb) rb->pendingForce_ = rb->pendingAcceleration_ = Vec3(0.f);
@@ -280,8 +390,9 @@ void PhysicsWorldImpl::SyncTransforms() { SyncAll(); }
 
 void PhysicsWorldImpl::WriteBack() {
   for (PhysicsBody* b : all_) {
-    if (!b->dynamic()) continue;
-    const btTransform& pose = b->object->getWorldTransform();
+    // A sleeper has not moved: nothing to write, no box to refresh.
+    if (!b->dynamic() || !b->object->isActive()) continue;
+    const btTransform pose = b->OwnerPose();
     const Vec3 p = ToVec(pose.getOrigin());
     const Quat q = bullet::ToQuat(pose.getRotation());
     b->owner->transform().SetPosition(p);
@@ -305,12 +416,10 @@ void PhysicsWorldImpl::Step(float dt) {
   bt_->world.stepSimulation(dt, 0, dt);
   WriteBack();
   NotifyListeners();
-  events_.clear();
+  events_.Clear();
   contacts_.Collect(bt_->dispatcher, events_);
   // Hooks may enable or disable colliders; that only marks work for the next step.
-  const auto events = std::move(events_);
-  events_.clear();
-  ContactDispatch::Send(events);
+  dispatch_.Send(events_);
 }
 
 
@@ -319,12 +428,12 @@ void PhysicsWorldImpl::Step(float dt) {
 
 namespace {
 bool QueryAccepts(const PhysicsBody& b, int layerMask, QueryTriggerInteraction q) {
-  if (b.slots.empty() || !((static_cast<unsigned>(layerMask) >> b.layer) & 1u)) return false;
+  if (b.slots.empty() || b.parked || !((static_cast<unsigned>(layerMask) >> b.layer) & 1u)) return false;
   return !b.trigger() || q == QueryTriggerInteraction::Collide;
 }
 
 Collider::WorldShape InWorld(const PhysicsBody& b, const ColliderSlot& slot) {
-  const btTransform& pose = b.object->getWorldTransform();
+  const btTransform pose = b.OwnerPose();
   const Vec3 p = ToVec(pose.getOrigin());
   const Quat q = bullet::ToQuat(pose.getRotation());
   Collider::WorldShape s = slot.scaled;
@@ -333,19 +442,20 @@ Collider::WorldShape InWorld(const PhysicsBody& b, const ColliderSlot& slot) {
   return s;
 }
 
-struct SphereQuery final : btBroadphaseAabbCallback {
+// Walks the broadphase trees itself: the broadphase's own box test grows a fresh stack per call.
+struct SphereQuery final : btDbvt::ICollide {
   Vec3 center{0.f};
   float radius = 0.f;
   int mask = -1;
   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide;
-  std::vector<Collider*> found;
-  bool process(const btBroadphaseProxy* proxy) override {
+  std::vector<Collider*>* found = nullptr;
+  void Process(const btDbvtNode* leaf) override {
+    const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
-    if (!b || !QueryAccepts(*b, mask, triggers)) return true;
+    if (!b || !QueryAccepts(*b, mask, triggers)) return;
     for (const auto& slot : b->slots)
-      if (SphereOverlaps(InWorld(*b, slot), center, radius)) found.push_back(slot.collider);
-    return true;
+      if (SphereOverlaps(InWorld(*b, slot), center, radius)) found->push_back(slot.collider);
   }
 };
 
@@ -367,17 +477,19 @@ struct RayQuery final : btCollisionWorld::ClosestRayResultCallback {
 };
 }  // namespace
 
-std::vector<Collider*> PhysicsWorldImpl::OverlapSphere(const Vec3& center, float radius, int layerMask,
-                                                       QueryTriggerInteraction q) {
+void PhysicsWorldImpl::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found, int layerMask,
+                                    QueryTriggerInteraction q) {
   FlushPending();
+  found.clear();
   SphereQuery query;
+  query.found = &found;
   query.center = center;
   query.radius = std::max(radius, 0.f);
   query.mask = layerMask;
   query.triggers = q;
   const Vec3 r(query.radius);
-  bt_->broadphase.aabbTest(ToBt(center - r), ToBt(center + r), query);
-  return std::move(query.found);
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBt(center - r), ToBt(center + r));
+  for (btDbvt& tree : bt_->broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, bt_->queryStack, query);
 }
 
 bool PhysicsWorldImpl::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "ContactDispatch.h"
 #include "ContactTracker.h"
 #include "LayerMatrix.h"
 #include "PhysicsBody.h"
@@ -37,7 +39,8 @@ class PhysicsWorldImpl {
   // Builds what was enabled since the last step (queries call this first).
   void FlushPending();
   void SyncTransforms();
-  std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask, QueryTriggerInteraction q);
+  void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found, int layerMask,
+                     QueryTriggerInteraction q);
   bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask, RaycastHit* hit,
                QueryTriggerInteraction q);
 
@@ -54,6 +57,13 @@ class PhysicsWorldImpl {
   void Rebuild(GameObject& go);
   void DestroyBodies(GameObject& go);
   void Insert(std::unique_ptr<PhysicsBody> body);
+  void Track(std::unique_ptr<PhysicsBody> body);
+  // A trigger's or static collider's body, from the parked ones when one fits, else new.
+  std::unique_ptr<PhysicsBody> TakeBody(BodyKind kind, GameObject& go, Rigidbody* attached, Collider& collider);
+  void Park(std::unique_ptr<PhysicsBody> body);
+  void DropParked(std::uint64_t objectId);
+  // Lets the broadphase pair the body with everything its box overlaps now.
+  void AddPairsOf(PhysicsBody& body);
   void Reinsert(PhysicsBody& body);
   Rigidbody* RegisteredBodyOn(const GameObject& go) const;
   Rigidbody* AttachedBody(const GameObject& go) const;
@@ -69,16 +79,25 @@ class PhysicsWorldImpl {
   Vec3 gravity_{0.f, -9.81f, 0.f};
   bool matrixDirty_ = false;
 
-  std::unordered_set<Collider*> colliders_;
-  std::unordered_set<Rigidbody*> rigidbodies_;
+  // Colliders switch on and off with every punch: their set's nodes come from a pool, so that
+  // joining and leaving allocates nothing once warm.
+  std::pmr::unsynchronized_pool_resource nodes_;
+  std::pmr::unordered_set<Collider*> colliders_{&nodes_};
+  std::pmr::unordered_set<Rigidbody*> rigidbodies_{&nodes_};
   std::unordered_map<const GameObject*, std::vector<std::unique_ptr<PhysicsBody>>> bodies_;
   std::vector<PhysicsBody*> all_;
-  // Keyed by creation order, not address: bodies join Bullet in the same order on every run, and
-  // with them Bullet's proxy ids, pair order and solver order.
-  std::map<std::uint64_t, Ref<GameObject>> pending_;
+  // Sorted by creation order, not address: bodies join Bullet in the same order on every run, and
+  // with them Bullet's proxy ids, pair order and solver order. Vectors, not maps, so that marking
+  // and flushing allocate nothing once they have grown.
+  std::vector<std::pair<std::uint64_t, Ref<GameObject>>> pending_;
+  std::vector<std::pair<std::uint64_t, Ref<GameObject>>> flushing_;
+  std::unordered_map<std::uint64_t, std::vector<std::unique_ptr<PhysicsBody>>> parked_;  // by object id
+  std::size_t parkedCount_ = 0;
+  std::vector<Collider*> solids_;  // scratch of Rebuild
   std::vector<PhysicsStepListener*> listeners_;
   ContactTracker contacts_;
-  std::vector<ContactEvent> events_;
+  ContactEventList events_;
+  ContactDispatch dispatch_;
 };
 
 }  // namespace engine

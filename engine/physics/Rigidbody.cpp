@@ -32,12 +32,12 @@ void Rigidbody::Bind(Binder<Rigidbody>& b) {
 }
 
 Vec3 Rigidbody::position() const {
-  if (body_ && !hasMoveTarget_) return ToVec(body_->object->getWorldTransform().getOrigin());
+  if (body_ && !hasMoveTarget_) return ToVec(body_->OwnerPose().getOrigin());
   return hasMoveTarget_ ? moveTarget_ : transform().position();
 }
 
 Quat Rigidbody::rotation() const {
-  if (body_ && !hasRotateTarget_) return bullet::ToQuat(body_->object->getWorldTransform().getRotation());
+  if (body_ && !hasRotateTarget_) return bullet::ToQuat(body_->OwnerPose().getRotation());
   return hasRotateTarget_ ? rotateTarget_ : transform().rotation();
 }
 
@@ -46,12 +46,14 @@ void Rigidbody::SetPosition(const Vec3& p) {
   transform().SetPosition(p);
   if (!body_) return;
   // The body keeps its rotation; the next step sees no code move to repeat.
-  btTransform pose = body_->object->getWorldTransform();
-  pose.setOrigin(ToBt(p));
+  btTransform owner = body_->OwnerPose();
+  owner.setOrigin(ToBt(p));
+  const btTransform pose = body_->hasOffset ? owner * body_->offset : owner;
   body_->object->setWorldTransform(pose);
   body_->object->setInterpolationWorldTransform(pose);
   if (body_->motion) body_->motion->pose = pose;
   body_->lastPosition = transform().position();
+  WakeUp();
 }
 
 Vec3 Rigidbody::velocity() const {
@@ -61,7 +63,19 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::SetVelocity(const Vec3& v) {
   velocity_ = v;
-  if (btRigidBody* r = Dynamic(body_)) r->setLinearVelocity(ToBt(v));
+  if (btRigidBody* r = Dynamic(body_)) {
+    if (v != Vec3(0.f)) r->activate();
+    r->setLinearVelocity(ToBt(v));
+  }
+}
+
+bool Rigidbody::IsSleeping() const {
+  const btRigidBody* r = Dynamic(body_);
+  return r && r->getActivationState() == ISLAND_SLEEPING;
+}
+
+void Rigidbody::WakeUp() {
+  if (btRigidBody* r = Dynamic(body_)) r->activate();
 }
 
 Vec3 Rigidbody::angularVelocity() const {
@@ -71,7 +85,10 @@ Vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
   angularVelocity_ = w;
-  if (btRigidBody* r = Dynamic(body_)) r->setAngularVelocity(ToBt(w));
+  if (btRigidBody* r = Dynamic(body_)) {
+    if (w != Vec3(0.f)) r->activate();
+    r->setAngularVelocity(ToBt(w));
+  }
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {

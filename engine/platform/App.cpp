@@ -1,5 +1,6 @@
 #include "engine/platform/App.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "DesktopSession.h"
@@ -31,16 +32,29 @@ int RunHeadless(Runtime& runtime, const AppOptions& options) {
   return 0;
 }
 
+double MillisecondsSince(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
 int RunDesktop(Runtime& runtime, const AppOptions& options) {
+  const auto opening = std::chrono::steady_clock::now();
   DesktopSession session(runtime);
   if (std::string error = session.Open(options); !error.empty()) return Fail(error);
+  const double openMs = MillisecondsSince(opening);
   int frame = 0;
   for (; Continue(runtime, options, frame); ++frame) {
+    const auto drawing = std::chrono::steady_clock::now();
     if (!session.PumpEvents()) break;
     session.Tick();
     if (!options.screenshotPath.empty() && options.frames > 0 && frame == options.frames - 1)
       if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
     session.Present();
+    if (frame == 0 && options.timings) {
+      const double firstMs = MillisecondsSince(drawing);
+      std::printf("timings: scene load %.0f ms, session open %.0f ms, first frame %.0f ms, together %.0f ms\n",
+                  options.sceneLoadMs, openMs, firstMs, options.sceneLoadMs + openMs + firstMs);
+      std::fflush(stdout);
+    }
     session.Pace();
   }
   if (!options.screenshotPath.empty() && (options.frames <= 0 || frame < options.frames)) {

@@ -52,6 +52,10 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowSignals& signals) c
       return;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      // A button let go while the window was away sent no release: a move without it ends the
+      // held drag instead of picking it up again.
+      if (!(e.motion.state & SDL_BUTTON_LMASK) && Input::IsSuspended(Input::kMouseFinger))
+        Input::Push({Kind::PointerUp, Input::kMouseFinger, MousePixels(e.motion.x, e.motion.y)});
       Input::Push({Kind::PointerMove, Input::kMouseFinger, MousePixels(e.motion.x, e.motion.y)});
       return;
     case SDL_FINGERDOWN:

@@ -1,10 +1,14 @@
 #include "engine/render/CameraFollow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -47,6 +51,55 @@ void CameraFollow::LateUpdate() {
   appliedShake_ = shake_;
   shake_ = Vec3{0.f};
   Aim();
+  FadeCovers(dt);
+}
+
+namespace {
+// Whether the segment from `a` to `b` passes through the world box of the mesh.
+bool Crosses(const MeshRenderer& r, const Vec3& a, const Vec3& b) {
+  const Mat4 m = r.meshMatrix();
+  Vec3 low(1e30f), high(-1e30f);
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+    const Vec3 w = Vec3(m * Vec4(corner, 1.f));
+    low = glm::min(low, w);
+    high = glm::max(high, w);
+  }
+  float enter = 0.f, leave = 1.f;
+  const Vec3 d = b - a;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::fabs(d[axis]) < 1e-6f) {
+      if (a[axis] < low[axis] || a[axis] > high[axis]) return false;
+      continue;
+    }
+    float t0 = (low[axis] - a[axis]) / d[axis], t1 = (high[axis] - a[axis]) / d[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void CameraFollow::FadeCovers(float dt) {
+  // Only a drawn frame needs it; headless runs skip the walk over every mesh.
+  RenderSystem* rs = Runtime::Current().FindSystem<RenderSystem>();
+  if (!rs || !rs->hasContext()) return;
+  const Vec3 eye = transform().position();
+  const Vec3 subject = target->transform().position() + lookOffset;
+  // The sight line stops short of the fighter: what it is punching stands beside it, not over it.
+  const Vec3 to = subject - eye;
+  const float length = glm::length(to);
+  if (length < 1e-4f) return;
+  const Vec3 end = eye + to * (std::max(length - kSightMargin, 0.f) / length);
+  const float step = dt / kCoverFadeSeconds;
+  for (MeshRenderer* r : rs->meshRenderers()) {
+    const bool own = r->transform().IsChildOf(target->transform());
+    const float goal = !own && Crosses(*r, eye, end) ? kCoverOpacity : 1.f;
+    const float gap = goal - r->coverAlpha;
+    r->coverAlpha = std::fabs(gap) <= step ? goal : r->coverAlpha + (gap > 0.f ? step : -step);
+  }
 }
 
 }  // namespace engine

@@ -85,7 +85,8 @@ void MeshPass::AppendInstance(const MeshRenderer& r) {
   const Mat4 m = r.meshMatrix();
   const float* p = glm::value_ptr(m);
   instances_.insert(instances_.end(), p, p + 16);
-  const Color c = r.finalColor();
+  Color c = r.finalColor();
+  c.a *= r.coverAlpha;
   instances_.insert(instances_.end(), {c.r, c.g, c.b, c.a});
   instances_.insert(instances_.end(), {r.emissive.r, r.emissive.g, r.emissive.b, r.unlit ? 1.f : 0.f});
 }
@@ -120,7 +121,7 @@ void MeshPass::DrawRuns(std::vector<Item>& items, RenderStats& stats) {
 void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats) {
   items_.clear();
   for (const MeshRenderer* r : renderers)
-    if (!r->transparent) items_.push_back({Mesh(r->mesh), r, 0.f});
+    if (!r->transparent && r->coverAlpha >= 1.f) items_.push_back({Mesh(r->mesh), r, 0.f});
   if (items_.empty()) return;
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
   Begin(frame);
@@ -133,7 +134,7 @@ void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, cons
                                RenderStats& stats) {
   items_.clear();
   for (const MeshRenderer* r : renderers)
-    if (r->transparent)
+    if (r->transparent || r->coverAlpha < 1.f)
       items_.push_back({Mesh(r->mesh), r, glm::dot(r->transform().position() - frame.cameraPosition, frame.cameraForward)});
   if (items_.empty()) return;
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });

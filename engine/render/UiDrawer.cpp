@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiWalker.h"
 #include "engine/ui/Utf8.h"
 
@@ -143,6 +144,15 @@ void UiDrawer::DrawDamageNumbers(const RenderFrame& frame, UiBatch& batch) {
   FxSystem* fx = FxSystem::Find();
   if (!fx || !frame.camera) return;
   const float pixelsPerUnitAtOne = frame.screenSize.y / (2.f * std::tan(glm::radians(frame.camera->fieldOfView) * 0.5f));
+  bool any = false;
+  for (const DamageNumberSpawner* spawner : fx->spawners()) any = any || spawner->liveCount() > 0;
+  if (!any) return;
+  // Numbers keep clear of the health bars (every slider on screen) and of each other.
+  bars_.clear();
+  UiWalker::Walk([this](const UiNode& node) {
+    if (node.rect->gameObject().GetComponent<Slider>()) bars_.push_back(node.rect->screenRect());
+  });
+  placer_.Begin(bars_);
   for (const DamageNumberSpawner* spawner : fx->spawners())
     for (const DamageNumber& n : spawner->liveNumbers()) {
       const Vec3 s = frame.camera->WorldToScreenPoint(n.position);
@@ -152,6 +162,23 @@ void UiDrawer::DrawDamageNumbers(const RenderFrame& frame, UiBatch& batch) {
       const TextRun run{std::string(n.str()), n.color, height, true};
       const Rect box{s.x - 4.f * height, s.y - height, 8.f * height, 2.f * height};
       layout_.Layout({run}, box, TextStyle{TextAnchor::MiddleCenter, false, TextOverflow::Overflow}, glyphs_);
+      if (glyphs_.empty()) continue;
+      Vec2 low = glyphs_.front().min, high = glyphs_.front().max;
+      for (const GlyphQuad& g : glyphs_) low = glm::min(low, g.min), high = glm::max(high, g.max);
+      const Rect ink = Rect::FromMinMax(low, high);
+      const float lift = placer_.Place(ink).y - ink.y;
+      for (GlyphQuad& g : glyphs_) g.min.y += lift, g.max.y += lift;
+      // A dark rim first, so that the number reads over bright floors and dark bodies alike.
+      const float rim = std::max(1.5f, 0.07f * height);  // pixels
+      const Color dark{0.08f, 0.06f, 0.06f, n.color.a};
+      constexpr float kDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+      for (const auto& d : kDirections) {
+        const Vec2 offset{d[0] * rim, d[1] * rim};
+        for (const GlyphQuad& g : glyphs_) {
+          const Vec2 corners[4] = {g.min + offset, Vec2{g.min.x, g.max.y} + offset, g.max + offset, Vec2{g.max.x, g.min.y} + offset};
+          batch.AddQuad(corners, UvRect{g.uvMin, g.uvMax}, dark, UiBatch::kText);
+        }
+      }
       EmitGlyphs(glyphs_, [](Vec2 p) { return p; }, 1.f, batch);
     }
 }

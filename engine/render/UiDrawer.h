@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RenderFrame.h"
+#include "DamageNumberPlacer.h"
 #include "TextLayout.h"
 #include "UiBatch.h"
 
@@ -34,6 +35,8 @@ class UiDrawer {
   const FontAtlas& font_;
   TextLayout layout_;
   std::vector<GlyphQuad> glyphs_;
+  DamageNumberPlacer placer_;
+  std::vector<Rect> bars_;  // this frame's health bars on screen
 };
 
 }  // namespace engine

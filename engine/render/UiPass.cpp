@@ -1,5 +1,8 @@
 #include "UiPass.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "FontAtlas.h"
@@ -19,13 +22,44 @@ UiPass::~UiPass() {
   if (font_) glDeleteTextures(1, &font_);
 }
 
+namespace {
+// The next smaller mip level: each texel the mean of a 2x2 block (edges repeat on odd sizes).
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& from, int width, int height, int channels) {
+  const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(w * h * channels));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < channels; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx) {
+            const int sx = std::min(2 * x + dx, width - 1), sy = std::min(2 * y + dy, height - 1);
+            sum += from[static_cast<std::size_t>((sy * width + sx) * channels + c)];
+          }
+        out[static_cast<std::size_t>((y * w + x) * channels + c)] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+  return out;
+}
+}  // namespace
+
+// The mip levels are made here rather than by glGenerateMipmap: a software GL driver builds
+// them through its blitter, whose first use compiles shaders and costs a large share of the
+// cold start.
 GLuint UiPass::Upload(const std::uint8_t* pixels, int width, int height, bool rgba) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  const GLenum internal = rgba ? GL_RGBA8 : GL_R8, format = rgba ? GL_RGBA : GL_RED;
+  const int channels = rgba ? 4 : 1;
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+  std::vector<std::uint8_t> level(pixels, pixels + static_cast<std::size_t>(width * height * channels));
+  for (int mip = 1; width > 1 || height > 1; ++mip) {
+    level = HalfSize(level, width, height, channels);
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, mip, internal, width, height, 0, format, GL_UNSIGNED_BYTE, level.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

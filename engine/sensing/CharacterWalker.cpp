@@ -20,6 +20,7 @@ Vec3 Flat(const Vec3& v) {
 void PrepareBody(Rigidbody& body) {
   body.SetFreezeRotation(true);
   body.friction = 0.f;
+  body.canSleep = false;  // input moves it at once, whatever touches it
 }
 }  // namespace
 
@@ -75,15 +76,16 @@ bool CharacterWalker::CheckGround() const {
   const Rigidbody* body = mover.get();
   float feet = transform().position().y;
   bool any = false;
-  for (const Collider* c : body->gameObject().GetComponents<Collider>()) {
-    if (c->isTrigger || !c->isActiveAndEnabled()) continue;
+  for (const auto& component : body->gameObject().components()) {
+    const auto* c = dynamic_cast<const Collider*>(component.get());
+    if (!c || !c->IsAlive() || c->isTrigger || !c->isActiveAndEnabled()) continue;
     const float bottom = c->bounds().min().y;
     feet = any ? std::min(feet, bottom) : bottom;
     any = true;
   }
   const Vec3 p = body->position();
-  for (Collider* c : Physics::OverlapSphere({p.x, feet, p.z}, groundCheckDistance, groundLayers,
-                                            QueryTriggerInteraction::Ignore))
+  Physics::OverlapSphere({p.x, feet, p.z}, groundCheckDistance, groundHits_, groundLayers, QueryTriggerInteraction::Ignore);
+  for (Collider* c : groundHits_)
     if (c->attachedRigidbody() != body) return true;
   return false;
 }

@@ -48,18 +48,13 @@ void DetectionSensor::Refresh() {
   detected_.clear();
   const Vec3 center = transform().position();
   const auto triggers = detectTriggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
-  const auto colliders = PhysicsWorld::Current().OverlapSphere(center, radius, layerMask, triggers);
+  PhysicsWorld::Current().OverlapSphere(center, radius, colliders_, layerMask, triggers);
   // The sensor's own character: the object of its body, or the sensor's object without one.
   const Rigidbody* body = GetComponentInParent<Rigidbody>();
   const Transform& own = body ? body->transform() : transform();
-  struct Found {
-    GameObject* object;
-    float distance2;
-    std::uint64_t made;  // creation order
-  };
-  std::vector<Found> found;
-  found.reserve(colliders.size());
-  for (Collider* c : colliders) {
+  std::vector<Found>& found = found_;
+  found.clear();
+  for (Collider* c : colliders_) {
     GameObject& go = c->gameObject();
     if (go.transform().IsChildOf(own)) continue;
     if (!tagFilter.empty() && !go.CompareTag(tagFilter)) continue;

@@ -58,6 +58,7 @@ void EventSystem::OnEnable() {
   pressed_ = false;
   over_ = false;
   hover_ = nullptr;
+  routed_ = false;
   UiSystem::Ensure().Add(*this);
 }
 
@@ -87,6 +88,14 @@ GameObject* EventSystem::RaycastTop(const Vec2& pixels) const {
 void EventSystem::Process() {
   if (!isActiveAndEnabled()) return;
   const Vec2 position = Input::mousePosition();
+  const bool down = Input::GetMouseButtonDown(), up = Input::GetMouseButtonUp();
+  // A pointer that neither moved nor pressed nor let go routes nothing new: the walk of the
+  // whole UI is skipped (what it pointed at stays hovered until it moves).
+  if (routed_ && position == lastPosition_ && !down && !up) {
+    data_.delta = Vec2(0.f);
+    return;
+  }
+  routed_ = true;
   data_.eventSystem = this;
   data_.delta = position - lastPosition_;
   data_.position = position;
@@ -94,9 +103,9 @@ void EventSystem::Process() {
   GameObject* hit = RaycastTop(position);
   over_ = hit != nullptr;
   UpdateHover(hit);
-  if (Input::GetMouseButtonDown()) Press(hit);
+  if (down) Press(hit);
   if (pressed_) UpdateDrag();
-  if (Input::GetMouseButtonUp()) Release(hit);
+  if (up) Release(hit);
 }
 
 void EventSystem::UpdateHover(GameObject* hit) {

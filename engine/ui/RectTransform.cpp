@@ -63,7 +63,9 @@ void RectTransform::Awake() {
 
 RectTransform* RectTransform::Of(const GameObject& object) {
   for (const auto& c : object.components())
-    if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+    // The engine links into one executable, so its type's identity is one address: comparing it
+    // spares the name comparison of type_info equality on every UI node of every frame.
+    if (&typeid(*c) == &typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
   return nullptr;
 }
 

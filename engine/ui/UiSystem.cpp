@@ -44,16 +44,19 @@ void UiSystem::BeginFrame() {
 
 void UiSystem::Animate(float seconds) {
   // A motion's onComplete may switch motions on or off; only those present now advance.
-  std::vector<Ref<UIMotion>> motions(motions_.begin(), motions_.end());
-  for (const Ref<UIMotion>& m : motions)
+  motionsNow_.assign(motions_.begin(), motions_.end());
+  for (const Ref<UIMotion>& m : motionsNow_)
     if (m && m->isActiveAndEnabled()) m->Advance(seconds);
   RebuildLayouts();
 }
 
-std::vector<Canvas*> UiSystem::canvasesInOrder() const {
-  std::vector<Canvas*> out = canvases_;
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
+const std::vector<Canvas*>& UiSystem::canvasesInOrder() const {
+  // A few canvases: an insertion sort is stable and, unlike std::stable_sort, needs no buffer.
+  canvasOrder_.assign(canvases_.begin(), canvases_.end());
+  for (std::size_t i = 1; i < canvasOrder_.size(); ++i)
+    for (std::size_t j = i; j > 0 && canvasOrder_[j]->sortingOrder < canvasOrder_[j - 1]->sortingOrder; --j)
+      std::swap(canvasOrder_[j], canvasOrder_[j - 1]);
+  return canvasOrder_;
 }
 
 EventSystem* UiSystem::currentEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.back(); }
@@ -62,9 +65,11 @@ void UiSystem::RebuildLayouts() {
   if (layouts_.empty()) return;
   // Laying out neither creates nor destroys anything, so the enabled groups stay valid throughout.
   layoutOrder_.clear();
-  for (LayoutGroup* g : layouts_) layoutOrder_.emplace_back(Depth(*g), g);
-  std::stable_sort(layoutOrder_.begin(), layoutOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [depth, g] : layoutOrder_) g->SetLayout();
+  for (std::size_t i = 0; i < layouts_.size(); ++i) layoutOrder_.push_back({Depth(*layouts_[i]), i, layouts_[i]});
+  std::sort(layoutOrder_.begin(), layoutOrder_.end(), [](const LayoutEntry& a, const LayoutEntry& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.enabled < b.enabled;
+  });
+  for (const LayoutEntry& e : layoutOrder_) e.group->SetLayout();
 }
 
 void UiSystem::Add(Canvas& c) { AddOnce(canvases_, c); }

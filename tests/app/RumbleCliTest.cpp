@@ -97,3 +97,78 @@ TEST(RumbleCli, AnExplicitStoreIsOpenedAndAnUnusableOneRefused) {
   EXPECT_NE(bad.exitCode, 0);
   EXPECT_NE(bad.output.find("settings store"), std::string::npos) << bad.output;
 }
+
+namespace {
+
+TEST(RumbleCli, TimingsPrintTheColdStartFiguresAfterTheFirstFrame) {
+  TempDir dir;
+  const Result r = RunRumble("--scene Arena --frames 2 --timings --store " + (dir.path / "s.db").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  int load = -1, open = -1, first = -1, together = -1;
+  const auto at = r.output.find("timings:");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  ASSERT_EQ(std::sscanf(r.output.c_str() + at, "timings: scene load %d ms, session open %d ms, first frame %d ms, together %d ms",
+                        &load, &open, &first, &together),
+            4)
+      << r.output;
+  EXPECT_GE(load, 0);
+  EXPECT_GT(open, 0);
+  EXPECT_GE(first, 0);
+  EXPECT_NEAR(together, load + open + first, 2);
+  EXPECT_EQ(r.output.find("timings:", at + 1), std::string::npos) << "printed more than once";
+}
+
+}  // namespace
+
+namespace {
+
+int Lines(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+TEST(RumbleCli, EveryUsageErrorIsOneLineAndStatusOne) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  for (const Case c : {Case{"--frames -5", "--frames"}, Case{"--frames many", "--frames"}, Case{"--bogus", "--bogus"},
+                       Case{"--content /nonexistent-folder-for-rumble", "/nonexistent-folder-for-rumble"},
+                       Case{"--headless --frames 1 --lang xx", "unknown language 'xx'"},
+                       Case{"--headless --scene Nowhere --frames 1", "Nowhere"}}) {
+    const Result r = RunRumble(c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.args << "\n" << r.output;
+    EXPECT_EQ(Lines(r.output), 1) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    EXPECT_LT(r.output.size(), 200u) << c.args << "\n" << r.output;
+  }
+}
+
+TEST(RumbleCli, AnUnknownSceneListsTheBuildListAndSuggestsACaseOnlyMatch) {
+  const Result r = RunRumble("--headless --scene arena --frames 1");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("did you mean 'Arena'?"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Arena, Showcase, Demo"), std::string::npos) << r.output;
+  const Result other = RunRumble("--headless --scene Nowhere --frames 1");
+  EXPECT_EQ(other.output.find("did you mean"), std::string::npos) << "no scene differs from it only by case";
+}
+
+TEST(RumbleCli, HelpListsTheScenes) {
+  const Result r = RunRumble("--help");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.output.find("--scene"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Scenes (--scene): Arena, Showcase, Demo"), std::string::npos) << r.output;
+}
+
+TEST(RumbleCli, AHeadlessRunNamesItsSceneAndSumsUpAtTheEnd) {
+  const Result r = RunRumble("--headless --frames 30");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const auto named = r.output.find("running 'Arena' headless");
+  const auto summary = r.output.find("'Arena' ran 30 frames headless, 0.5 s of game time");
+  ASSERT_NE(named, std::string::npos) << r.output;
+  ASSERT_NE(summary, std::string::npos) << r.output;
+  EXPECT_LT(named, summary);
+}
+
+}  // namespace

@@ -296,6 +296,31 @@ TEST_F(ArenaPlay, TheFloatingJoystickAppearsUnderTheFingerSteersAndHides) {
   EXPECT_LT(glm::length(Flat(PlayerPosition() - lifted)), 0.1f);
 }
 
+TEST_F(ArenaPlay, ADragHeldThroughAFocusChangeSteersAgainOnceItMoves) {
+  TapToStart();
+  CharacterMobileJoystickInput& stick = Joystick();
+  const Vec2 touch{300.f, 500.f};
+  Pointer(InputEvent::Kind::PointerDown, touch);
+  Tick();
+  Pointer(InputEvent::Kind::PointerMove, touch + Vec2(200.f, 0.f));
+  TickSeconds(0.2f);
+  ASSERT_FLOAT_EQ(stick.GetHorizontalMovementInput(), 1.f);
+
+  engine::Input::Push({InputEvent::Kind::FocusLost});
+  Tick(3);
+  engine::Input::Push({InputEvent::Kind::FocusGained});
+  Tick(3);
+  // The finger never lifted; its next move takes the stick up again.
+  Vec3 start = PlayerPosition();
+  Pointer(InputEvent::Kind::PointerMove, touch + Vec2(200.f, 2.f));
+  Tick();
+  Pointer(InputEvent::Kind::PointerMove, touch + Vec2(400.f, 2.f));
+  TickSeconds(0.5f);
+  EXPECT_FLOAT_EQ(stick.GetHorizontalMovementInput(), 1.f);
+  EXPECT_GT(PlayerPosition().x - start.x, 1.f) << "the drag no longer steers after the focus came back";
+  EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(ArenaPlay, WalkingUpToADummyLandsHitsThatShowNumbersAndDrainItsBar) {
   TapToStart();
   EnemyController* hit = nullptr;
@@ -324,6 +349,22 @@ TEST_F(ArenaPlay, WalkingUpToADummyLandsHitsThatShowNumbersAndDrainItsBar) {
   if (hit->hud->healthFlash) {
     EXPECT_GT(hit->hud->healthFlash->fillAmount(), ratio + 0.01f);
   }
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(ArenaPlay, RestingDummiesSleepAndAPunchWakesAndHurtsThem) {
+  TapToStart();
+  TickSeconds(4.f);
+  EnemyController* first = NearestStandingDummy();
+  ASSERT_TRUE(first);
+  auto* body = first->GetComponent<engine::Rigidbody>();
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->IsSleeping()) << "a dummy nobody touched for four seconds is still awake";
+  EXPECT_FALSE(Player().GetComponent<engine::Rigidbody>()->IsSleeping()) << "the player fell asleep";
+  ASSERT_TRUE(FightUntil([&] { return first->status->CurrentHealth() < first->status->fltHealth; }, 10.f))
+      << "the sleeping dummy took no damage; " << AttackState();
+  Tick();
+  EXPECT_FALSE(body->IsSleeping()) << "the punched dummy sleeps on";
   EXPECT_EQ(Errors(), "");
 }
 

@@ -82,9 +82,14 @@ void CharacterController::TurnModelToWinFacing() {
   model.SetLocalEulerAngles(Module::RotateTowards(model.localEulerAngles(), engine::Vec3(0.f, 180.f, 0.f), step, step));
 }
 
+// Only a change of the nearest enemy hides a bar: hiding and showing the same bar every frame
+// would deactivate and reactivate its objects each time.
 void CharacterController::ShowNearestEnemyBar() {
-  if (nearestEnemy) nearestEnemy->HideHUD();
-  nearestEnemy = sensor ? sensor->GetNearestWith<EnemyController>() : nullptr;
+  EnemyController* nearest = sensor ? sensor->GetNearestWith<EnemyController>() : nullptr;
+  if (nearest != nearestEnemy.get()) {
+    if (nearestEnemy) nearestEnemy->HideHUD();
+    nearestEnemy = nearest;
+  }
   if (nearestEnemy) nearestEnemy->ShowHUD();
 }
 

@@ -119,7 +119,7 @@ void GetHitCheckerModule::TriggerDamage(engine::GameObject& other) {
 void GetHitCheckerModule::ApplyHit(AttackCheckerModule& attacker, engine::GameObject& other) {
   float power = attacker.getFltPower();
   fltDamageGet = power - power * fltDamageBlock / 100.f;
-  ShowDamageNumber();
+  ShowDamageNumber(attacker.isCritical);
   status->SetCurrentHealth(status->fltCurrentHealth - fltDamageGet);
 
   engine::Vec3 away = NormalisedOrZero(transform().position() - other.transform().position());
@@ -132,15 +132,15 @@ void GetHitCheckerModule::ApplyHit(AttackCheckerModule& attacker, engine::GameOb
   PlayIfPresent(mmfDamage.get());
 }
 
-void GetHitCheckerModule::ShowDamageNumber() {
+void GetHitCheckerModule::ShowDamageNumber(bool critical) {
   engine::Vec3 at = transDamageNumberPos ? transDamageNumberPos->position() : transform().position();
   Combo* combo = Combo::instance.get();
   if (damageNumber) {
     // The player was hurt: its own spawner shows the number and the combo breaks.
-    damageNumber->Spawn(at, fltDamageGet);
+    damageNumber->Spawn(at, fltDamageGet, engine::DamageKind::ToPlayer);
     if (combo) combo->ComboReset(true, true);
   } else {
-    if (UI::UIController::instance) UI::UIController::instance->SpawnDamageNumber(at, fltDamageGet);
+    if (UI::UIController::instance) UI::UIController::instance->SpawnDamageNumber(at, fltDamageGet, critical);
     if (combo) combo->ComboUp();
   }
 }

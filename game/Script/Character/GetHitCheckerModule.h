@@ -69,7 +69,7 @@ class GetHitCheckerModule : public engine::Component {
  private:
   engine::Routine FindAnimatorLater();
   void ApplyHit(AttackCheckerModule& attacker, engine::GameObject& other);
-  void ShowDamageNumber();
+  void ShowDamageNumber(bool critical);
   void DeathReaction(AttackCheckerModule* attacker, engine::GameObject& other);
   void ThrowBodyAtCamera(bool critical);
 };

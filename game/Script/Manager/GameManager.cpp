@@ -158,13 +158,16 @@ int GameManager::GetStageRank(int _intStage) const {
 
 void GameManager::SetBestRank(const UI::ComboRank& _comboSetting, int _index) {
   if (!resultData) NewResultData();
-  std::string key = BestRankKey(intCurrentLevel);
-  int stored = SaveGuard::ReadInt(key, -1);
+  if (!storedBestRank_ || storedBestRankLevel_ != intCurrentLevel) {
+    storedBestRank_ = SaveGuard::ReadInt(BestRankKey(intCurrentLevel), -1);
+    storedBestRankLevel_ = intCurrentLevel;
+  }
   resultData->comboSetting = _comboSetting;
   resultData->intBestRankIndex = _index;
-  if (stored < _index) {
+  if (*storedBestRank_ < _index) {
     resultData->intRewardGem += _comboSetting.totalGemEarned;
-    SaveGuard::WriteInt(key, _index);
+    storedBestRank_ = _index;
+    SaveGuard::WriteInt(BestRankKey(intCurrentLevel), _index);
   }
 }
 

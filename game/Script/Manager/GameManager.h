@@ -83,7 +83,10 @@ class GameManager : public engine::Component {
   void SetBestCombo(int _intCombo);
   void AddListPowerUp(const std::string& _strPowerUp);
   // Gives the manager a fresh, empty result record (start of a level scene).
-  void NewResultData() { resultData = ResultData{}; }
+  void NewResultData() {
+    resultData = ResultData{};
+    storedBestRank_.reset();
+  }
 
   void ChangeScene(const std::string& _scene);
   void OpenLevel(int _intLevel);
@@ -99,6 +102,11 @@ class GameManager : public engine::Component {
 
   static std::string LevelSceneName(int level) { return "Level " + std::to_string(level); }
   static std::string BestRankKey(int level) { return BEST_RANK_STAGE + std::to_string(level); }
+
+  // The saved best rank of the level, read once per attempt: every rank climbed in a fight
+  // compares with it, and the store is a database.
+  std::optional<int> storedBestRank_;
+  int storedBestRankLevel_ = 0;
 };
 
 }  // namespace Vesk

@@ -29,12 +29,19 @@ void PanelCombo::Bind(engine::Binder<PanelCombo>& b) {
   b.Method(BIND(ResetLevel));
 }
 
+namespace {
+// The count line, written the same way while counting and after a break.
+std::string CountText(float combo) { return "x" + std::to_string(std::llround(combo)) + " COMBO"; }
+}  // namespace
+
 void PanelCombo::ShowCombo(int _currentCombo) { StartCoroutine(SetLevelCombo(static_cast<float>(_currentCombo))); }
 
 void PanelCombo::HideCombo() { StartCoroutine(HideComboNemurator()); }
 
 engine::Routine PanelCombo::SetLevelCombo(float _currentCombo) {
   if (!isShown()) {
+    // The panel slides in already showing this count, never the "x0" of the last break.
+    if (comboNumber) comboNumber->SetText(CountText(_currentCombo));
     if (parentMotion) parentMotion->PlayAll();
     SetShown(true);
     co_await engine::WaitForSeconds{kShowDelay};
@@ -45,7 +52,7 @@ engine::Routine PanelCombo::SetLevelCombo(float _currentCombo) {
   // One call climbs one rank at most, however many thresholds the count has passed.
   const ComboRank* next = currentComboRank >= 0 ? Rank(currentComboRank + 1) : nullptr;
   if (next && _currentCombo >= static_cast<float>(next->totalComboToReach)) ClimbRank();
-  if (comboNumber) comboNumber->SetText("x" + std::to_string(std::llround(_currentCombo)) + " COMBO");
+  if (comboNumber) comboNumber->SetText(CountText(_currentCombo));
   if (comboNumberMotion) comboNumberMotion->PlayAll();
   if (const ComboRank* rank = Rank(currentComboRank))
     if (comboTextMotion) comboTextMotion->wrapMode = rank->wrapMode;
@@ -84,7 +91,7 @@ engine::Routine PanelCombo::HideComboNemurator() {
     if (comboTextMotion) comboTextMotion->wrapMode = rank->wrapMode;
     ShowRank(*rank, false);
   }
-  if (comboNumber) comboNumber->SetText("x0 Combo");
+  if (comboNumber) comboNumber->SetText(CountText(0.f));
 }
 
 void PanelCombo::ResetLevel() {

@@ -79,8 +79,9 @@ void UIController::SetCurrentLanguage(int _intLang) {
   engine::Localization::SetLanguage(language);
 }
 
-void UIController::SpawnDamageNumber(const engine::Vec3& _position, float _fltNumber) {
-  if (damageNumber) damageNumber->Spawn(_position, _fltNumber);
+void UIController::SpawnDamageNumber(const engine::Vec3& _position, float _fltNumber, bool _isCritical) {
+  if (damageNumber)
+    damageNumber->Spawn(_position, _fltNumber, _isCritical ? engine::DamageKind::Critical : engine::DamageKind::Normal);
 }
 
 void UIController::ExitGame() { engine::Application::Quit(); }

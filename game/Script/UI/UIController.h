@@ -39,7 +39,7 @@ class UIController : public engine::Component {
   void TriggerStartEventTrigger();
   void StartGame();
   void SetCurrentLanguage(int _intLang);
-  void SpawnDamageNumber(const engine::Vec3& _position, float _fltNumber);
+  void SpawnDamageNumber(const engine::Vec3& _position, float _fltNumber, bool _isCritical = false);
   void RemoveAds() {}
   void InitButtonRemoveAds() {}
   void ExitGame();

@@ -80,3 +80,24 @@ TEST_F(SpawnerTest, ASwitchedOffSpawnerDropsItsNumbersAndStopsMovingThem) {
   Frames(1);
   EXPECT_NEAR(spawner.liveNumbers()[0].position.y, 0.25f, 1e-6f);
 }
+
+TEST_F(SpawnerTest, TheKindOfHitSetsColourAndSize) {
+  spawner.color = engine::Colors::White;
+  spawner.fltScale = 0.5f;
+  spawner.Spawn({0.f, 0.f, 0.f}, 5.f, engine::DamageKind::Normal);
+  spawner.Spawn({0.f, 0.f, 0.f}, 9.f, engine::DamageKind::Critical);
+  spawner.Spawn({0.f, 0.f, 0.f}, 3.f, engine::DamageKind::ToPlayer);
+  ASSERT_EQ(spawner.liveCount(), 3);
+  const engine::DamageNumber& plain = spawner.liveNumbers()[0];
+  const engine::DamageNumber& critical = spawner.liveNumbers()[1];
+  const engine::DamageNumber& taken = spawner.liveNumbers()[2];
+  EXPECT_EQ(plain.color, engine::Colors::White);
+  EXPECT_FLOAT_EQ(plain.scale, 0.5f);
+  EXPECT_GT(critical.scale, plain.scale) << "a critical hit reads larger";
+  EXPECT_GT(critical.color.r, critical.color.b + 0.5f) << "and warm";
+  EXPECT_GT(critical.color.g, critical.color.b);
+  EXPECT_FLOAT_EQ(taken.scale, 0.5f);
+  EXPECT_GT(taken.color.r, 0.9f) << "damage to the player is red";
+  EXPECT_LT(taken.color.g, 0.4f);
+  EXPECT_LT(taken.color.b, 0.4f);
+}

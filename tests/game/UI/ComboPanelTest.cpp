@@ -104,6 +104,19 @@ TEST_F(ComboPanelTest, ShowsTheCountAndComesInOnTheFirstUpdate) {
   EXPECT_EQ(panel->comboNumber->text, "x12 COMBO");
 }
 
+TEST_F(ComboPanelTest, TheFirstVisibleFrameAfterABreakShowsTheNewCount) {
+  Count(4.f);
+  Break();
+  ASSERT_FALSE(panel->isShown());
+  ASSERT_EQ(panel->comboNumber->text, "x0 COMBO");
+  // The panel starts sliding in at once; its rank waits for the show delay, its count must not.
+  panel->StartCoroutine(panel->SetLevelCombo(1.f));
+  ASSERT_TRUE(panel->isShown());
+  EXPECT_EQ(panel->comboNumber->text, "x1 COMBO");
+  Tick();
+  EXPECT_EQ(panel->comboNumber->text, "x1 COMBO");
+}
+
 TEST_F(ComboPanelTest, OneCallClimbsOneRankAtMostAndEqualCountsClimb) {
   SetRanks({0, 2, 2});
   Count(2.f);
@@ -170,7 +183,7 @@ TEST_F(ComboPanelTest, AfterABreakThePanelHidesShowingRankZero) {
   Count(6.f);
   Break();
   EXPECT_FALSE(panel->isShown());
-  EXPECT_EQ(panel->comboNumber->text, "x0 Combo");
+  EXPECT_EQ(panel->comboNumber->text, "x0 COMBO");
   EXPECT_EQ(panel->comboRankText->text, "D");
   EXPECT_EQ(panel->comboRank->sprite.name, "rank_D");
 }
@@ -205,7 +218,7 @@ TEST_F(ComboPanelTest, AnEmptyTableShowsTheCountWithoutRanks) {
   panel->comboSetting.clear();
   Count(4.f);
   Break();
-  EXPECT_EQ(panel->comboNumber->text, "x0 Combo");
+  EXPECT_EQ(panel->comboNumber->text, "x0 COMBO");
   EXPECT_EQ(panel->GetGemAmount(), 0);
   EXPECT_EQ(panel->GetComboSetting(3).name, "");
 }
@@ -222,7 +235,7 @@ TEST_F(ComboPanelTest, FiveQuietSecondsBreakTheComboAsThePanelShows) {
   EXPECT_EQ(counter->intCurrentCombo, 0);
   EXPECT_FALSE(panel->isShown());
   EXPECT_EQ(panel->currentComboRank, 0);
-  EXPECT_EQ(panel->comboNumber->text, "x0 Combo");
+  EXPECT_EQ(panel->comboNumber->text, "x0 COMBO");
   EXPECT_EQ(counter->intBestCombo, 4);
 }
 

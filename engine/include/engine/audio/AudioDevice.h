@@ -53,7 +53,8 @@ class AudioDevice final : public System {
   // The same for a clip named by its recipe, on the current runtime's device; an unknown name is
   // skipped with one warning per name. Fits FeedbackSound::SetPlayer as it stands.
   static void PlayNamed(const std::string& clip, float volume, float pitch);
-  // Re-reads the volume settings (the device also does so at the start of every frame).
+  // Re-reads the volume settings. The device keeps them in memory: it reads them when it opens and
+  // whenever AudioSettings changes one, never per frame (the store is a database).
   void RefreshSettings();
 
   // Engine use by AudioSource and AudioListener. A one-shot voice never loops; the main voice

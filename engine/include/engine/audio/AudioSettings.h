@@ -1,8 +1,8 @@
 #pragma once
 // AudioSettings: the player's music and effects volumes and the mute switch, kept in the settings
 // store as whole percentages ("Audio_Music", "Audio_Effects": 0..100, default 100; "Audio_Mute":
-// 0 or 1). Every change is written at once; reads go to the store, so a store opened later
-// is honoured.
+// 0 or 1). Every change is written through to the store at once and handed to the open audio
+// device, which plays from its copy in memory; the getters here read the store.
 namespace engine {
 
 class AudioSettings {

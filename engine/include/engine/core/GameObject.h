@@ -70,6 +70,7 @@ class GameObject final : public Object {
   Component& Attach(std::unique_ptr<Component> component);
   void Activate();
   void Deactivate();
+  void RefreshChildren();
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -11,6 +11,7 @@
 //
 // StartCoroutine runs the routine at once up to its first wait. A routine whose object is
 // deactivated or destroyed stops where it waits and never resumes.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -40,6 +41,9 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from a pool (core/RoutineFramePool): starting a routine allocates nothing once warm.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* frame, std::size_t bytes) noexcept;
   };
 
   Routine() = default;

@@ -16,6 +16,10 @@ namespace engine {
 
 class FxSystem;
 
+// What a number tells: a plain hit keeps the spawner's colour; a critical hit is larger and warm;
+// damage taken by the player is red.
+enum class DamageKind { Normal, Critical, ToPlayer };
+
 struct DamageNumber {
   Vec3 position{0.f};  // world units
   Color color = Colors::White;  // alpha fades to 0 over the lifetime
@@ -40,6 +44,10 @@ class DamageNumberSpawner : public Component {
 
   void Spawn(const Vec3& worldPosition, float number);
   void Spawn(const Vec3& worldPosition, float number, const Color& tint);
+  void Spawn(const Vec3& worldPosition, float number, DamageKind kind);
+  static constexpr float kCriticalScale = 1.4f;  // times fltScale
+  static constexpr Color kCriticalColor{1.f, 0.72f, 0.18f, 1.f};
+  static constexpr Color kToPlayerColor{1.f, 0.22f, 0.18f, 1.f};
   // Makes sure at least `count` numbers can be shown at once without allocating.
   void Prewarm(int count);
   void Clear();

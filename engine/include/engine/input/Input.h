@@ -37,6 +37,8 @@ class Input {
   static bool GetMouseButtonUp(int button = 0);    // released this frame
   static Vec2 mousePosition();
   static int touchCount();
+  // Whether `finger` was held when focus went and waits to be pressed again by its next move.
+  static bool IsSuspended(std::int64_t finger);
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);

@@ -42,6 +42,10 @@ class Physics {
   // Enabled colliders on the mask's layers that overlap the ball, each once.
   static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask = kAllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+  // The same into `found` (cleared first): a caller that keeps the vector allocates nothing.
+  static void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found,
+                            int layerMask = kAllLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
   // The first collider on the mask's layers along the ray within maxDistance (world units).
   static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                       int layerMask = kDefaultRaycastLayers, RaycastHit* hit = nullptr,

@@ -51,6 +51,9 @@ class PhysicsWorld final : public System {
 
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask,
                                        QueryTriggerInteraction triggers);
+  // The same into `found` (cleared first): a caller that keeps the vector allocates nothing.
+  void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found, int layerMask,
+                     QueryTriggerInteraction triggers);
   bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask, RaycastHit* hit,
                QueryTriggerInteraction triggers);
   void SyncTransforms();

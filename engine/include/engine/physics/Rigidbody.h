@@ -57,6 +57,12 @@ class Rigidbody : public Component {
 
   // Contact friction of the body's surfaces (0 slides freely). Not a designer setting.
   float friction = 0.5f;
+  // A dynamic body that has rested for two seconds sleeps: the world skips it until a contact,
+  // a force, a velocity or a move by code wakes it. A body that must answer input at once (the
+  // player's) is kept awake. Not a designer setting.
+  bool canSleep = true;
+  bool IsSleeping() const;
+  void WakeUp();
 
   void OnEnable() override;
   void OnDisable() override;

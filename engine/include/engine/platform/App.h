@@ -24,6 +24,10 @@ struct AppOptions {
   std::string title = "Rumble Rooms";
   bool fullscreen = false;
   bool vsync = true;
+  // Prints one line after the first drawn frame: the scene load (measured by the caller and
+  // given here), the window session's opening and the first frame, in milliseconds.
+  bool timings = false;
+  double sceneLoadMs = 0.0;
 };
 
 int RunApp(Runtime& runtime, const AppOptions& options);

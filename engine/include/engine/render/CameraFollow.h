@@ -1,6 +1,7 @@
 #pragma once
 // CameraFollow: keeps its object above and behind a target and looks at it. It moves in
-// LateUpdate, after the target moved in Update.
+// LateUpdate, after the target moved in Update. Meshes that stand between the camera and the
+// target (a wall, a body) fade to kCoverOpacity while they cover it and come back after.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -25,9 +26,14 @@ class CameraFollow : public Component {
   // Adds a displacement for this frame only (camera shake), in world units.
   void AddShake(const Vec3& worldOffset) { shake_ += worldOffset; }
 
+  static constexpr float kCoverOpacity = 0.3f;
+  static constexpr float kCoverFadeSeconds = 0.15f;
+  static constexpr float kSightMargin = 0.6f;  // world units of the sight line left out at the target
+
  private:
   Vec3 Desired() const;
   void Aim();
+  void FadeCovers(float dt);
   Vec3 shake_{0.f};
   Vec3 appliedShake_{0.f};  // the shake added last frame, taken out before smoothing
 };

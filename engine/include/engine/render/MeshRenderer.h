@@ -22,6 +22,9 @@ class MeshRenderer : public Component, public Tintable {
   bool castShadow = true;        // reserved for a BlobShadow on the same object
   Vec3 offset{0.f};              // local units: where the mesh sits relative to the object's origin
   Vec3 size{1.f};                // local scale of the mesh alone (children are not scaled by it)
+  // Opacity while the mesh stands between the camera and the fighter (set by CameraFollow);
+  // below 1 the mesh is drawn blended. Not a designer setting.
+  float coverAlpha = 1.f;
 
   // Tint applied over the material colour (flashes, fades); white leaves the colour alone.
   void SetTint(const Color& tint) override { tint_ = tint; }

@@ -17,6 +17,8 @@
 //
 // Subclasses override GetMovementSpeed to take the speed from elsewhere (character statistics),
 // and the protected steps to change how input becomes motion.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -64,6 +66,7 @@ class CharacterWalker : public Component {
  private:
   Vec3 moveDirection_{0.f};
   bool grounded_ = false;
+  mutable std::vector<Collider*> groundHits_;  // kept between steps, so that the check allocates nothing
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // sensor's own character: the subtree of the object that holds the sensor's Rigidbody (on its
 // object or an ancestor), or of the sensor's own object when there is none. Objects destroyed
 // since the refresh drop out at once; inactive ones too while `ignoreInactive` is set.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,15 @@ class DetectionSensor : public Component, public PhysicsStepListener {
 
  private:
   bool Usable(const GameObject* object) const;
+  struct Found {
+    GameObject* object;
+    float distance2;
+    std::uint64_t made;  // creation order
+  };
   std::vector<Ref<GameObject>> detected_;
+  // Kept between refreshes, so that a refresh allocates nothing once they have grown.
+  std::vector<Collider*> colliders_;
+  std::vector<Found> found_;
 };
 
 template <class T> T* DetectionSensor::GetNearestWith() const {

@@ -54,6 +54,7 @@ class EventSystem : public Component {
   bool over_ = false;
   bool pressed_ = false;
   Vec2 lastPosition_{0.f};
+  bool routed_ = false;  // a first frame routes whatever the pointer did
   PointerEventData data_;
 };
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 #include "engine/core/System.h"
 
 namespace engine {
@@ -27,8 +29,9 @@ class UiSystem final : public System {
   void BeginFrame() override;
   void Animate(float seconds) override;
 
-  // Enabled canvases by ascending sorting order (ties in enabling order).
-  std::vector<Canvas*> canvasesInOrder() const;
+  // Enabled canvases by ascending sorting order (ties in enabling order). The list is the
+  // system's own, valid until the next call.
+  const std::vector<Canvas*>& canvasesInOrder() const;
   EventSystem* currentEventSystem() const;
   // Lays out every enabled layout group, parents before children.
   void RebuildLayouts();
@@ -47,7 +50,15 @@ class UiSystem final : public System {
   std::vector<LayoutGroup*> layouts_;
   std::vector<UIMotion*> motions_;
   std::vector<EventSystem*> eventSystems_;  // the last is current
-  std::vector<std::pair<int, LayoutGroup*>> layoutOrder_;  // scratch: groups by depth
+  // Scratch lists, kept between frames so that a frame allocates nothing.
+  struct LayoutEntry {
+    int depth;
+    std::size_t enabled;  // position in layouts_: equal depths keep enabling order
+    LayoutGroup* group;
+  };
+  std::vector<LayoutEntry> layoutOrder_;
+  mutable std::vector<Canvas*> canvasOrder_;
+  std::vector<Ref<UIMotion>> motionsNow_;
 };
 
 }  // namespace engine

@@ -1,0 +1,49 @@
+// A wall or a body between the camera and the fighter fades, so the fighter stays in view.
+#include "OffscreenFixture.h"
+
+#include "engine/render/CameraFollow.h"
+#include "engine/render/RenderSystem.h"
+
+namespace platformtest {
+
+using engine::Vec3;
+
+struct CoverFade : Offscreen {
+  // A red fighter the camera follows from behind and above, and a grey wall square between them.
+  CoverFade() {
+    engine::Camera& camera = MakeCamera();
+    fighter = &MakeUnlit("box", {0.f, 0.5f, 0.f}, engine::Colors::Red);
+    follow = &camera.gameObject().AddComponent<engine::CameraFollow>();
+    follow->target = &fighter->gameObject();
+    follow->offset = {0.f, 3.f, -8.f};
+    follow->lookOffset = {0.f, 0.5f, 0.f};
+    follow->smoothTime = 0.f;
+    wall = &MakeUnlit("box", {0.f, 1.5f, -4.f}, {0.5f, 0.5f, 0.5f, 1.f});
+    wall->size = {6.f, 4.f, 0.5f};
+    aside = &MakeUnlit("box", {5.f, 0.5f, 0.f}, {0.f, 0.f, 1.f, 1.f});
+  }
+  engine::MeshRenderer* fighter = nullptr;
+  engine::MeshRenderer* wall = nullptr;
+  engine::MeshRenderer* aside = nullptr;
+  engine::CameraFollow* follow = nullptr;
+};
+
+TEST_F(CoverFade, AWallBetweenCameraAndFighterFadesAndTheFighterShowsThroughIt) {
+  for (int i = 0; i < 20; ++i) Draw();
+  EXPECT_FLOAT_EQ(wall->coverAlpha, engine::CameraFollow::kCoverOpacity);
+  EXPECT_FLOAT_EQ(aside->coverAlpha, 1.f) << "a mesh beside the sight line stays solid";
+  EXPECT_FLOAT_EQ(fighter->coverAlpha, 1.f) << "the fighter itself never fades";
+  const int w = session.width(), h = session.height();
+  auto reddish = [](Pixel p) { return p.r > p.g + 60 && p.r > p.b + 60; };
+  EXPECT_GT(Count(w / 4, h / 4, 3 * w / 4, 3 * h / 4, reddish), 50) << "the fighter is hidden behind the wall";
+}
+
+TEST_F(CoverFade, AWallThatNoLongerCoversComesBack) {
+  for (int i = 0; i < 20; ++i) Draw();
+  ASSERT_LT(wall->coverAlpha, 1.f);
+  wall->transform().SetPosition({20.f, 1.5f, -4.f});
+  for (int i = 0; i < 20; ++i) Draw();
+  EXPECT_FLOAT_EQ(wall->coverAlpha, 1.f);
+}
+
+}  // namespace platformtest
