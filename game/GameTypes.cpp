@@ -13,6 +13,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPlayerHealthTypes(registry);
   RegisterUpgradeTypes(registry);
   RegisterRoomTypes(registry);
+  RegisterUpgradeTriggerTypes(registry);
+  RegisterFortuneWheelTypes(registry);
   RegisterHudTypes(registry);
   RegisterScreenTypes(registry);
   RegisterModuleTypes(registry);

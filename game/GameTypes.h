@@ -16,6 +16,8 @@ void RegisterSkillTypes(engine::TypeRegistry& registry);
 void RegisterPlayerHealthTypes(engine::TypeRegistry& registry);
 void RegisterUpgradeTypes(engine::TypeRegistry& registry);
 void RegisterRoomTypes(engine::TypeRegistry& registry);
+void RegisterUpgradeTriggerTypes(engine::TypeRegistry& registry);
+void RegisterFortuneWheelTypes(engine::TypeRegistry& registry);
 void RegisterHudTypes(engine::TypeRegistry& registry);
 void RegisterScreenTypes(engine::TypeRegistry& registry);
 void RegisterModuleTypes(engine::TypeRegistry& registry);

@@ -23,6 +23,9 @@ struct StoreState {
   std::string path;     // the file asked for; empty for memory
   bool broken = false;  // a file store that could not be opened: defaults, no writes
   std::function<void()> onWrite;
+  int batchDepth = 0;
+  bool batchOpen = false;    // the outermost batch began its transaction
+  bool batchFailed = false;  // a write inside the batch was refused
 };
 
 StoreState& State() {
@@ -157,9 +160,61 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) {
 }
 
 bool SettingsStore::SetInt(std::string_view key, int value) {
-  if (SettingsStoreDatabase* db = Active()) return Written(db->Write(key, value));
-  Log::Error("Settings store " + State().path + " is not usable: key \"" + std::string(key) + "\" was not saved");
-  return false;
+  StoreState& s = State();
+  SettingsStoreDatabase* db = Active();
+  bool ok = false;
+  if (!db) {
+    Log::Error("Settings store " + s.path + " is not usable: key \"" + std::string(key) + "\" was not saved");
+  } else if (s.batchDepth == 0 || s.batchOpen) {
+    if (db->KeepAsideUnreadable(key, INT_MIN, INT_MAX))
+      Log::Error("Settings store " + db->label() + ": key \"" + std::string(key) +
+                 "\" held a value that is not an integer; kept it in settings_damaged before saving " +
+                 std::to_string(value));
+    ok = s.batchDepth == 0 ? Written(db->Write(key, value)) : db->Write(key, value);
+  }
+  if (!ok && s.batchDepth > 0) s.batchFailed = true;
+  return ok;
+}
+
+SettingsStore::Batch::Batch() {
+  StoreState& s = State();
+  open_ = true;
+  outermost_ = s.batchDepth++ == 0;
+  if (!outermost_) return;
+  s.batchFailed = false;
+  SettingsStoreDatabase* db = Active();
+  s.batchOpen = db && db->Begin();
+  if (!s.batchOpen) s.batchFailed = true;
+}
+
+bool SettingsStore::Batch::Commit() {
+  StoreState& s = State();
+  if (!open_) return false;
+  open_ = false;
+  const bool failed = s.batchFailed;
+  --s.batchDepth;
+  if (!outermost_) return !failed;
+  SettingsStoreDatabase* db = s.db.get();
+  bool ok = false;
+  if (s.batchOpen && db) {
+    ok = !failed && db->Commit();
+    if (!ok) db->Rollback();
+    else Written(true);
+  }
+  s.batchOpen = false;
+  s.batchFailed = false;
+  return ok;
+}
+
+SettingsStore::Batch::~Batch() {
+  if (!open_) return;
+  StoreState& s = State();
+  s.batchFailed = true;  // an abandoned inner batch spoils the whole transaction
+  if (!outermost_) {
+    --s.batchDepth;
+    return;
+  }
+  Commit();
 }
 
 bool SettingsStore::HasKey(std::string_view key) {
@@ -168,8 +223,13 @@ bool SettingsStore::HasKey(std::string_view key) {
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
-  if (SettingsStoreDatabase* db = Active()) return Written(db->Erase(key));
+  if (SettingsStoreDatabase* db = Active()) {
+    const bool ok = State().batchDepth == 0 ? Written(db->Erase(key)) : db->Erase(key);
+    if (!ok && State().batchDepth > 0) State().batchFailed = true;
+    return ok;
+  }
   Log::Error("Settings store " + State().path + " is not usable: key \"" + std::string(key) + "\" was not deleted");
+  if (State().batchDepth > 0) State().batchFailed = true;
   return false;
 }
 

@@ -188,6 +188,45 @@ bool SettingsStoreDatabase::Run(sqlite3_stmt* statement, std::string_view key, c
   return false;
 }
 
+bool SettingsStoreDatabase::Exec(const char* sql, const char* doing) {
+  if (!db_) return false;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  Log::Error("Settings store " + label() + ": " + doing + ": " + sqlite3_errmsg(db_));
+  return false;
+}
+
+// IMMEDIATE takes the write lock at once, so a batch never fails half-way for a busy file.
+bool SettingsStoreDatabase::Begin() { return Exec("BEGIN IMMEDIATE", "cannot start a transaction"); }
+bool SettingsStoreDatabase::Commit() { return Exec("COMMIT", "cannot commit"); }
+
+void SettingsStoreDatabase::Rollback() {
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SettingsStoreDatabase::KeepAsideUnreadable(std::string_view key, std::int64_t min, std::int64_t max) {
+  if (!db_) return false;
+  if (!Exec("CREATE TABLE IF NOT EXISTS settings_damaged (key TEXT NOT NULL, value, kept_at TEXT NOT NULL)",
+            "cannot create the table of damaged values"))
+    return false;
+  sqlite3_stmt* copy = Prepare(
+      "INSERT INTO settings_damaged (key, value, kept_at)"
+      " SELECT key, value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') FROM settings"
+      " WHERE key = ?1 AND (typeof(value) <> 'integer' OR value < ?2 OR value > ?3)");
+  if (!copy) return false;
+  sqlite3_bind_text(copy, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(copy, 2, min);
+  sqlite3_bind_int64(copy, 3, max);
+  const int rc = sqlite3_step(copy);
+  sqlite3_finalize(copy);
+  if (rc != SQLITE_DONE) {
+    Log::Error("Settings store " + label() + ": cannot keep the unreadable value of key \"" + std::string(key) +
+               "\": " + sqlite3_errmsg(db_));
+    return false;
+  }
+  return sqlite3_changes(db_) > 0;
+}
+
 void SettingsStoreDatabase::FinalizeStatements() {
   for (sqlite3_stmt** s : {&select_, &upsert_, &delete_}) {
     sqlite3_finalize(*s);

@@ -38,6 +38,13 @@ class SettingsStoreDatabase {
   // Commits one value; false (logged) when it did not reach the file.
   bool Write(std::string_view key, std::int64_t value);
   bool Erase(std::string_view key);
+  // One transaction around several writes.
+  bool Begin();
+  bool Commit();
+  void Rollback();
+  // Copies the key's row to settings_damaged when its value is not an integer within [min, max];
+  // true when it copied one.
+  bool KeepAsideUnreadable(std::string_view key, std::int64_t min, std::int64_t max);
 
  private:
   Status Configure();
@@ -49,6 +56,7 @@ class SettingsStoreDatabase {
   Status Classify(int rc, const std::string& doing);
   sqlite3_stmt* Prepare(const char* sql);
   bool Run(sqlite3_stmt* statement, std::string_view key, const char* doing);
+  bool Exec(const char* sql, const char* doing);
   void CloseConnection();
 
   std::string path_;

@@ -8,12 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "Script/Manager/SaveGuard.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/data/SettingsStore.h"
 
 namespace Vesk {
 
-using engine::SettingsStore;
 
 void GameManager::Bind(engine::Binder<GameManager>& b) {
   using enum engine::FieldUnit;
@@ -30,6 +29,7 @@ void GameManager::Bind(engine::Binder<GameManager>& b) {
   b.Method(BIND(LevelFinish));
   b.Method(BIND(CompleteLevel));
   b.Method(BIND(GetGem));
+  b.Method(BIND(PayReward));
   b.Method(BIND(UseGem));
   b.Method(BIND(SetBestCombo));
   b.Method(BIND(AddListPowerUp));
@@ -59,7 +59,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   engine::Time::SetTargetFrameRate(60);
-  intGemHave = SettingsStore::GetInt(kGemKey, 0);
+  intGemHave = SaveGuard::ReadInt(kGemKey, 0);
 }
 
 void GameManager::Update() {
@@ -77,7 +77,7 @@ bool GameManager::CanShowReview() {
 }
 
 void GameManager::GetLatestLevel() {
-  intUnlockStage = SettingsStore::GetInt(kLevelKey, 1);
+  intUnlockStage = SaveGuard::ReadInt(kLevelKey, 1);
   intCurrentLevel = intUnlockStage;
 }
 
@@ -114,43 +114,60 @@ void GameManager::LevelFinish() {
 }
 
 void GameManager::CompleteLevel() {
+  const int completed = intCurrentLevel;
   isGamePlay = false;
   isGameFinish = true;
   int next = intCurrentLevel + 1;
   if (next > intMaxLevel) next = 1;
   intCurrentLevel = next;
   if (next > intUnlockStage) intUnlockStage = next;
-  SettingsStore::SetInt(kLevelKey, intUnlockStage);
+  // The frontier and the attempt's reward are one save: a kill between them loses neither.
+  int reward = resultData && !resultData->isRewardPaid ? resultData->intRewardGem : 0;
+  intGemHave += reward;
+  if (resultData) resultData->isRewardPaid = true;
+  const int bestRank = std::max(SaveGuard::ReadInt(BestRankKey(completed), -1),
+                                resultData ? resultData->intBestRankIndex : -1);
+  if (bestRank >= 0)
+    SaveGuard::WriteAll({{kLevelKey, intUnlockStage}, {BestRankKey(completed), bestRank}, {kGemKey, intGemHave}});
+  else
+    SaveGuard::WriteAll({{kLevelKey, intUnlockStage}, {kGemKey, intGemHave}});
+}
+
+void GameManager::PayReward() {
+  if (!resultData || resultData->isRewardPaid) return;
+  resultData->isRewardPaid = true;
+  GetGem(resultData->intRewardGem);
 }
 
 void GameManager::GetGem(int _intGem) {
   intGemHave += _intGem;
-  SettingsStore::SetInt(kGemKey, intGemHave);
+  SaveGuard::WriteInt(kGemKey, intGemHave);
 }
 
 void GameManager::UseGem(int _intGem) {
   // A negative price would hand out gems; it spends nothing instead.
   if (_intGem >= 0 && intGemHave >= _intGem) intGemHave -= _intGem;
-  SettingsStore::SetInt(kGemKey, intGemHave);
+  SaveGuard::WriteInt(kGemKey, intGemHave);
 }
 
 int GameManager::GetStageRank(int _intStage) const {
   if (_intStage == intUnlockStage) return -1;
   if (_intStage > intUnlockStage) return -2;
-  return SettingsStore::GetInt(BestRankKey(_intStage), 0);
+  return SaveGuard::ReadInt(BestRankKey(_intStage), 0);
 }
 
 void GameManager::SetBestRank(const UI::ComboRank& _comboSetting, int _index) {
   if (!resultData) NewResultData();
   if (!storedBestRank_ || storedBestRankLevel_ != intCurrentLevel) {
-    storedBestRank_ = SettingsStore::GetInt(BestRankKey(intCurrentLevel), -1);
+    storedBestRank_ = SaveGuard::ReadInt(BestRankKey(intCurrentLevel), -1);
     storedBestRankLevel_ = intCurrentLevel;
   }
   resultData->comboSetting = _comboSetting;
+  resultData->intBestRankIndex = _index;
   if (*storedBestRank_ < _index) {
     resultData->intRewardGem += _comboSetting.totalGemEarned;
     storedBestRank_ = _index;
-    SettingsStore::SetInt(BestRankKey(intCurrentLevel), _index);
+    SaveGuard::WriteInt(BestRankKey(intCurrentLevel), _index);
   }
 }
 
@@ -181,7 +198,7 @@ void GameManager::OpenLatestLevel() { ChangeScene(LevelSceneName(intCurrentLevel
 
 void GameManager::ResetLevel() {
   intCurrentLevel = 1;
-  SettingsStore::SetInt(kLevelKey, 1);
+  SaveGuard::WriteInt(kLevelKey, 1);
   OpenLatestLevel();
 }
 

@@ -22,6 +22,8 @@ class GameManager : public engine::Component {
   struct ResultData {
     std::optional<UI::ComboRank> comboSetting;  // highest rank reached this attempt, if any
     int intRewardGem = 0;                       // gems the result panel pays
+    bool isRewardPaid = false;                  // paid into the saved total with the completion
+    int intBestRankIndex = -1;                  // index of comboSetting in the rank table
     int intBestCombo = 0;                       // hits
     std::vector<std::string> listStrSmallIcon;  // power-up icon names, in order of first taking
     std::vector<int> listIntLevelIcon;          // how often each was taken
@@ -51,6 +53,7 @@ class GameManager : public engine::Component {
   float floatStageDuration = 0.f;  // seconds of play in this attempt
   std::optional<ResultData> resultData;
   int intCountTryReview = 0;
+  bool isSaveRefused = false;  // the store refused a save this run; progress lives in memory only
 
   void Awake() override;
   void Start() override;
@@ -71,6 +74,9 @@ class GameManager : public engine::Component {
   void CompleteLevel();
 
   void GetGem(int _intGem);
+  // Pays the attempt's reward into the saved total unless the completion already did; the
+  // result panel calls it instead of GetGem, so the reward is paid once.
+  void PayReward();
   void UseGem(int _intGem);
   int GetStageRank(int _intStage) const;
   void SetBestRank(const UI::ComboRank& _comboSetting, int _index);

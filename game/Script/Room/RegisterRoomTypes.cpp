@@ -1,9 +1,21 @@
 #include "GameTypes.h"
+#include "Script/Room/DoorController.h"
+#include "Script/Room/EndRoomController.h"
+#include "Script/Room/GuidePoint.h"
 #include "Script/Room/RoomController.h"
+#include "Script/Room/SlotUpgradeReshuffleController.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
 
-void RegisterRoomTypes(engine::TypeRegistry& registry) { registry.Register<Gameplay::RoomController>(); }
+using namespace Gameplay;
+
+void RegisterRoomTypes(engine::TypeRegistry& registry) {
+  registry.Register<RoomController>();
+  registry.Register<EndRoomController>();
+  registry.Register<DoorController>();
+  registry.Register<GuidePoint>();
+  registry.Register<SlotUpgradeReshuffleController>();
+}
 
 }  // namespace Vesk

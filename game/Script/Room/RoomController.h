@@ -1,7 +1,11 @@
 #pragma once
-// RoomController: one room of a level. This is the room's core: it starts its enemies and allows
-// fighting when set up, and forbids fighting once no enemy of it is left alive and active. Doors,
-// power-up draws and the rise of the next room come with the room flow.
+// RoomController: one room of a level's chain. The starting room sets itself up on its first
+// frame; every other room hides until the room before it is cleared and raises it. A room is
+// clear once none of its enemies is left alive and active: fighting stops, its reshuffle slots
+// start, each door draws a power-up and the next room rises. Taking a power-up (or walking into
+// the room's own trigger volume, which sits past the doors) sets up the next room and sinks this
+// one out of sight.
+#include <string>
 #include <vector>
 
 #include "Script/EngineFwd.h"
@@ -9,23 +13,48 @@
 
 namespace Vesk::Gameplay {
 
+class DoorController;
 class EnemyController;
+class SlotUpgradeReshuffleController;
 
 class RoomController : public engine::Component {
   RUMBLE_TYPE(RoomController, engine::Component)
 
  public:
+  static constexpr float kHiddenHeight = -5.f;  // world units below the floor of play
+  static constexpr float kMoveSeconds = 0.5f;   // rise and sink
+
   engine::Ref<engine::GameObject> objBackWall;
-  engine::Ref<RoomController> roomNext;
+  engine::Ref<RoomController> roomNext;  // absent in the last room
   std::vector<engine::Ref<EnemyController>> listEnemies;
+  std::vector<engine::Ref<DoorController>> arrDoors;  // drawn in this order
   bool isStartingRoom = false;
-  bool isCleared = false;
+  float fltDelayDoorUpdate = 1.f;  // seconds that close the door-drawing routine
+  std::vector<engine::Ref<SlotUpgradeReshuffleController>> slots;  // entries may be empty
+  std::vector<std::string> listDoorPowerUpName;  // names on offer, one per drawn door
 
   void Start() override;
+  void Update() override {}
+  void OnTriggerEnter(engine::Collider& other) override;
+
   virtual void InitializeRoom();
   virtual void CheckRoomClear();
   virtual void ForceRoomClear();
   virtual void TriggerRoomClear();
+  virtual void RandomizePowerUp();
+  virtual void TriggerNextRoom();
+  void SpawnRoom();
+  int GetIndexDoor(const DoorController* _door) const;
+
+ protected:
+  engine::Routine ChangeDoorPowerUp();
+  // Raised or set up before its own first frame (the room before it cleared at once): its first
+  // frame must not hide it again.
+  bool isCalledIn = false;
+  // Play was handed on since the last clear: the room's own volume hands it on once, so walking
+  // on past a taken power-up does not set the next room up again.
+  bool isHandedOn = false;
+  static void SetPlayerFighting(bool on);
 };
 
 }  // namespace Vesk::Gameplay

@@ -20,6 +20,13 @@ using namespace Vesk::Gameplay;
 class CountingRoom : public RoomController {
  public:
   int checks = 0, forced = 0;
+  bool isCleared = false;
+  // Stays as placed: neither set up nor hidden, so only the enemies' reports reach it.
+  void Start() override {}
+  void TriggerRoomClear() override {
+    isCleared = true;
+    RoomController::TriggerRoomClear();
+  }
   void CheckRoomClear() override {
     ++checks;
     RoomController::CheckRoomClear();

@@ -8,6 +8,11 @@
 // moved aside to "<path>.damaged-<UTC time>" (never overwritten or deleted), reported with one
 // error naming both paths, and a fresh store starts at the path.
 //
+// Writes that belong together (a level's frontier and its gems) go through a Batch: they reach
+// the file in one transaction, all or none. A stored value that cannot be read as an integer
+// (text, a number outside the integer range) is copied to the table settings_damaged, with the
+// time, before a write replaces it, and reported with one error.
+//
 // Calls made before OpenFile/OpenMemory use a memory store (one warning says so). Keys come from
 // outside (designer data) and are always bound as parameters, never spliced into SQL.
 #include <functional>
@@ -18,6 +23,25 @@ namespace engine {
 
 class SettingsStore {
  public:
+  // Every SetInt and DeleteKey between the creation of the outermost batch and its Commit is one
+  // transaction. SetInt inside a batch returns whether the write was accepted; only Commit says
+  // whether it is on disk. A batch destroyed without Commit keeps nothing. Batches nest: inner
+  // ones join the outermost, whose Commit decides.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // True when every write of the batch and the commit succeeded (an inner batch: when its own
+    // writes were accepted so far). After a false answer nothing of the batch is kept.
+    bool Commit();
+
+   private:
+    bool open_ = false;
+    bool outermost_ = false;
+  };
+
   // Opens (or creates) the database at path. False when it could not be opened for writing:
   // the store then answers defaults and refuses writes until another store is opened.
   static bool OpenFile(const std::string& path);

@@ -1,0 +1,14 @@
+#pragma once
+// CriticalDamageUpgradeModule: raises the extra damage of a critical hit.
+#include "Script/Character/UpgradeModule/StatisticUpgradeModule.h"
+
+namespace Vesk::Gameplay {
+
+class CriticalDamageUpgradeModule : public StatisticUpgradeModule {
+  RUMBLE_TYPE(CriticalDamageUpgradeModule, StatisticUpgradeModule)
+
+ protected:
+  float& Target(CharacterStatusModule& status) const override;
+};
+
+}  // namespace Vesk::Gameplay

@@ -1,0 +1,26 @@
+#pragma once
+// WheelPunchUpgradeModule: raises seconds taken off the wheel punch's cool-down; a run level unlocks it with its cool-down over. A permanent level only adds to the skill's value: it neither makes a
+// try sure nor unlocks a locked skill.
+#include "Script/Character/UpgradeModule/AbstractUpgradeModule.h"
+
+namespace Vesk::Gameplay {
+
+class WheelPunchSkillModule;
+
+class WheelPunchUpgradeModule : public AbstractUpgradeModule {
+  RUMBLE_TYPE(WheelPunchUpgradeModule, AbstractUpgradeModule)
+
+ public:
+  engine::Ref<WheelPunchSkillModule> wheelPunch;
+
+  void TriggerPermanentUpgrade() override;
+  void TriggerLevelUp() override;
+
+ protected:
+  void LoadPermanentUpgrade() override;
+
+ private:
+  void AddToChance(float amount);
+};
+
+}  // namespace Vesk::Gameplay

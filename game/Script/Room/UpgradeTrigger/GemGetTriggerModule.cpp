@@ -1,0 +1,17 @@
+#include "Script/Room/UpgradeTrigger/GemGetTriggerModule.h"
+
+#include "Script/Manager/GameManager.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Vesk::Gameplay {
+
+void GemGetTriggerModule::Bind(engine::Binder<GemGetTriggerModule>& b) {
+  b.Field(BIND(intGemGet)).Unit(engine::FieldUnit::Gems).Min(0);
+}
+
+void GemGetTriggerModule::TriggerUpgrade() {
+  AbstractUpgradeTriggerModule::TriggerUpgrade();
+  if (GameManager::instance) GameManager::instance->GetGem(intGemGet);
+}
+
+}  // namespace Vesk::Gameplay

@@ -1,0 +1,16 @@
+#pragma once
+// GemGetTriggerModule: a gem gift; its icon shows no level.
+#include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
+
+namespace Vesk::Gameplay {
+
+class GemGetTriggerModule : public AbstractUpgradeTriggerModule {
+  RUMBLE_TYPE(GemGetTriggerModule, AbstractUpgradeTriggerModule)
+
+ public:
+  int intGemGet = 0;  // gems given
+
+  void TriggerUpgrade() override;
+};
+
+}  // namespace Vesk::Gameplay

@@ -1,0 +1,22 @@
+#include "Script/Room/UpgradeTrigger/UpgradeLevelTriggerModule.h"
+
+#include "Script/Character/CharacterController.h"
+#include "Script/Character/UpgradeModule/AbstractUpgradeModule.h"
+#include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
+#include "Script/Manager/HudLink.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Vesk::Gameplay {
+
+void UpgradeLevelTriggerModule::Bind(engine::Binder<UpgradeLevelTriggerModule>&) {}
+
+void UpgradeLevelTriggerModule::TriggerUpgrade() {
+  AbstractUpgradeTriggerModule::TriggerUpgrade();
+  CharacterController* player = CharacterController::instance.get();
+  AbstractUpgradeModule* module = player && player->upgrade ? Module(*player->upgrade) : nullptr;
+  if (!module) return;
+  module->TriggerLevelUp();
+  if (smallIcon) HudLink::SetIconLevel(smallIcon.get(), module->intCurrentLevel);
+}
+
+}  // namespace Vesk::Gameplay

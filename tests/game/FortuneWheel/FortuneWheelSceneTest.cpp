@@ -1,0 +1,70 @@
+// The "Fortune Wheel" scene: the wheel works on the idle fighter's upgrades, shows its price and
+// the gems owned, spins for four seconds and raises the won sector's label.
+#include <gtest/gtest.h>
+
+#include "FortuneWheel/Scripts/FortuneWheelManager.h"
+#include "Script/Character/CharacterController.h"
+#include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/SettingsStore.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/GameFixture.h"
+
+namespace {
+
+using namespace gametest;
+
+class WheelSceneTest : public GameTest {
+ protected:
+  void SetUp() override {
+    engine::Screen::Set(540, 960);
+    engine::SettingsStore::SetInt("PI_Gem_Have", 120);
+    engine::SettingsStore::SetInt("Level_+Power", 2);
+    rt_.sceneManager().SetBuildList({"Fortune Wheel"});
+    ASSERT_EQ(rt_.sceneManager().LoadNow("Fortune Wheel"), "");
+    Tick(5);
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      if (auto* w = root->GetComponent<FortuneWheelManager>()) wheel = w;
+    ASSERT_TRUE(wheel);
+  }
+  std::string Text(const char* path) {
+    engine::GameObject* hud = nullptr;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      if (root->name() == "Hud") hud = root;
+    engine::Transform* t = hud ? hud->transform().Find(path) : nullptr;
+    return t ? t->gameObject().GetComponent<engine::Label>()->GetText() : "?";
+  }
+  FortuneWheelManager* wheel = nullptr;
+};
+
+TEST_F(WheelSceneTest, TheIdleFightersWheelShowsItsPriceGemsAndLabelsAndGrantsASpin) {
+  ASSERT_TRUE(Vesk::Gameplay::CharacterController::instance->upgrade);
+  EXPECT_FALSE(Vesk::GameManager::instance->isGamePlay) << "the fighter stands idle";
+  ASSERT_EQ(wheel->Sectors.size(), 6u);
+  EXPECT_EQ(Text("Canvas/Turn/Price"), "50");
+  EXPECT_EQ(Text("Canvas/GemLabel"), "120");
+  EXPECT_EQ(Text("Canvas/Circle/Sector 5/Value"), "3") << "the power sector: permanent level 2, next 3";
+  EXPECT_TRUE(wheel->PaidTurnButton->interactable);
+
+  wheel->PaidTurnButton->Press();
+  ASSERT_TRUE(wheel->_isStarted);
+  const int won = wheel->_finalSector;
+  const std::string before = Text(("Canvas/Circle/Sector " + std::to_string(won + 1) + "/Value").c_str());
+  Tick();
+  EXPECT_FALSE(wheel->PaidTurnButton->interactable);
+  TickSeconds(3.5f);
+  EXPECT_TRUE(wheel->_isStarted);
+  TickSeconds(0.6f);
+  EXPECT_FALSE(wheel->_isStarted);
+  EXPECT_EQ(Text(("Canvas/Circle/Sector " + std::to_string(won + 1) + "/Value").c_str()),
+            std::to_string(std::stoi(before) + 1))
+      << "the won sector's label rises";
+  EXPECT_EQ(Text("Canvas/Turn/Price"), "100");
+  EXPECT_EQ(Vesk::GameManager::instance->intGemHave, 70);
+  EXPECT_EQ(engine::SettingsStore::GetInt("Upgrade Level", 1), 2);
+  EXPECT_FALSE(wheel->PaidTurnButton->interactable) << "70 gems do not buy a 100-gem turn";
+}
+
+}  // namespace
