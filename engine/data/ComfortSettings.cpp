@@ -1,5 +1,7 @@
 #include "engine/data/ComfortSettings.h"
 
+#include <cstdint>
+
 #include "engine/data/SettingsStore.h"
 
 namespace engine {
@@ -7,11 +9,35 @@ namespace engine {
 namespace {
 constexpr const char* kReduceKey = "Comfort_Reduce";
 constexpr const char* kNumbersKey = "Comfort_DamageNumbers";
+
+// Shakes, flashes and damage numbers ask on every hit: the values are read from the store only
+// when another store was opened, and the setters write through, so a fight never queries it.
+struct CachedComfort {
+  std::uint64_t generation = ~std::uint64_t{0};
+  bool reduce = false;
+  bool numbers = true;
+};
+
+CachedComfort& Current() {
+  static CachedComfort cached;
+  if (cached.generation != SettingsStore::generation()) {
+    cached.reduce = SettingsStore::GetInt(kReduceKey, 0) != 0;
+    cached.numbers = SettingsStore::GetInt(kNumbersKey, 1) != 0;
+    cached.generation = SettingsStore::generation();
+  }
+  return cached;
+}
 }  // namespace
 
-bool ComfortSettings::reduceShakeAndFlash() { return SettingsStore::GetInt(kReduceKey, 0) != 0; }
-bool ComfortSettings::damageNumbers() { return SettingsStore::GetInt(kNumbersKey, 1) != 0; }
-void ComfortSettings::SetReduceShakeAndFlash(bool reduce) { SettingsStore::SetInt(kReduceKey, reduce ? 1 : 0); }
-void ComfortSettings::SetDamageNumbers(bool shown) { SettingsStore::SetInt(kNumbersKey, shown ? 1 : 0); }
+bool ComfortSettings::reduceShakeAndFlash() { return Current().reduce; }
+bool ComfortSettings::damageNumbers() { return Current().numbers; }
+void ComfortSettings::SetReduceShakeAndFlash(bool reduce) {
+  Current().reduce = reduce;
+  SettingsStore::SetInt(kReduceKey, reduce ? 1 : 0);
+}
+void ComfortSettings::SetDamageNumbers(bool shown) {
+  Current().numbers = shown;
+  SettingsStore::SetInt(kNumbersKey, shown ? 1 : 0);
+}
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct StoreState {
   std::string path;     // the file asked for; empty for memory
   bool broken = false;  // a file store that could not be opened: defaults, no writes
   std::function<void()> onWrite;
+  std::uint64_t generation = 0;
   int batchDepth = 0;
   bool batchOpen = false;    // the outermost batch began its transaction
   bool batchFailed = false;  // a write inside the batch was refused
@@ -125,6 +126,7 @@ bool Written(bool ok) {
 
 bool SettingsStore::OpenFile(const std::string& path) {
   StoreState& s = State();
+  ++s.generation;
   s.db.reset();
   s.path = path;
   s.db = OpenChecked(path);
@@ -134,6 +136,7 @@ bool SettingsStore::OpenFile(const std::string& path) {
 
 void SettingsStore::OpenMemory() {
   StoreState& s = State();
+  ++s.generation;
   s.db = std::make_unique<SettingsStoreDatabase>(std::string());
   s.db->Open();
   s.path.clear();
@@ -142,6 +145,7 @@ void SettingsStore::OpenMemory() {
 
 void SettingsStore::Close() {
   StoreState& s = State();
+  ++s.generation;
   s.db.reset();
   s.path.clear();
   s.broken = false;
@@ -236,6 +240,8 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 void SettingsStore::SetWriteListener(std::function<void()> listener) { State().onWrite = std::move(listener); }
 
 std::string SettingsStore::path() { return State().path; }
+
+std::uint64_t SettingsStore::generation() { return State().generation; }
 
 std::string SettingsStore::DefaultPath() {
   fs::path base;

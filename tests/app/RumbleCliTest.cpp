@@ -162,7 +162,7 @@ TEST(RumbleCli, AnUnknownSceneListsTheBuildListAndSuggestsACaseOnlyMatch) {
   const Result r = RunRumble("--headless --scene arena --frames 1");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("did you mean 'Arena'?"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("Arena, Showcase, Demo"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Title, Home, Arena,"), std::string::npos) << r.output;
   const Result other = RunRumble("--headless --scene Nowhere --frames 1");
   EXPECT_EQ(other.output.find("did you mean"), std::string::npos) << "no scene differs from it only by case";
 }
@@ -171,14 +171,14 @@ TEST(RumbleCli, HelpListsTheScenes) {
   const Result r = RunRumble("--help");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.output.find("--scene"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("Scenes (--scene): Arena, Showcase, Demo"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Scenes (--scene): Title, Home, Arena,"), std::string::npos) << r.output;
 }
 
 TEST(RumbleCli, AHeadlessRunNamesItsSceneAndSumsUpAtTheEnd) {
   const Result r = RunRumble("--headless --frames 30");
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  const auto named = r.output.find("running 'Arena' headless");
-  const auto summary = r.output.find("'Arena' ran 30 frames headless, 0.5 s of game time");
+  const auto named = r.output.find("running 'Title' headless");
+  const auto summary = r.output.find("'Title' ran 30 frames headless, 0.5 s of game time");
   ASSERT_NE(named, std::string::npos) << r.output;
   ASSERT_NE(summary, std::string::npos) << r.output;
   EXPECT_LT(named, summary);

@@ -69,8 +69,9 @@ engine::Routine PanelResultController::PlayResultScreen() {
   ShowCaption();
   ShowBadge();
   ShowIcons();
-  // Paid before any animation, so leaving the panel early never loses the reward.
-  if (GameManager::instance) GameManager::instance->GetGem(intGemCollected);
+  // Paid before any animation, so leaving the panel early never loses the reward; a level that
+  // completed has paid it already with its save, and paying again changes nothing.
+  if (GameManager::instance) GameManager::instance->PayReward();
 
   while (IsAnimationPlaying("1st Phase")) co_await engine::NextFrame{};
   PlayTick(clipStamp);

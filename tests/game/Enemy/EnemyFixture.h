@@ -61,7 +61,7 @@ class EnemyFightTest : public FighterTest {
 
   // An enemy whose driver runs once its room starts it (`start`).
   Foe MakeFoe(const std::string& name, const Stats& stats, const engine::Vec3& at = {0, 0, 4}, bool start = true) {
-    if (!room_) room_ = &engine::GameObject::Create("Room").AddComponent<RoomController>();
+    if (!room_) room_ = &engine::GameObject::Create("Room").AddComponent<RoomInPlay>();
     auto& root = engine::GameObject::Create(name, &room_->transform());
     root.SetTag("Enemy");
     root.SetLayer(9);
@@ -124,6 +124,11 @@ class EnemyFightTest : public FighterTest {
     for (float t = 0.f; t < limit && !foe.driver->isAttacking; t += kFrame) Tick();
   }
 
+  // A room already called in: it stays awake on its first frame and leaves waking its enemies to
+  // each test.
+  struct RoomInPlay : RoomController {
+    RoomInPlay() { isCalledIn = true; }
+  };
   RoomController* room_ = nullptr;
 };
 

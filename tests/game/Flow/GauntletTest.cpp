@@ -76,7 +76,7 @@ TEST_F(GauntletTest, EachEnemyKindMetAloneAttacksThePlayerAndCanBeKilled) {
     const char* bar;
     const char* boss;
   };
-  for (Arena a : {Arena{"OgreGate", "Hud/Canvas/BossBar", "OgreArena/Ogre"},
+  for (Arena a : {Arena{"OgreGate", "Hud/Canvas/TopBar/BossBar", "OgreArena/Ogre"},
                   Arena{"WarlockGate", "WarlockBarCanvas/BossBar", "WarlockArena/Warlock"}}) {
     engine::GameObject* bar = Find(a.bar);
     ASSERT_TRUE(bar);

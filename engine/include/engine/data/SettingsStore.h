@@ -15,6 +15,7 @@
 //
 // Calls made before OpenFile/OpenMemory use a memory store (one warning says so). Keys come from
 // outside (designer data) and are always bound as parameters, never spliced into SQL.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ class SettingsStore {
   // Called after each change that reached the store's file: a browser keeps the file in memory
   // and writes it to its own storage then. One listener; an empty one removes it.
   static void SetWriteListener(std::function<void()> listener);
+
+  // Grows whenever another store is opened or the store is closed: a reader that keeps a value
+  // in memory (and writes it through itself) reads it again only when this moved.
+  static std::uint64_t generation();
 
   // The open file's path; empty for a memory store.
   static std::string path();
