@@ -239,6 +239,16 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 
 void SettingsStore::SetWriteListener(std::function<void()> listener) { State().onWrite = std::move(listener); }
 
+SettingsStore::Durability SettingsStore::durability() {
+  Durability d;
+  StoreState& s = State();
+  if (!s.db) return d;
+  d.journalMode = s.db->Pragma("journal_mode");
+  const std::string level = s.db->Pragma("synchronous");
+  if (!level.empty()) d.synchronous = std::stoi(level);
+  return d;
+}
+
 std::string SettingsStore::path() { return State().path; }
 
 std::uint64_t SettingsStore::generation() { return State().generation; }

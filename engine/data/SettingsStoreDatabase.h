@@ -45,6 +45,9 @@ class SettingsStoreDatabase {
   // Copies the key's row to settings_damaged when its value is not an integer within [min, max];
   // true when it copied one.
   bool KeepAsideUnreadable(std::string_view key, std::int64_t min, std::int64_t max);
+  // A setting of the open connection as SQLite reports it ("wal" for journal_mode, "2" for
+  // synchronous=FULL); empty when closed or unreadable.
+  std::string Pragma(const char* name);
 
  private:
   Status Configure();

@@ -63,6 +63,13 @@ class SettingsStore {
   // Grows whenever another store is opened or the store is closed: a reader that keeps a value
   // in memory (and writes it through itself) reads it again only when this moved.
   static std::uint64_t generation();
+  // How the open connection commits, read back from it: the journal mode ("wal") and the
+  // synchronous level (2 is FULL). Empty and -1 when no store is usable.
+  struct Durability {
+    std::string journalMode;
+    int synchronous = -1;
+  };
+  static Durability durability();
 
   // The open file's path; empty for a memory store.
   static std::string path();
