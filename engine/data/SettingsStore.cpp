@@ -166,6 +166,16 @@ bool SettingsStore::DeleteKey(std::string_view key) {
   return false;
 }
 
+SettingsStore::Durability SettingsStore::durability() {
+  Durability d;
+  StoreState& s = State();
+  if (!s.db) return d;
+  d.journalMode = s.db->Pragma("journal_mode");
+  const std::string level = s.db->Pragma("synchronous");
+  if (!level.empty()) d.synchronous = std::stoi(level);
+  return d;
+}
+
 std::string SettingsStore::path() { return State().path; }
 
 std::string SettingsStore::DefaultPath() {

@@ -188,6 +188,17 @@ bool SettingsStoreDatabase::Run(sqlite3_stmt* statement, std::string_view key, c
   return false;
 }
 
+std::string SettingsStoreDatabase::Pragma(const char* name) {
+  if (!db_) return {};
+  sqlite3_stmt* query = Prepare((std::string("PRAGMA ") + name).c_str());
+  if (!query) return {};
+  std::string value;
+  if (sqlite3_step(query) == SQLITE_ROW)
+    if (const auto* text = sqlite3_column_text(query, 0)) value = reinterpret_cast<const char*>(text);
+  sqlite3_finalize(query);
+  return value;
+}
+
 void SettingsStoreDatabase::FinalizeStatements() {
   for (sqlite3_stmt** s : {&select_, &upsert_, &delete_}) {
     sqlite3_finalize(*s);

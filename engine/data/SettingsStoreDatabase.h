@@ -38,6 +38,9 @@ class SettingsStoreDatabase {
   // Commits one value; false (logged) when it did not reach the file.
   bool Write(std::string_view key, std::int64_t value);
   bool Erase(std::string_view key);
+  // A setting of the open connection as SQLite reports it ("wal" for journal_mode, "2" for
+  // synchronous=FULL); empty when closed or unreadable.
+  std::string Pragma(const char* name);
 
  private:
   Status Configure();

@@ -166,6 +166,69 @@ TEST(GameObject, DestroyWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(ref.get(), nullptr);
 }
 
+namespace {
+// Looks, from its own OnDestroy, at handles to another object, its transform and one component.
+struct Witness : engine::Component {
+  engine::Ref<GameObject> object;
+  engine::Ref<engine::Transform> transform;
+  engine::Ref<engine::Component> component;
+  std::vector<bool>* seen = nullptr;  // object, transform, component, read while this one goes
+  void Watch(engine::Component& c, std::vector<bool>& out) {
+    seen = &out;
+    object = &c.gameObject();
+    transform = &c.transform();
+    component = &c;
+  }
+  void OnDestroy() override {
+    *seen = {static_cast<bool>(object), static_cast<bool>(transform), static_cast<bool>(component)};
+    // Reaching through a handle that reads as alive must be safe.
+    if (object) seen->push_back(object->activeSelf());
+  }
+};
+}  // namespace
+
+TEST(GameObject, AnObjectDestroyedEarlierInTheEndOfFramePassReadsAsGoneAtOnce) {
+  // Destruction runs in queue order: by the time the second object's OnDestroy runs, every
+  // handle to the first one, its transform and its components must already read as null.
+  struct Case {
+    const char* name;
+    bool destroyComponentOnly;  // the first victim loses one component, its object stays
+    std::vector<bool> expected;
+  };
+  const Case cases[] = {
+      {"whole object", false, {false, false, false}},
+      {"one component", true, {true, true, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoreTest t;
+    auto& first = GameObject::Create("first");
+    auto& victim = first.AddComponent<Recorder>();
+    auto& witness = GameObject::Create("second").AddComponent<Witness>();
+    std::vector<bool> seen;
+    witness.Watch(victim, seen);
+    t.Frame();
+    if (c.destroyComponentOnly) engine::Destroy(victim);
+    else engine::Destroy(first);
+    engine::Destroy(witness.gameObject());
+    t.Frame();
+    EXPECT_EQ(seen, c.expected);
+  }
+}
+
+TEST(GameObject, AChildDestroyedWithItsParentReadsAsGoneInTheParentsOnDestroy) {
+  CoreTest t;
+  auto& parent = GameObject::Create("p");
+  auto& witness = parent.AddComponent<Witness>();
+  auto& child = GameObject::Create("c", &parent.transform());
+  std::vector<bool> seen;
+  witness.Watch(child.AddComponent<Recorder>(), seen);
+  t.Frame();
+  engine::Destroy(parent);
+  t.Frame();
+  EXPECT_EQ(seen, (std::vector<bool>{false, false, false}));
+}
+
 TEST(GameObject, DestroyingAParentDestroysTheSubtree) {
   CoreTest t;
   auto& parent = GameObject::Create("p");

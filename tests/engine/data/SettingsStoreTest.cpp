@@ -94,6 +94,36 @@ TEST_F(SettingsFile, ValuesWrittenByOneProcessAreReadByAnother) {
   EXPECT_EQ(SettingsStore::GetInt("BEST_RANK_STAGE_3", 0), 4);
 }
 
+TEST_F(SettingsFile, TheOpenConnectionCommitsThroughTheWriteAheadLogWithFullSync) {
+  // journal_mode and synchronous belong to the connection (synchronous is not stored in the
+  // file), so they are read back from the store's own connection, whatever file it found.
+  struct Case {
+    const char* name;
+    const char* existing;  // SQL that makes the file before the store opens it; null: no file
+  };
+  const Case cases[] = {
+      {"new file", nullptr},
+      {"our file in rollback-journal mode",
+       "PRAGMA journal_mode=DELETE; CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"},
+      {"damaged file replaced by a fresh one", "CREATE TABLE other (x);"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string file = folder / "settings.db";
+    if (c.existing) MakeSqlite(file, c.existing);
+    LogRecorder errors;
+    ASSERT_TRUE(SettingsStore::OpenFile(file));
+    const SettingsStore::Durability d = SettingsStore::durability();
+    EXPECT_EQ(d.journalMode, "wal");
+    EXPECT_EQ(d.synchronous, 2) << "2 is FULL: every commit is synced before SetInt returns";
+    ASSERT_TRUE(SettingsStore::SetInt("PI_Level", 3));
+    EXPECT_EQ(SettingsStore::durability().synchronous, 2) << "a write leaves the mode as it was";
+    SettingsStore::Close();
+    EXPECT_EQ(SettingsStore::durability().synchronous, -1) << "no store, no connection to ask";
+  }
+}
+
 TEST_F(SettingsFile, BeforeAnyStoreIsOpenedValuesLiveInMemoryWithOneWarning) {
   LogRecorder warnings(engine::LogType::Warning);
   EXPECT_TRUE(SettingsStore::SetInt("Agree", 1));

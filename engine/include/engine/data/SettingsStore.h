@@ -30,6 +30,14 @@ class SettingsStore {
   static bool HasKey(std::string_view key);
   static bool DeleteKey(std::string_view key);
 
+  // How the open connection commits, read back from it: the journal mode ("wal") and the
+  // synchronous level (2 is FULL). Empty and -1 when no store is usable.
+  struct Durability {
+    std::string journalMode;
+    int synchronous = -1;
+  };
+  static Durability durability();
+
   // The open file's path; empty for a memory store.
   static std::string path();
   // <user data folder>/rumble-rooms/settings.db, where the user data folder is $XDG_DATA_HOME or
