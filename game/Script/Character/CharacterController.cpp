@@ -17,8 +17,6 @@
 
 namespace Vesk::Gameplay {
 
-engine::Ref<CharacterController> CharacterController::instance;
-
 void CharacterController::Awake() {
   instance = this;
   status = GetComponentInParent<CharacterStatusModule>(true);

@@ -7,8 +7,6 @@
 
 namespace Vesk::Gameplay {
 
-engine::Ref<Combo> Combo::instance;
-
 namespace {
 UI::PanelCombo* Panel() {
   return UI::UIController::instance ? UI::UIController::instance->getPanelCombo() : nullptr;

@@ -14,8 +14,6 @@ namespace Vesk {
 
 using engine::SettingsStore;
 
-engine::Ref<GameManager> GameManager::instance;
-
 void GameManager::Awake() {
   // The first manager survives every scene load; a copy placed in a later scene removes itself.
   if (instance && instance.get() != this) {

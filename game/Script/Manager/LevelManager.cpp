@@ -5,8 +5,6 @@
 
 namespace Vesk::Gameplay {
 
-engine::Ref<LevelManager> LevelManager::instance;
-
 void LevelManager::Awake() { instance = this; }
 
 void LevelManager::Start() {

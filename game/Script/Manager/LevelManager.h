@@ -7,7 +7,7 @@ namespace Vesk::Gameplay {
 
 class LevelManager : public engine::Component {
  public:
-  static engine::Ref<LevelManager> instance;
+  static inline engine::PerRuntime<LevelManager> instance;
   int intSubStage = 0;  // rooms set up so far in this level
 
   void Awake() override;

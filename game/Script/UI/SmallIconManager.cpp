@@ -5,8 +5,6 @@
 
 namespace Vesk::UI {
 
-engine::Ref<SmallIconManager> SmallIconManager::instance;
-
 void SmallIconManager::Awake() { instance = this; }
 
 PowerUpSmallIcon* SmallIconManager::GetIcon(const std::string& name) const {

@@ -11,7 +11,7 @@ namespace Vesk::UI {
 
 class SmallIconManager : public engine::Component {
  public:
-  static engine::Ref<SmallIconManager> instance;
+  static inline engine::PerRuntime<SmallIconManager> instance;
   std::vector<engine::Ref<PowerUpSmallIcon>> listOfSmallIcon;
 
   void Awake() override;

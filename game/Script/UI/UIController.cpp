@@ -15,8 +15,6 @@
 
 namespace Vesk::UI {
 
-engine::Ref<UIController> UIController::instance;
-
 void UIController::Awake() { instance = this; }
 
 void UIController::Start() {
