@@ -93,9 +93,10 @@ int main(int argc, char** argv) {
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
   CLI11_PARSE(app, argc, argv);
 
+  // The generator, the language and the store belong to the runtime, so it comes first.
+  engine::Runtime runtime({o.content, o.app.headless});
   engine::Random::Seed(o.seed);
   if (!ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
-  engine::Runtime runtime({o.content, o.app.headless});
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
   if (o.validate) return Validate(runtime);

@@ -44,17 +44,13 @@ struct Arena {
     rumble::RegisterAllTypes(engine::TypeRegistry::Get());
     engine::SettingsStore::OpenMemory();
     engine::Random::Seed(3);
-    engine::Input::Reset();
     if (std::string error = rt.sceneManager().LoadNow("Arena"); !error.empty()) throw std::runtime_error(error);
     rt.TickFrames(2, kFrame);
     AddDummies();
     Vesk::UI::UIController::instance->StartGame();
     rt.TickFrames(2, kFrame);
   }
-  ~Arena() {
-    engine::Input::Reset();
-    engine::SettingsStore::Close();
-  }
+  ~Arena() { engine::SettingsStore::Close(); }
 
   // Tops the scene's dummies up to kDummies with copies of the prefab in rings around the
   // centre, and makes every one of them endless.

@@ -12,6 +12,7 @@
 
 #include "SettingsStoreDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 
@@ -24,10 +25,7 @@ struct StoreState {
   bool broken = false;  // a file store that could not be opened: defaults, no writes
 };
 
-StoreState& State() {
-  static StoreState s;
-  return s;
-}
+StoreState& State() { return RuntimeState<StoreState>(); }
 
 std::string UtcStamp() {
   const std::time_t now = std::time(nullptr);
@@ -131,10 +129,12 @@ void SettingsStore::OpenMemory() {
 }
 
 void SettingsStore::Close() {
-  StoreState& s = State();
-  s.db.reset();
-  s.path.clear();
-  s.broken = false;
+  const Runtime* rt = Runtime::TryCurrent();
+  StoreState* s = rt ? FindRuntimeState<StoreState>(*rt) : nullptr;
+  if (!s) return;
+  s->db.reset();
+  s->path.clear();
+  s->broken = false;
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) {

@@ -8,8 +8,10 @@
 // moved aside to "<path>.damaged-<UTC time>" (never overwritten or deleted), reported with one
 // error naming both paths, and a fresh store starts at the path.
 //
-// Calls made before OpenFile/OpenMemory use a memory store (one warning says so). Keys come from
-// outside (designer data) and are always bound as parameters, never spliced into SQL.
+// Each runtime has its own open store; the calls act on the current runtime's, and its store closes
+// when the runtime ends. Calls made before OpenFile/OpenMemory use a memory store (one warning
+// says so). Keys come from outside (designer data) and are always bound as parameters, never
+// spliced into SQL.
 #include <string>
 #include <string_view>
 
