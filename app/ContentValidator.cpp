@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SceneLoader.h"
 
 namespace rumble {

@@ -4,9 +4,9 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
 #include "Script/Enemy/MiniHealthBarController.h"
-#include "Script/UI/UIController.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/fx/DamageNumberSpawner.h"
@@ -117,7 +117,7 @@ void GetHitCheckerModule::ShowDamageNumber() {
     damageNumber->Spawn(at, fltDamageGet);
     if (combo) combo->ComboReset(true, true);
   } else {
-    if (UI::UIController::instance) UI::UIController::instance->SpawnDamageNumber(at, fltDamageGet);
+    engine::EventBus::Raise(DamageToShow{at, fltDamageGet});
     if (combo) combo->ComboUp();
   }
 }

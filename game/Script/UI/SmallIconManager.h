@@ -1,11 +1,17 @@
 #pragma once
-// SmallIconManager: the level's row of small power-up icons, matched by object name.
+// SmallIconManager: the level's row of small power-up icons, matched by object name. It shows the
+// skills' cool-downs on their icons as the skills report them.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Script/EngineFwd.h"
 
 class PowerUpSmallIcon;
+
+namespace Vesk::Gameplay {
+struct SkillCooldownChanged;
+}  // namespace Vesk::Gameplay
 
 namespace Vesk::UI {
 
@@ -18,6 +24,10 @@ class SmallIconManager : public engine::Component {
   // The first icon whose object name is contained in `name`, or null.
   PowerUpSmallIcon* GetIcon(const std::string& name) const;
   void ShowSmallIcon(PowerUpSmallIcon* _smallIcon);
+
+ private:
+  PowerUpSmallIcon* IconWithin(std::string_view name) const;
+  void OnSkillCooldownChanged(const Gameplay::SkillCooldownChanged& cooldown);
 };
 
 }  // namespace Vesk::UI

@@ -7,7 +7,6 @@
 #include "Script/Character/Skill/MillionPunchSkillModule.h"
 #include "Script/Character/Skill/TornadoPunchSkillModule.h"
 #include "Script/Character/Skill/WheelPunchSkillModule.h"
-#include "Script/UI/PowerUpSmallIcon.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
@@ -74,7 +73,6 @@ void RegisterSkillTypes(engine::TypeRegistry& registry) {
       .Field("attackChecker", &AbstractSkillModule::attackChecker)
       .Field("sensor", &AbstractSkillModule::sensor)
       .Field("doHidePlayerHUD", &AbstractSkillModule::doHidePlayerHUD)
-      .Field("smallIcon", &AbstractSkillModule::smallIcon)
       .Field("fltChance", &AbstractSkillModule::fltChance);
   registry.Component<DoubleAttackSkillModule, AbstractSkillModule>("DoubleAttackSkillModule")
       .Field("animator", &DoubleAttackSkillModule::animator)
