@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/Runtime.h"
-#include "engine/data/SceneManager.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/SceneManager.h"
 
 namespace rumble {
 

@@ -1,7 +1,7 @@
 #include "GameTypes.h"
 #include "Script/Character/CharacterStatusModule.h"
-#include "Script/UI/BossHealthBarController.h"
 #include "Script/Manager/ComboRank.h"
+#include "Script/UI/BossHealthBarController.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/PanelContinueController.h"
 #include "Script/UI/UIController.h"
