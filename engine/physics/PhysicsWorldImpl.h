@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <memory_resource>
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -79,11 +79,29 @@ class PhysicsWorldImpl {
   Vec3 gravity_{0.f, -9.81f, 0.f};
   bool matrixDirty_ = false;
 
-  // Colliders switch on and off with every punch: their set's nodes come from a pool, so that
-  // joining and leaving allocates nothing once warm.
-  std::pmr::unsynchronized_pool_resource nodes_;
-  std::pmr::unordered_set<Collider*> colliders_{&nodes_};
-  std::pmr::unordered_set<Rigidbody*> rigidbodies_{&nodes_};
+  // Membership only, kept as a sorted vector: colliders switch on and off with every punch, and
+  // joining and leaving allocates nothing once the vector has grown.
+  template <class T> class PointerSet {
+   public:
+    void insert(T* p) {
+      auto it = std::lower_bound(items_.begin(), items_.end(), p);
+      if (it == items_.end() || *it != p) items_.insert(it, p);
+    }
+    bool erase(T* p) {
+      auto it = std::lower_bound(items_.begin(), items_.end(), p);
+      if (it == items_.end() || *it != p) return false;
+      items_.erase(it);
+      return true;
+    }
+    std::size_t count(T* p) const { return std::binary_search(items_.begin(), items_.end(), p) ? 1 : 0; }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+   private:
+    std::vector<T*> items_;
+  };
+  PointerSet<Collider> colliders_;
+  PointerSet<Rigidbody> rigidbodies_;
   std::unordered_map<const GameObject*, std::vector<std::unique_ptr<PhysicsBody>>> bodies_;
   std::vector<PhysicsBody*> all_;
   // Sorted by creation order, not address: bodies join Bullet in the same order on every run, and
