@@ -1,6 +1,6 @@
 // What the browser test reads from a screenshot of the Arena (RGBA pixels from png.js). The camera
 // looks along the arena from behind the fighter and follows it, so walking forward brings the far
-// wall and the sky above it down the screen: where the grass begins measures how far it went.
+// wall down the screen: where the floor's grass begins below it measures how far it went.
 'use strict';
 
 function pixel(picture, x, y) {
@@ -19,9 +19,14 @@ function rowGrassShare(picture, y) {
   return grass / Math.ceil(picture.width / 4);
 }
 
-// The first row from the top that is mostly grass, as a share of the height.
+// Where the arena's floor begins below its far wall, as a share of the height: the first mostly
+// grass row under the first row that is mostly not grass (the meadow beyond the walls is green
+// too, so the floor starts below the wall, not at the first green row). 0 when no wall shows.
 function grassTop(picture) {
-  for (let y = 0; y < picture.height; y += 2) if (rowGrassShare(picture, y) > 0.6) return y / picture.height;
+  let y = 0;
+  while (y < picture.height && rowGrassShare(picture, y) >= 0.4) y += 2;
+  if (y >= picture.height) return 0;
+  for (; y < picture.height; y += 2) if (rowGrassShare(picture, y) > 0.6) return y / picture.height;
   return 1;
 }
 
@@ -54,13 +59,13 @@ function lowerBrightness(picture) {
   return sum / n;
 }
 
-// What makes a screenshot the Arena: mostly grass, the wall or sky above it, and a scene's worth
+// What makes a screenshot the Arena: mostly grass, the far wall above the floor, and a scene's worth
 // of colours (fighter, dummies, shading, the HUD). Returns the reasons it is not, or [].
 function arenaProblems(picture) {
   const problems = [];
   const grass = grassShare(picture);
   if (grass < 0.3) problems.push('only ' + Math.round(grass * 100) + '% of the picture is grass');
-  if (grassTop(picture) <= 0) problems.push('no wall or sky above the grass');
+  if (grassTop(picture) <= 0) problems.push('no far wall above the floor');
   const colours = colourCount(picture);
   if (colours < 60) problems.push('only ' + colours + ' colours: nothing is drawn on the floor');
   return problems;

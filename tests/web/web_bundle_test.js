@@ -284,7 +284,8 @@ async function playsOnWithoutStorage(page) {
   try {
     const page = new Page(await Cdp.connect(await chromium.start()));
     await page.open();
-    await page.cdp.send('Page.navigate', {url: server.url});
+    // The Arena, not the title: the checks look for its grass and walk its fighter.
+    await page.cdp.send('Page.navigate', {url: server.url + '?scene=Arena'});
     await page.running();
     const firstFrame = await page.evaluate('rumble.firstFrameMs');
     console.log('     first frame ' + Math.round(firstFrame) + ' ms after the page was opened');
