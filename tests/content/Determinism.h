@@ -66,8 +66,9 @@ inline long long Rounded(float v) { return std::llround(static_cast<double>(v) *
 
 // Every live object in creation order: name, active flag, world position to 1e-4, the health of
 // its character status, where its particles are and where it stands on the screen (interface
-// elements); then the combo and the game manager.
-inline std::string DescribeState(const engine::Runtime& rt) {
+// elements); then the combo and the game manager. Read inside the run's runtime, whichever is current.
+inline std::string DescribeState(engine::Runtime& rt) {
+  const engine::Runtime::Scope scope(rt);
   std::ostringstream out;
   for (const engine::GameObject* go : rt.objects()) {
     if (!go || go->destroyQueued()) continue;
@@ -98,7 +99,7 @@ inline std::string DescribeState(const engine::Runtime& rt) {
   return out.str();
 }
 
-inline std::uint64_t HashState(const engine::Runtime& rt) { return Fnv1a(DescribeState(rt)); }
+inline std::uint64_t HashState(engine::Runtime& rt) { return Fnv1a(DescribeState(rt)); }
 
 // Plays the script in a runtime of its own. `onFrame` (optional) sees the runtime after every frame.
 class ArenaPlayer {
@@ -137,6 +138,8 @@ class ArenaPlayer {
     return Vesk::GameManager::instance && Vesk::Gameplay::CharacterController::instance && ui && ui->eventStartGame;
   }
 
+  // Between frames another runtime may be current (a frame hook makes one): whatever the script
+  // reads or feeds goes to the arena's own runtime, inside its scope.
   template <class OnFrame> void Run(engine::Runtime& rt, ArenaTrace& trace, OnFrame& onFrame) {
     rt_ = &rt;
     int frame = 0;
@@ -145,24 +148,34 @@ class ArenaPlayer {
       trace.hashes.push_back(HashState(rt));
       onFrame(rt, frame++);
     };
+    auto inArena = [&](auto&& step) {
+      const engine::Runtime::Scope scope(rt);
+      step();
+    };
     tick();
-    const engine::Vec2 start =
-        Vesk::UI::UIController::instance->eventStartGame->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
-    Pointer(engine::InputEvent::Kind::PointerDown, start);
+    engine::Vec2 start{0.f};
+    inArena([&] {
+      start = Vesk::UI::UIController::instance->eventStartGame->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
+      Pointer(engine::InputEvent::Kind::PointerDown, start);
+    });
     tick();
-    Pointer(engine::InputEvent::Kind::PointerUp, start);
+    inArena([&] { Pointer(engine::InputEvent::Kind::PointerUp, start); });
     tick();
     for (int i = 0; i < script_.frames; ++i) {
-      if (i < script_.walkFrames)
-        HoldOnly({engine::Key::W});
-      else if (i < script_.joystickFrom)
-        SteerWithKeys();
-      else
-        SteerWithJoystick(i == script_.joystickFrom);
+      inArena([&] {
+        if (i < script_.walkFrames)
+          HoldOnly({engine::Key::W});
+        else if (i < script_.joystickFrom)
+          SteerWithKeys();
+        else
+          SteerWithJoystick(i == script_.joystickFrom);
+      });
       tick();
     }
-    trace.bestCombo = Vesk::Gameplay::Combo::instance ? Vesk::Gameplay::Combo::instance->intBestCombo : -1;
-    for (Vesk::Gameplay::EnemyController* d : Dummies()) trace.deadDummies += d->status->isDead ? 1 : 0;
+    inArena([&] {
+      trace.bestCombo = Vesk::Gameplay::Combo::instance ? Vesk::Gameplay::Combo::instance->intBestCombo : -1;
+      for (Vesk::Gameplay::EnemyController* d : Dummies()) trace.deadDummies += d->status->isDead ? 1 : 0;
+    });
   }
 
   static engine::Vec3 Flat(engine::Vec3 v) {

@@ -37,8 +37,6 @@ void CharacterController::Bind(engine::Binder<CharacterController>& b) {
   b.Method(BIND(SetHud));
 }
 
-engine::Ref<CharacterController> CharacterController::instance;
-
 void CharacterController::Awake() {
   instance = this;
   status = GetComponentInParent<CharacterStatusModule>(true);

@@ -33,7 +33,7 @@ class CharacterController : public engine::Component {
   std::vector<engine::Ref<CharacterStatusModule>> arrCharacters;  // selectable fighters
 
   bool isRoomComplete = false;  // the level's end room is complete
-  static engine::Ref<CharacterController> instance;
+  static inline engine::PerRuntime<CharacterController> instance;
   engine::Ref<CharacterStatusModule> status;
   engine::Ref<CharacterUpgradeModule> upgrade;
   bool canAttack = false;

@@ -14,8 +14,6 @@ void Combo::Bind(engine::Binder<Combo>& b) {
   b.Method(BIND(ComboUp));
 }
 
-engine::Ref<Combo> Combo::instance;
-
 namespace {
 UI::PanelCombo* Panel() {
   return UI::UIController::instance ? UI::UIController::instance->getPanelCombo() : nullptr;

@@ -10,7 +10,7 @@ class Combo : public engine::Component {
   RUMBLE_TYPE(Combo, engine::Component)
 
  public:
-  static engine::Ref<Combo> instance;
+  static inline engine::PerRuntime<Combo> instance;
   int intCurrentCombo = 0;
   float fltCurrentTime = 0.f;       // seconds since the last hit
   float fltComboResetTime = 5.f;    // seconds without a hit that end the combo

@@ -44,8 +44,6 @@ void GameManager::Bind(engine::Binder<GameManager>& b) {
   b.Method(BIND(PlayBGM));
 }
 
-engine::Ref<GameManager> GameManager::instance;
-
 void GameManager::Awake() {
   // The first manager survives every scene load; a copy placed in a later scene removes itself.
   if (instance && instance.get() != this) {

@@ -42,7 +42,7 @@ class GameManager : public engine::Component {
   AudioClipHandle clipSSSCombo;  // may be empty
   int intUnlockStage = 1;        // highest level the player may open (from the store)
 
-  static engine::Ref<GameManager> instance;
+  static inline engine::PerRuntime<GameManager> instance;
 
   // State; written only by the manager's operations.
   bool isGamePlay = false;

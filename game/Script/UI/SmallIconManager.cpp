@@ -7,8 +7,6 @@
 
 namespace Vesk::UI {
 
-engine::Ref<SmallIconManager> SmallIconManager::instance;
-
 void SmallIconManager::Bind(engine::Binder<SmallIconManager>& b) {
   b.Field(BIND(listOfSmallIcon));
   b.Method(BIND(HideAllIcon));

@@ -15,7 +15,7 @@ class SmallIconManager : public engine::Component {
   RUMBLE_TYPE(SmallIconManager, engine::Component)
 
  public:
-  static engine::Ref<SmallIconManager> instance;
+  static inline engine::PerRuntime<SmallIconManager> instance;
   std::vector<engine::Ref<PowerUpSmallIcon>> listOfSmallIcon;
 
   void Awake() override;

@@ -39,8 +39,6 @@ void UIController::Bind(engine::Binder<UIController>& b) {
   b.Method(BIND(SetSpeedLine));
 }
 
-engine::Ref<UIController> UIController::instance;
-
 void UIController::Awake() { instance = this; }
 
 void UIController::Start() {

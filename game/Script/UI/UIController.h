@@ -28,7 +28,7 @@ class UIController : public engine::Component {
   engine::Ref<engine::GameObject> objSpeedLine;  // optional
   engine::Ref<engine::EventTrigger> eventStartGame;  // optional
   engine::Ref<engine::GameObject> movementJoyStick;
-  static engine::Ref<UIController> instance;
+  static inline engine::PerRuntime<UIController> instance;
 
   void Awake() override;
   void Start() override;
