@@ -151,11 +151,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The generator, the language and the store belong to the runtime, so it comes first.
+  engine::AppRuntime game({o.content, o.app.headless});
+  engine::Runtime& runtime = game.runtime();
   engine::Random::Seed(o.seed);
   // Validation reports the texts itself, once; it needs no language.
   if (!o.validate && !ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
-  engine::AppRuntime game({o.content, o.app.headless});
-  engine::Runtime& runtime = game.runtime();
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
   if (o.validate) return Validate(runtime);

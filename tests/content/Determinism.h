@@ -29,7 +29,6 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 
@@ -113,18 +112,15 @@ class ArenaPlayer {
     engine::RegisterEngineTypes(registry);
     Vesk::RegisterGameTypes(registry);
     rumble::RegisterAppTypes(registry);
-    engine::SettingsStore::OpenMemory();
-    engine::Input::Reset();
-    engine::Screen::Reset();
-    engine::Random::Seed(script_.seed);
     {
+      // The store, the screen, the input and the generator are the run's runtime's own.
       engine::Runtime rt;
+      engine::SettingsStore::OpenMemory();
+      engine::Random::Seed(script_.seed);
       trace.error = rt.sceneManager().LoadNow("Arena");
       if (trace.error.empty() && !Ready()) trace.error = "the arena lacks its manager, player or start control";
       if (trace.error.empty()) Run(rt, trace, onFrame);
     }
-    engine::Input::Reset();
-    engine::SettingsStore::Close();
     engine::Log::SetEcho(true);
     return trace;
   }
