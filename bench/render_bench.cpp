@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/App.h"

@@ -7,7 +7,7 @@
 #include "RoutineScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {

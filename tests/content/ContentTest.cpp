@@ -5,7 +5,7 @@
 #include "AllTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace {

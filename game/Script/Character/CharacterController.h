@@ -11,6 +11,9 @@
 
 namespace Vesk::Gameplay {
 
+// Raised when the player's death has stopped play; the continue offer opens on it.
+struct PlayerDied {};
+
 class CharacterStatusModule;
 class CharacterUpgradeModule;
 class EnemyController;

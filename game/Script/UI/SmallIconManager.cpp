@@ -1,7 +1,9 @@
 #include "Script/UI/SmallIconManager.h"
 
+#include "Script/Character/Skill/AbstractSkillModule.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PowerUpSmallIcon.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -12,11 +14,16 @@ void SmallIconManager::Bind(engine::Binder<SmallIconManager>& b) {
   b.Method(BIND(HideAllIcon));
 }
 
-void SmallIconManager::Awake() { instance = this; }
+void SmallIconManager::Awake() {
+  instance = this;
+  engine::EventBus::Listen(*this, &SmallIconManager::OnSkillCooldownChanged);
+}
 
-PowerUpSmallIcon* SmallIconManager::GetIcon(const std::string& name) const {
+PowerUpSmallIcon* SmallIconManager::GetIcon(const std::string& name) const { return IconWithin(name); }
+
+PowerUpSmallIcon* SmallIconManager::IconWithin(std::string_view name) const {
   for (const auto& icon : listOfSmallIcon)
-    if (icon && name.find(icon->gameObject().name()) != std::string::npos) return icon.get();
+    if (icon && name.find(icon->gameObject().name()) != std::string_view::npos) return icon.get();
   return nullptr;
 }
 
@@ -40,6 +47,10 @@ engine::Routine SmallIconManager::MoveSmallIcon(engine::Ref<engine::Transform> p
     }
     co_await engine::NextFrame{};
   }
+}
+
+void SmallIconManager::OnSkillCooldownChanged(const Gameplay::SkillCooldownChanged& cooldown) {
+  if (PowerUpSmallIcon* icon = IconWithin(cooldown.skillName)) icon->SetCooldown(cooldown.fill);
 }
 
 }  // namespace Vesk::UI

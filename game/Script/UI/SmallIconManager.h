@@ -1,13 +1,19 @@
 #pragma once
 // SmallIconManager: the level's row of small power-up icons, matched by object name. Taking a
-// power-up shows its icon and records it for the result panel.
+// power-up shows its icon and records it for the result panel; the skills' cool-downs show on
+// their icons as the skills report them.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
 
 class PowerUpSmallIcon;
+
+namespace Vesk::Gameplay {
+struct SkillCooldownChanged;
+}  // namespace Vesk::Gameplay
 
 namespace Vesk::UI {
 
@@ -25,6 +31,10 @@ class SmallIconManager : public engine::Component {
   void HideAllIcon();
   // Moves the shown icons under `parent`, one list entry a frame, keeping their world place.
   engine::Routine MoveSmallIcon(engine::Ref<engine::Transform> parent);
+
+ private:
+  PowerUpSmallIcon* IconWithin(std::string_view name) const;
+  void OnSkillCooldownChanged(const Gameplay::SkillCooldownChanged& cooldown);
 };
 
 }  // namespace Vesk::UI

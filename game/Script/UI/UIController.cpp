@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "Script/Character/CharacterController.h"
+#include "Script/Character/Combo.h"
+#include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/BossHealthBarController.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/PanelContinueController.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
@@ -39,7 +43,13 @@ void UIController::Bind(engine::Binder<UIController>& b) {
   b.Method(BIND(SetSpeedLine));
 }
 
-void UIController::Awake() { instance = this; }
+void UIController::Awake() {
+  instance = this;
+  engine::EventBus::Listen(*this, &UIController::OnComboCountChanged);
+  engine::EventBus::Listen(*this, &UIController::OnPlayerDied);
+  engine::EventBus::Listen(*this, &UIController::OnDamageToShow);
+  engine::EventBus::Listen(*this, &UIController::OnComboMusicChanged);
+}
 
 void UIController::Start() {
   SetStartingMoveHint();
@@ -102,5 +112,25 @@ void UIController::SetHPBoss(Gameplay::CharacterStatusModule* _status, bool play
 void UIController::SetSpeedLine(bool _active) {
   if (objSpeedLine) objSpeedLine->SetActive(_active);
 }
+
+void UIController::OnComboCountChanged(const Gameplay::ComboCountChanged& combo) {
+  PanelCombo* panel = getPanelCombo();
+  if (!panel) return;
+  // A single hit is not shown.
+  if (combo.count >= 2) panel->StartCoroutine(panel->SetLevelCombo(static_cast<float>(combo.count)));
+  if (combo.count > 0) return;
+  if (combo.resetRank) panel->ResetLevel();
+  if (combo.hide) panel->StartCoroutine(panel->HideComboNemurator());
+}
+
+void UIController::OnPlayerDied(const Gameplay::PlayerDied&) {
+  if (PanelContinueController* panel = getPanelContinue()) panel->Show();
+}
+
+void UIController::OnDamageToShow(const Gameplay::DamageToShow& damage) {
+  SpawnDamageNumber(damage.position, damage.amount, damage.critical);
+}
+
+void UIController::OnComboMusicChanged(const ComboMusicChanged& music) { SetSpeedLine(music.topRank); }
 
 }  // namespace Vesk::UI

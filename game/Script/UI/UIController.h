@@ -1,13 +1,21 @@
 #pragma once
-// UIController: the hub of a level's heads-up display. The rest of the game reaches the combo
-// panel, the continue panel, the result object, the boss bar, the shared damage-number spawner
-// and the speed lines through UIController::instance; the level's controls call its operations.
+// UIController: the hub of a level's heads-up display. It hears what happens in the fight (the
+// combo count, the player's death, damage on enemies, the combo music) and passes it to the combo
+// panel, the continue panel, the shared damage-number spawner and the speed lines; the level's
+// controls call its operations, and other screens reach it through UIController::instance.
 #include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
+
+namespace Vesk {
+struct ComboMusicChanged;
+}  // namespace Vesk
 
 namespace Vesk::Gameplay {
 class BossHealthBarController;
 class CharacterStatusModule;
+struct ComboCountChanged;
+struct DamageToShow;
+struct PlayerDied;
 }  // namespace Vesk::Gameplay
 
 namespace Vesk::UI {
@@ -47,6 +55,12 @@ class UIController : public engine::Component {
   void GoToResultScreen();
   void SetHPBoss(Gameplay::CharacterStatusModule* _status, bool playBackward);
   void SetSpeedLine(bool _active);
+
+ private:
+  void OnComboCountChanged(const Gameplay::ComboCountChanged& combo);
+  void OnPlayerDied(const Gameplay::PlayerDied&);
+  void OnDamageToShow(const Gameplay::DamageToShow& damage);
+  void OnComboMusicChanged(const ComboMusicChanged& music);
 };
 
 }  // namespace Vesk::UI

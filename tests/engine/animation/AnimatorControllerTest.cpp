@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/data/SceneLoader.h"
 

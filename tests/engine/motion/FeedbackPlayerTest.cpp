@@ -3,7 +3,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "MotionFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/motion/FeedbackSound.h"

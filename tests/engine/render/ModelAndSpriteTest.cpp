@@ -3,7 +3,7 @@
 #include <set>
 
 #include "RenderFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/FighterFixture.h"
+#include "Script/UI/UIController.h"
 #include "engine/fx/DamageNumberSpawner.h"
 
 namespace {
@@ -195,6 +196,18 @@ TEST_F(HitTest, HitsOnEnemiesRaiseTheComboAndAHitOnThePlayerBreaksIt) {
   EXPECT_EQ(combo.intCurrentCombo, 0);
   EXPECT_EQ(combo.intBestCombo, 3);
   EXPECT_EQ(player.hit->damageNumber->liveCount(), 1);
+}
+
+TEST_F(HitTest, AHitOnAnEnemyShowsItsNumberOnTheHudsSharedSpawner) {
+  // The damage intake knows nothing of the HUD: it tells of the damage, and the HUD shows it.
+  auto& hud = engine::GameObject::Create("HUD").AddComponent<Vesk::UI::UIController>();
+  hud.damageNumber = &engine::GameObject::Create("Numbers", &hud.transform()).AddComponent<engine::DamageNumberSpawner>();
+  Fighter hero = MakeFighter("Hero", Stats{.power = 7.f});
+  Target dummy = MakeEnemy("Dummy", Stats{});
+  Tick();
+  dummy.hit->TriggerDamage(*hero.fist);
+  ASSERT_EQ(hud.damageNumber->liveNumbers().size(), 1u);
+  EXPECT_EQ(hud.damageNumber->liveNumbers()[0].str(), "7");
 }
 
 TEST_F(HitTest, InvincibilityIgnoresEveryHit) {

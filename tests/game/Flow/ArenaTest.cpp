@@ -10,7 +10,7 @@
 #include "Script/UI/PanelContinueController.h"
 #include "Script/UI/UIController.h"
 #include "game/GameFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 

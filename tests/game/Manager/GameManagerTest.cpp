@@ -4,7 +4,7 @@
 #include "engine/core/TempContent.h"
 #include "game/GameFixture.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "Script/Manager/LevelManager.h"
 
