@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "ContentValidator.h"
 #include "AllTypes.h"
+#include "ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Localization.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AppRuntime.h"

@@ -7,8 +7,8 @@
 #include "RoutineScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SceneManager.h"
 
 namespace engine {
 

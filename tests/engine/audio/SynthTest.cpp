@@ -7,9 +7,9 @@
 
 #include "AudioFixture.h"
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/core/Runtime.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthRecipe.h"
+#include "engine/core/Runtime.h"
 
 using engine::AudioClipLibrary;
 using engine::Synth;

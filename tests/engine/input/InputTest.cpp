@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
-#include "engine/core/TypeRegistry.h"
 
 using engine::Input;
 using engine::InputEvent;

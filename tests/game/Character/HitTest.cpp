@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "game/FighterFixture.h"
 #include "Script/UI/UIController.h"
 #include "engine/fx/DamageNumberSpawner.h"
+#include "game/FighterFixture.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // it changes while it runs, and that everything it changed is put back when it ends.
 #include <cmath>
 
-#include "game/GameFixture.h"
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Skill/DoubleAttackSkillModule.h"
@@ -13,6 +12,7 @@
 #include "Script/UI/PowerUpSmallIcon.h"
 #include "Script/UI/SmallIconManager.h"
 #include "engine/ui/Image.h"
+#include "game/GameFixture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <functional>
 #include <memory>
 
-#include "game/GameFixture.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/Combo.h"
 #include "Script/Manager/LevelManager.h"
 #include "Script/UI/SmallIconManager.h"
 #include "Script/UI/UIController.h"
+#include "game/GameFixture.h"
 
 namespace {
 
