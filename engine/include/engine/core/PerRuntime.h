@@ -6,19 +6,19 @@
 // and everywhere when no runtime is current.
 #include <cstddef>
 #include <type_traits>
-#include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/core/RuntimeState.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
+class Runtime;
+
 namespace detail {
-// Each PerRuntime handle gets a number when it is made; a runtime keeps one Ref per number.
+// Each handle gets a number when it is made; a runtime keeps one weak reference per number.
 std::size_t NewPerRuntimeSlot();
-struct PerRuntimeTargets {
-  std::vector<RefBase> slots;
-};
+Object* PerRuntimeTarget(std::size_t slot);                          // in the current runtime
+Object* PerRuntimeTarget(const Runtime& runtime, std::size_t slot);  // in a given one
+void SetPerRuntimeTarget(std::size_t slot, Object* target);         // null: clears it
 }  // namespace detail
 
 template <class T> class PerRuntime {
@@ -28,41 +28,27 @@ template <class T> class PerRuntime {
   PerRuntime& operator=(const PerRuntime&) = delete;
 
   // The current runtime's target; null when none was set, it was destroyed, or no runtime runs.
-  T* get() const { return static_cast<T*>(Object()); }
+  T* get() const { return static_cast<T*>(detail::PerRuntimeTarget(slot_)); }
   // The target in a given runtime, whichever is current.
-  T* get(const Runtime& runtime) const { return static_cast<T*>(ObjectIn(runtime)); }
+  T* get(const Runtime& runtime) const { return static_cast<T*>(detail::PerRuntimeTarget(runtime, slot_)); }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   // Compares and passes on as a plain pointer.
   operator T*() const { return get(); }
   // Needs no complete T, so a header may test a handle to a type it only declares.
-  explicit operator bool() const { return Object() != nullptr; }
+  explicit operator bool() const { return detail::PerRuntimeTarget(slot_) != nullptr; }
 
   // Sets the current runtime's target (a manager's Awake: `instance = this`).
   PerRuntime& operator=(T* target) {
-    Slot(Runtime::Current()).Reset(static_cast<engine::Object*>(const_cast<std::remove_const_t<T>*>(target)));
+    detail::SetPerRuntimeTarget(slot_, static_cast<Object*>(const_cast<std::remove_const_t<T>*>(target)));
     return *this;
   }
   PerRuntime& operator=(std::nullptr_t) {
-    if (Runtime* rt = Runtime::TryCurrent()) Slot(*rt).Reset(nullptr);
+    detail::SetPerRuntimeTarget(slot_, nullptr);
     return *this;
   }
 
  private:
-  engine::Object* Object() const {
-    const Runtime* rt = Runtime::TryCurrent();
-    return rt ? ObjectIn(*rt) : nullptr;
-  }
-  engine::Object* ObjectIn(const Runtime& runtime) const {
-    const auto* targets = FindRuntimeState<detail::PerRuntimeTargets>(runtime);
-    return targets && slot_ < targets->slots.size() ? targets->slots[slot_].object() : nullptr;
-  }
-  RefBase& Slot(Runtime& runtime) const {
-    auto& slots = RuntimeState<detail::PerRuntimeTargets>(runtime).slots;
-    if (slots.size() <= slot_) slots.resize(slot_ + 1);
-    return slots[slot_];
-  }
-
   std::size_t slot_;
 };
 

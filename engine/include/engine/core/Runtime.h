@@ -31,7 +31,8 @@ namespace engine {
 class GameObject;
 class Component;
 class RoutineScheduler;
-class Runtime;
+class SceneManager;
+class TypeRegistry;
 
 namespace detail {
 // Each kind of system gets a small number the first time any runtime asks for it, so that a
@@ -42,8 +43,6 @@ template <class S> std::size_t SystemSlot() {
   return slot;
 }
 }  // namespace detail
-class SceneManager;
-class TypeRegistry;
 
 struct RuntimeOptions {
   std::string contentDir = RUMBLE_DEFAULT_CONTENT_DIR;
