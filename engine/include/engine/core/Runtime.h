@@ -14,6 +14,9 @@
 //  11. systems' EndFrame
 // Creating, destroying, activating and re-parenting objects from any hook is safe: new objects
 // wake at once, destruction waits for step 10, and a pass only visits what existed when it began.
+// A runtime also owns everything its modules keep (its systems, RuntimeState.h): the static calls
+// of the modules (Input, Screen, Random, Localization, SettingsStore...) act on the current
+// runtime's, so a runtime made beside or after another shares nothing with it.
 #include <cstdint>
 #include <functional>
 #include <memory>
