@@ -2,6 +2,7 @@
 
 #include "Script/Character/Skill/AbstractSkillModule.h"
 #include "Script/Manager/GameManager.h"
+#include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "Script/UI/PowerUpSmallIcon.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,8 @@ void SmallIconManager::Bind(engine::Binder<SmallIconManager>& b) {
 void SmallIconManager::Awake() {
   instance = this;
   engine::EventBus::Listen(*this, &SmallIconManager::OnSkillCooldownChanged);
+  engine::EventBus::Listen(*this, &SmallIconManager::OnPowerUpTaken);
+  engine::EventBus::Listen(*this, &SmallIconManager::OnPowerUpLevelShown);
 }
 
 PowerUpSmallIcon* SmallIconManager::GetIcon(const std::string& name) const { return IconWithin(name); }
@@ -51,6 +54,19 @@ engine::Routine SmallIconManager::MoveSmallIcon(engine::Ref<engine::Transform> p
 
 void SmallIconManager::OnSkillCooldownChanged(const Gameplay::SkillCooldownChanged& cooldown) {
   if (PowerUpSmallIcon* icon = IconWithin(cooldown.skillName)) icon->SetCooldown(cooldown.fill);
+}
+
+void SmallIconManager::OnPowerUpTaken(const Gameplay::PowerUpTaken& taken) {
+  PowerUpSmallIcon* icon = IconWithin(taken.pickupName);
+  if (!icon) return;
+  if (taken.icon) *taken.icon = icon;
+  ShowSmallIcon(icon);
+}
+
+void SmallIconManager::OnPowerUpLevelShown(const Gameplay::PowerUpLevelShown& shown) {
+  // Only an icon of this row: a handle from another HUD is not ours to write on.
+  for (const auto& icon : listOfSmallIcon)
+    if (icon && icon.get() == shown.icon) icon->SetLevel(shown.level);
 }
 
 }  // namespace Vesk::UI

@@ -12,6 +12,8 @@
 class PowerUpSmallIcon;
 
 namespace Vesk::Gameplay {
+struct PowerUpLevelShown;
+struct PowerUpTaken;
 struct SkillCooldownChanged;
 }  // namespace Vesk::Gameplay
 
@@ -35,6 +37,8 @@ class SmallIconManager : public engine::Component {
  private:
   PowerUpSmallIcon* IconWithin(std::string_view name) const;
   void OnSkillCooldownChanged(const Gameplay::SkillCooldownChanged& cooldown);
+  void OnPowerUpTaken(const Gameplay::PowerUpTaken& taken);
+  void OnPowerUpLevelShown(const Gameplay::PowerUpLevelShown& shown);
 };
 
 }  // namespace Vesk::UI

@@ -6,6 +6,7 @@
 #include "Script/Character/Combo.h"
 #include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Manager/GameManager.h"
+#include "Script/Room/EndRoomController.h"
 #include "Script/UI/BossHealthBarController.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/PanelContinueController.h"
@@ -49,6 +50,8 @@ void UIController::Awake() {
   engine::EventBus::Listen(*this, &UIController::OnPlayerDied);
   engine::EventBus::Listen(*this, &UIController::OnDamageToShow);
   engine::EventBus::Listen(*this, &UIController::OnComboMusicChanged);
+  engine::EventBus::Listen(*this, &UIController::OnBossBarShown);
+  engine::EventBus::Listen(*this, &UIController::OnLevelResultDue);
 }
 
 void UIController::Start() {
@@ -132,5 +135,9 @@ void UIController::OnDamageToShow(const Gameplay::DamageToShow& damage) {
 }
 
 void UIController::OnComboMusicChanged(const ComboMusicChanged& music) { SetSpeedLine(music.topRank); }
+
+void UIController::OnBossBarShown(const Gameplay::BossBarShown& bar) { SetHPBoss(bar.status, bar.playBackward); }
+
+void UIController::OnLevelResultDue(const Gameplay::LevelResultDue&) { ShowPanelResult(); }
 
 }  // namespace Vesk::UI

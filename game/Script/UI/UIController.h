@@ -13,8 +13,10 @@ struct ComboMusicChanged;
 namespace Vesk::Gameplay {
 class BossHealthBarController;
 class CharacterStatusModule;
+struct BossBarShown;
 struct ComboCountChanged;
 struct DamageToShow;
+struct LevelResultDue;
 struct PlayerDied;
 }  // namespace Vesk::Gameplay
 
@@ -61,6 +63,8 @@ class UIController : public engine::Component {
   void OnPlayerDied(const Gameplay::PlayerDied&);
   void OnDamageToShow(const Gameplay::DamageToShow& damage);
   void OnComboMusicChanged(const ComboMusicChanged& music);
+  void OnBossBarShown(const Gameplay::BossBarShown& bar);
+  void OnLevelResultDue(const Gameplay::LevelResultDue&);
 };
 
 }  // namespace Vesk::UI
