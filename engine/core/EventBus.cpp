@@ -12,9 +12,9 @@ std::size_t detail::NewNoticeSlot() {
 
 EventBus& EventBus::Bus() { return Runtime::Current().GetSystem<EventBus>(); }
 
-void EventBus::Add(std::size_t slot, const RefBase& who, std::function<void(const void*)> call) {
+void EventBus::Add(std::size_t slot, Entry entry) {
   if (bySlot_.size() <= slot) bySlot_.resize(slot + 1);
-  bySlot_[slot].push_back(Entry{who, std::move(call)});
+  bySlot_[slot].push_back(std::move(entry));
 }
 
 void EventBus::Send(std::size_t slot, const void* notice) {
@@ -23,12 +23,16 @@ void EventBus::Send(std::size_t slot, const void* notice) {
   // By index and up to the count at the start: a handler may make listeners, or raise again.
   const std::size_t n = bySlot_[slot].size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!bySlot_[slot][i].who) {
+    const Entry& entry = bySlot_[slot][i];
+    Object* who = entry.who.object();
+    if (!who) {
       dead_ = true;
       continue;
     }
-    const std::function<void(const void*)> call = bySlot_[slot][i].call;
-    call(notice);
+    // Copied out: the handler may add listeners, which can move the entries.
+    const Method method = entry.method;
+    const Caller call = entry.call;
+    call(*who, method, notice);
   }
   if (--sending_ == 0 && dead_) Prune();
 }

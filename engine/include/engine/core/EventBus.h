@@ -7,8 +7,9 @@
 // began to listen, whether or not they are active, as a direct call would. A destroyed listener
 // is skipped and forgotten; one that starts listening while a notice goes out hears the next one.
 // Each runtime has its own listeners, so a notice never crosses into another runtime.
+#include <array>
 #include <cstddef>
-#include <functional>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,10 +30,12 @@ template <class E> std::size_t NoticeSlot() {
 class EventBus final : public System {
  public:
   template <class E, class C> static void Listen(C& listener, void (C::*handler)(const E&)) {
-    Ref<C> who(&listener);
-    Bus().Add(detail::NoticeSlot<E>(), who, [who, handler](const void* notice) {
-      if (C* c = who.get()) (c->*handler)(*static_cast<const E*>(notice));
-    });
+    static_assert(sizeof(handler) <= sizeof(Method), "a handler is a plain member function");
+    Entry entry;
+    entry.who = Ref<C>(&listener);
+    std::memcpy(entry.method.data(), &handler, sizeof(handler));
+    entry.call = &Call<E, C>;
+    Bus().Add(detail::NoticeSlot<E>(), std::move(entry));
   }
   template <class E> static void Raise(const E& notice) {
     if (Runtime* rt = Runtime::TryCurrent())
@@ -49,12 +52,22 @@ class EventBus final : public System {
   }
 
  private:
+  // The handler is kept as plain bytes beside a typed caller, so sending a notice copies no
+  // closure and allocates nothing (the fight raises notices every frame).
+  using Method = std::array<unsigned char, 2 * sizeof(void*)>;
+  using Caller = void (*)(Object& who, const Method& method, const void* notice);
   struct Entry {
     RefBase who;
-    std::function<void(const void*)> call;
+    Method method{};
+    Caller call = nullptr;
   };
+  template <class E, class C> static void Call(Object& who, const Method& method, const void* notice) {
+    void (C::*handler)(const E&);
+    std::memcpy(&handler, method.data(), sizeof(handler));
+    (static_cast<C&>(who).*handler)(*static_cast<const E*>(notice));
+  }
   static EventBus& Bus();
-  void Add(std::size_t slot, const RefBase& who, std::function<void(const void*)> call);
+  void Add(std::size_t slot, Entry entry);
   void Send(std::size_t slot, const void* notice);
   std::size_t Count(std::size_t slot) const;
   void Prune();
