@@ -210,6 +210,31 @@ TEST_F(HitTest, AHitOnAnEnemyShowsItsNumberOnTheHudsSharedSpawner) {
   EXPECT_EQ(hud.damageNumber->liveNumbers()[0].str(), "7");
 }
 
+TEST_F(HitTest, ACriticalHitOnAnEnemyReachesTheHudAsCritical) {
+  struct Case {
+    float criticalChance;  // percent
+    bool critical;
+  };
+  for (const Case c : {Case{0.f, false}, Case{100.f, true}}) {
+    SCOPED_TRACE(c.criticalChance);
+    auto& hud = engine::GameObject::Create("HUD").AddComponent<Vesk::UI::UIController>();
+    auto& numbers = engine::GameObject::Create("Numbers", &hud.transform()).AddComponent<engine::DamageNumberSpawner>();
+    hud.damageNumber = &numbers;
+    Fighter hero = MakeFighter("Hero", Stats{.power = 7.f, .criticalChance = c.criticalChance});
+    Target dummy = MakeEnemy("Dummy", Stats{});
+    Tick();
+    dummy.hit->TriggerDamage(*hero.fist);
+    ASSERT_EQ(numbers.liveNumbers().size(), 1u);
+    const engine::DamageNumber& shown = numbers.liveNumbers()[0];
+    EXPECT_FLOAT_EQ(shown.scale, c.critical ? numbers.fltScale * engine::DamageNumberSpawner::kCriticalScale : numbers.fltScale);
+    EXPECT_EQ(shown.color.g, c.critical ? engine::DamageNumberSpawner::kCriticalColor.g : numbers.color.g);
+    engine::Destroy(hud.gameObject());
+    engine::Destroy(*hero.root);
+    engine::Destroy(*dummy.root);
+    Tick();
+  }
+}
+
 TEST_F(HitTest, InvincibilityIgnoresEveryHit) {
   Fighter hero = MakeFighter("Hero", Stats{});
   Target dummy = MakeEnemy("Dummy", Stats{});
