@@ -1,5 +1,7 @@
 // The Gauntlet content played through: each enemy kind, met alone, attacks the player, and each
-// can be killed through its damage intake; the boss arenas wake when the player walks in.
+// can be killed through its damage intake; the boss arenas wake when the player walks in; every
+// kind warns long enough before its blow with a marker that moves; shots need no new copies.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,8 +11,13 @@
 #include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Enemy/EnemyAttackCheckerModule.h"
 #include "Script/Enemy/EnemyController.h"
+#include "Script/Enemy/Skill/CurveBulletModule.h"
+#include "Script/Enemy/Skill/OmenIndicationSkillModule.h"
+#include "Script/Enemy/Skill/ShootSkillModule.h"
+#include "Script/Module/PoolerContainer.h"
 #include "Script/Room/RoomController.h"
 #include "Script/UI/BossHealthBarController.h"
+#include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -57,15 +64,75 @@ class GauntletTest : public GameTest {
     if (auto* body = player->GetComponent<engine::Rigidbody>()) body->SetVelocity(engine::Vec3(0.f));
   }
 
+  // Walks the player through both boss gates, so that every room of the strip has started.
+  void WakeEveryRoom() {
+    for (const char* gate : {"OgreGate", "WarlockGate"}) {
+      Teleport(Find(gate)->transform().position() + engine::Vec3(0, 0, 0.2f));
+      Tick(10);
+    }
+  }
+  // Leaves only `enemy` of the roster and none of the traps switched on, puts the player in front
+  // of it with full health and no punches of its own, and ticks until the player is first hurt
+  // (or `seconds` pass), calling `frame` after every tick. Returns whether the player was hurt.
+  template <class F>
+  bool FightAlone(engine::GameObject& enemy, float seconds, F frame) {
+    for (const std::string& k : kKinds) Find(k)->SetActive(Find(k) == &enemy);
+    for (const char* trap : {"Rooms/Spikes 1", "Rooms/Spikes 2", "Rooms/Sweeper"}) Find(trap)->SetActive(false);
+    player->canAttack = false;
+    player->status->SetCurrentHealth(player->status->fltHealth);
+    const float full = player->status->fltCurrentHealth;
+    Teleport(enemy.transform().position() + engine::Vec3(1.f, 0, -3.f));
+    for (float t = 0.f; t < seconds; t += kFrame) {
+      Tick();
+      frame(t + kFrame);
+      if (player->status->fltCurrentHealth < full) return true;
+    }
+    return false;
+  }
+
+  static inline const std::vector<std::string> kKinds = {"Rooms/Brawler",     "Rooms/Dasher",   "Rooms/Jumper",
+                                                         "Rooms/Gunner",      "Rooms/Mortar",   "Rooms/Guard",
+                                                         "Rooms/SpikedGuard", "OgreArena/Ogre", "WarlockArena/Warlock"};
   CharacterController* player = nullptr;
 };
 
+// The warning markers of an enemy: those of its warning skills and those its shells carry. Shells
+// take their markers out into the world when they fire, so the markers are gathered beforehand.
+std::vector<engine::Ref<engine::GameObject>> MarkersOf(engine::GameObject& enemy) {
+  std::vector<engine::Ref<engine::GameObject>> markers;
+  for (auto* skill : enemy.GetComponentsInChildren<Vesk::Gameplay::OmenIndicationSkillModule>(true))
+    if (skill->objIndicator) markers.emplace_back(skill->objIndicator.get());
+  for (auto* fan : enemy.GetComponentsInChildren<Vesk::Gameplay::ShootSkillModule>(true))
+    for (const auto& lane : fan->arrObjIndicator)
+      if (lane) markers.emplace_back(lane.get());
+  for (auto* shell : enemy.GetComponentsInChildren<Vesk::Gameplay::CurveBulletModule>(true))
+    if (shell->objIndicator) markers.emplace_back(shell->objIndicator.get());
+  return markers;
+}
+
+// The local scales and turns of a marker and everything under it: what a warning animation moves.
+std::vector<float> PoseOf(const engine::Transform& t) {
+  std::vector<float> pose;
+  const auto add = [&pose](const engine::Transform& node, auto& self) -> void {
+    const engine::Vec3 s = node.localScale();
+    const engine::Quat q = node.localRotation();
+    pose.insert(pose.end(), {s.x, s.y, s.z, q.w, q.x, q.y, q.z});
+    for (const engine::Transform* child : node.children()) self(*child, self);
+  };
+  add(t, add);
+  return pose;
+}
+
+bool Differs(const std::vector<float>& a, const std::vector<float>& b) {
+  if (a.size() != b.size()) return true;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > 1e-3f) return true;
+  return false;
+}
+
 TEST_F(GauntletTest, EachEnemyKindMetAloneAttacksThePlayerAndCanBeKilled) {
-  const std::vector<std::string> kinds = {"Rooms/Brawler",     "Rooms/Dasher",   "Rooms/Jumper",
-                                          "Rooms/Gunner",      "Rooms/Mortar",   "Rooms/Guard",
-                                          "Rooms/SpikedGuard", "OgreArena/Ogre", "WarlockArena/Warlock"};
   std::vector<engine::GameObject*> all;
-  for (const auto& k : kinds) {
+  for (const auto& k : kKinds) {
     all.push_back(Find(k));
     ASSERT_TRUE(all.back()) << k;
   }
@@ -127,6 +194,79 @@ TEST_F(GauntletTest, EachEnemyKindMetAloneAttacksThePlayerAndCanBeKilled) {
     Tick(3);
     EXPECT_TRUE(enemy->GetComponent<EnemyController>()->isDead) << enemy->name() << " reported its death";
     EXPECT_FALSE(driver->isAttacking) << enemy->name();
+  }
+}
+
+// A blow is announced before it lands: a marker of the enemy comes on at least half a second
+// before the player is first hurt, and its warning animation moves while it shows, so that the
+// warning reads by its motion and not by its colour alone.
+TEST_F(GauntletTest, EveryKindWarnsWithAMovingMarkerAtLeastHalfASecondBeforeItsFirstBlowLands) {
+  WakeEveryRoom();
+  for (const std::string& kind : kKinds) {
+    SCOPED_TRACE(kind);
+    engine::GameObject& enemy = *Find(kind);
+    const auto markers = MarkersOf(enemy);
+    ASSERT_FALSE(markers.empty()) << kind << " has no warning marker";
+    struct Shown {
+      float on = 0.f, off = -1.f;  // off < 0: still showing
+      std::vector<float> pose;
+      bool moved = false;
+    };
+    std::map<const engine::GameObject*, Shown> last;  // each marker's latest showing
+    float hurtAt = -1.f;
+    const bool hurt = FightAlone(enemy, 15.f, [&](float now) {
+      for (const auto& m : markers) {
+        if (!m) continue;
+        auto it = last.find(m.get());
+        const bool showing = it != last.end() && it->second.off < 0.f;
+        if (m->activeInHierarchy() && !showing) {
+          last[m.get()] = Shown{now, -1.f, PoseOf(m->transform()), false};
+        } else if (m->activeInHierarchy()) {
+          it->second.moved = it->second.moved || Differs(it->second.pose, PoseOf(m->transform()));
+        } else if (showing) {
+          it->second.off = now;
+        }
+      }
+      hurtAt = now;
+    });
+    ASSERT_TRUE(hurt) << kind << " never hurt the player";
+    // The markers that warned of this blow: those showing now or until a moment ago.
+    float warnedSince = hurtAt;
+    bool moved = false;
+    for (const auto& [marker, shown] : last) {
+      if (shown.off >= 0.f && shown.off < hurtAt - 1.f) continue;
+      warnedSince = std::min(warnedSince, shown.on);
+      moved = moved || shown.moved;
+    }
+    EXPECT_GE(hurtAt - warnedSince, 0.5f)
+        << kind << " hurt the player " << hurtAt - warnedSince << " s after its marker came on";
+    EXPECT_TRUE(moved) << kind << "'s marker stood still while it warned";
+  }
+}
+
+// Bullets, shells and their markers come from the pools filled when the scene was made: once the
+// rooms have started, no shot makes a new copy.
+TEST_F(GauntletTest, OnceTheRoomsHaveStartedNoShotMakesANewCopy) {
+  WakeEveryRoom();
+  std::vector<Vesk::Module::PoolerContainer*> pools;
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    for (auto* pool : root->GetComponentsInChildren<Vesk::Module::PoolerContainer>(true)) pools.push_back(pool);
+  ASSERT_FALSE(pools.empty());
+  std::vector<int> made;
+  for (auto* pool : pools) made.push_back(pool->copiesMade());
+  for (const std::string& kind : kKinds) {
+    FightAlone(*Find(kind), 8.f, [](float) {});
+    // Keep fighting after the first blow: a fan or a spread is only short of copies on its repeats.
+    player->status->SetCurrentHealth(player->status->fltHealth);
+    for (float t = 0.f; t < 6.f; t += kFrame) {
+      Tick();
+      if (player->status->fltCurrentHealth < player->status->fltHealth * 0.3f)
+        player->status->SetCurrentHealth(player->status->fltHealth);
+    }
+    for (std::size_t i = 0; i < pools.size(); ++i)
+      EXPECT_EQ(pools[i]->copiesMade(), made[i])
+          << "fighting " << kind << ", pool '" << pools[i]->gameObject().name() << "' of '"
+          << pools[i]->transform().root().gameObject().name() << "' made new copies";
   }
 }
 
