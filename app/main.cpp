@@ -16,6 +16,7 @@
 #include "engine/data/Localization.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/SafeAreaOption.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AppRuntime.h"
 
@@ -61,8 +62,22 @@ std::string UnknownScene(const std::string& scene, const std::vector<std::string
 
 // Saved progress goes to --store, or to the user's data folder when playing; a headless run
 // without --store keeps it in memory so that tests and benchmarks never touch a player's saves.
-bool OpenStore(const Options& o) {
-  if (!o.store.empty()) return engine::SettingsStore::OpenFile(o.store);
+// An explicit --store that cannot be used refuses the run; `why` gets the store's reason (the
+// part of its log line in brackets), and that line is not echoed as a second one.
+bool OpenStore(const Options& o, std::string& why) {
+  if (!o.store.empty()) {
+    const std::uint64_t listener =
+        engine::Log::Subscribe([&why](const std::string& message, const std::string&, engine::LogType type) {
+          const std::size_t open = message.find('('), close = message.find(')', open);
+          if (type == engine::LogType::Error && why.empty() && close != std::string::npos)
+            why = message.substr(open, close - open + 1);
+        });
+    engine::Log::SetEcho(false);
+    const bool opened = engine::SettingsStore::OpenFile(o.store);
+    engine::Log::SetEcho(true);
+    engine::Log::Unsubscribe(listener);
+    return opened;
+  }
   if (o.app.headless) {
     engine::SettingsStore::OpenMemory();
     return true;
@@ -134,7 +149,17 @@ int main(int argc, char** argv) {
   app.add_option("--store", o.store, "settings database file");
   app.add_option("--lang", o.lang, "language: en, fr, de, it or es");
   app.add_option("--screenshot", o.app.screenshotPath, "write the last frame to this PNG file");
-  app.add_option("--safe-area", o.app.safeArea, "simulate a notch: the screen's safe area");
+  // Checked while parsing, so that a malformed area is refused before the scene is named.
+  app.add_option("--safe-area", o.app.safeArea, "simulate a notch: the screen's safe area")
+      ->check(CLI::Validator(
+          [](std::string& value) {
+            std::string error;
+            if (engine::SafeAreaOption::Parse(value, &error)) return std::string();
+            // The parser names the option itself, and so does the command line's message.
+            constexpr std::string_view self = "--safe-area ";
+            return error.starts_with(self) ? error.substr(self.size()) : error;
+          },
+          "AREA"));
   app.add_flag("--timings", o.app.timings, "print the scene load, window opening and first frame in ms");
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
   app.set_help_flag();
@@ -158,7 +183,9 @@ int main(int argc, char** argv) {
   // Validation reports the texts itself, once; it needs no language.
   if (!o.validate && !ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
-  if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
+  std::string why;
+  if (!o.validate && !OpenStore(o, why))
+    return Fail("cannot open the settings store '" + o.store + "'" + (why.empty() ? "" : " " + why));
   if (o.validate) return Validate(runtime);
   return Play(runtime, o);
 }

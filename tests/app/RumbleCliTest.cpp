@@ -149,7 +149,10 @@ TEST(RumbleCli, EveryUsageErrorIsOneLineAndStatusOne) {
   for (const Case c : {Case{"--frames -5", "--frames"}, Case{"--frames many", "--frames"}, Case{"--bogus", "--bogus"},
                        Case{"--content /nonexistent-folder-for-rumble", "/nonexistent-folder-for-rumble"},
                        Case{"--headless --frames 1 --lang xx", "unknown language 'xx'"},
-                       Case{"--headless --scene Nowhere --frames 1", "Nowhere"}}) {
+                       Case{"--headless --scene Nowhere --frames 1", "Nowhere"},
+                       Case{"--headless --frames 1 --safe-area bogus", "--safe-area: \"bogus\""},
+                       Case{"--headless --frames 1 --store /nonexistent-folder-for-rumble/s.db",
+                            "cannot open the settings store '/nonexistent-folder-for-rumble/s.db' (cannot open"}}) {
     const Result r = RunRumble(c.args);
     EXPECT_EQ(r.exitCode, 1) << c.args << "\n" << r.output;
     EXPECT_EQ(Lines(r.output), 1) << c.args << "\n" << r.output;
