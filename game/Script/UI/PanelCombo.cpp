@@ -91,7 +91,12 @@ engine::Routine PanelCombo::HideComboNemurator() {
     if (comboTextMotion) comboTextMotion->wrapMode = rank->wrapMode;
     ShowRank(*rank, false);
   }
-  if (comboNumber) comboNumber->SetText(CountText(0.f));
+  // The count line leaves with the break: the panel still slides out while the next hits land,
+  // and it must not read "x0" meanwhile. The next SetLevelCombo brings the line back.
+  if (comboNumber) {
+    comboNumber->SetText(CountText(0.f));
+    comboNumber->gameObject().SetActive(false);
+  }
 }
 
 void PanelCombo::ResetLevel() {

@@ -117,6 +117,17 @@ TEST_F(ComboPanelTest, TheFirstVisibleFrameAfterABreakShowsTheNewCount) {
   EXPECT_EQ(panel->comboNumber->text, "x1 COMBO");
 }
 
+TEST_F(ComboPanelTest, WhileItSlidesOutAfterABreakItShowsNoCountAndTheNextCountBringsTheLineBack) {
+  Count(5.f);
+  ASSERT_TRUE(panel->comboNumber->gameObject().activeInHierarchy());
+  Break();
+  ASSERT_FALSE(panel->isShown());
+  EXPECT_FALSE(panel->comboNumber->gameObject().activeInHierarchy()) << "the sliding-out panel reads x0";
+  Count(2.f);
+  EXPECT_TRUE(panel->comboNumber->gameObject().activeInHierarchy());
+  EXPECT_EQ(panel->comboNumber->text, "x2 COMBO");
+}
+
 TEST_F(ComboPanelTest, OneCallClimbsOneRankAtMostAndEqualCountsClimb) {
   SetRanks({0, 2, 2});
   Count(2.f);
