@@ -1,6 +1,7 @@
 // The Gauntlet content played through: each enemy kind, met alone, attacks the player, and each
 // can be killed through its damage intake; the boss arenas wake when the player walks in; every
-// kind warns long enough before its blow with a marker that moves; shots need no new copies.
+// kind warns long enough before its blow with a marker that moves, and falls to the player's own
+// punches; shots need no new copies.
 #include <map>
 #include <string>
 #include <vector>
@@ -267,6 +268,30 @@ TEST_F(GauntletTest, OnceTheRoomsHaveStartedNoShotMakesANewCopy) {
       EXPECT_EQ(pools[i]->copiesMade(), made[i])
           << "fighting " << kind << ", pool '" << pools[i]->gameObject().name() << "' of '"
           << pools[i]->transform().root().gameObject().name() << "' made new copies";
+  }
+}
+
+// The player's own punches, not a test blow, bring down every kind: a guard's hide stance and a
+// boss's health slow the fight but never make it endless.
+TEST_F(GauntletTest, EachKindMetAloneFallsToThePlayersOwnPunches) {
+  WakeEveryRoom();
+  for (const std::string& kind : kKinds) {
+    engine::GameObject& enemy = *Find(kind);
+    FightAlone(enemy, 0.f, [](float) {});
+    player->canAttack = true;
+    auto* status = enemy.GetComponent<Vesk::Gameplay::CharacterStatusModule>();
+    ASSERT_TRUE(status) << kind;
+    float t = 0.f;
+    for (; t < 120.f && !status->isDead; t += kFrame) {
+      Tick();
+      // The player stays alive and near its enemy, which a dash, a knock-back or its
+      // keeping its distance may carry out of punching reach (the test player does not walk).
+      if (player->status->fltCurrentHealth < player->status->fltHealth * 0.5f)
+        player->status->SetCurrentHealth(player->status->fltHealth);
+      const engine::Vec3 gap = enemy.transform().position() - player->transform().position();
+      if (gap.x * gap.x + gap.z * gap.z > 4.f) Teleport(enemy.transform().position() + engine::Vec3(0, 0, -1.5f));
+    }
+    EXPECT_TRUE(status->isDead) << kind << " still stands after two minutes of punches";
   }
 }
 
