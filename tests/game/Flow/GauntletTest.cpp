@@ -295,4 +295,30 @@ TEST_F(GauntletTest, EachKindMetAloneFallsToThePlayersOwnPunches) {
   }
 }
 
+// Past either edge of the strip's floor lies a kill volume: a fighter that falls off dies in it,
+// just below the floor, the player and an enemy alike.
+TEST_F(GauntletTest, WhoeverFallsOffTheFloorsEdgeDiesInTheKillVolumeBelow) {
+  WakeEveryRoom();
+  engine::GameObject& brawler = *Find("Rooms/Brawler");
+  FightAlone(brawler, 0.f, [](float) {});
+  struct Fall {
+    engine::GameObject* who;
+    engine::Vec3 from;
+  };
+  for (const Fall f : {Fall{&brawler, {-8.6f, 0.5f, 20.f}}, Fall{&player->gameObject(), {8.6f, 0.5f, 40.f}}}) {
+    SCOPED_TRACE(f.who->name());
+    auto* status = f.who->GetComponent<Vesk::Gameplay::CharacterStatusModule>();
+    ASSERT_TRUE(status);
+    f.who->transform().SetPosition(f.from);
+    if (auto* body = f.who->GetComponent<engine::Rigidbody>()) body->SetVelocity(engine::Vec3(0.f));
+    for (float t = 0.f; t < 2.f && !status->isDead; t += kFrame) Tick();
+    ASSERT_TRUE(status->isDead) << "it never died";
+    // The fall-out height far below would kill it too, later; the volume catches it first.
+    const float diedAt = f.who->transform().position().y;
+    EXPECT_LT(diedAt, -0.5f) << "it died before it fell";
+    EXPECT_GT(diedAt, -5.f) << "it fell past the kill volume alive";
+  }
+  EXPECT_TRUE(brawler.GetComponent<EnemyController>()->isDead) << "the room heard of its death";
+}
+
 }  // namespace
