@@ -321,4 +321,40 @@ TEST_F(GauntletTest, WhoeverFallsOffTheFloorsEdgeDiesInTheKillVolumeBelow) {
   EXPECT_TRUE(brawler.GetComponent<EnemyController>()->isDead) << "the room heard of its death";
 }
 
+// Each trap of the strip, met alone, hurts a player who stands in its reach through the player's
+// damage intake, and lets it be between its blows.
+TEST_F(GauntletTest, EachTrapHurtsAPlayerStandingInItsReachAndRestsBetweenBlows) {
+  WakeEveryRoom();
+  for (const std::string& k : kKinds) Find(k)->SetActive(false);
+  struct Trap {
+    const char* path;
+    engine::Vec3 stand;  // from the trap's centre
+  };
+  const Trap traps[] = {{"Rooms/Spikes 1", {0, 0, 0}}, {"Rooms/Spikes 2", {0, 0, 0}}, {"Rooms/Sweeper", {2.5f, 0, 0}}};
+  for (const Trap& trap : traps) {
+    SCOPED_TRACE(trap.path);
+    for (const Trap& other : traps) Find(other.path)->SetActive(&other == &trap);
+    player->canAttack = false;
+    player->status->SetCurrentHealth(player->status->fltHealth);
+    int blows = 0;
+    float quiet = 0.f, longestQuiet = 0.f, last = player->status->fltCurrentHealth;
+    for (float t = 0.f; t < 12.f; t += kFrame) {
+      Teleport(Find(trap.path)->transform().position() + trap.stand);
+      Tick();
+      const float now = player->status->fltCurrentHealth;
+      if (now < last) {
+        ++blows;
+        longestQuiet = std::max(longestQuiet, quiet);
+        quiet = 0.f;
+      } else {
+        quiet += kFrame;
+      }
+      if (now < player->status->fltHealth * 0.3f) player->status->SetCurrentHealth(player->status->fltHealth);
+      last = player->status->fltCurrentHealth;
+    }
+    EXPECT_GE(blows, 2) << "a player standing in its reach was hurt " << blows << " times in 12 s";
+    EXPECT_GE(longestQuiet, 1.f) << "it never rests between its blows";
+  }
+}
+
 }  // namespace
