@@ -118,7 +118,8 @@ TEST_F(ReshuffleSlotLook, ARepeatedUseSlotShakesAtEachRedrawAndSettlesBack) {
 }
 
 TEST_F(ReshuffleSlotLook, ASlotTooDearOnArrivalBreaksAsItAppears) {
-  Slot& slot = ClearUpTo(3);  // twenty gems asked, none owned
+  Find<Slot>("Room 3/Reshuffle")->intGemStartingPrice = 20;  // and no gems owned
+  Slot& slot = ClearUpTo(3);
   EXPECT_TRUE(slot.isBroken);
   EXPECT_TRUE(slot.anim->IsInState("Broken"));
   EXPECT_LT(glm::length(Scale(slot)), 0.01f);

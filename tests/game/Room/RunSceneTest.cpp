@@ -64,6 +64,10 @@ TEST_F(RunSceneTest, PlaysFromTheTapThroughThreeRoomsToTheResultPanel) {
   Slot* firstSlot = Find<Slot>("Room 2/Reshuffle");
   ASSERT_NE(firstSlot, nullptr);
   EXPECT_TRUE(firstSlot->isBroken) << "the fighter punched the single-use slot of the second room";
+  Slot* secondSlot = Find<Slot>("Room 3/Reshuffle");
+  ASSERT_NE(secondSlot, nullptr);
+  EXPECT_EQ(secondSlot->intGemPriceNow, secondSlot->intGemStartingPrice + secondSlot->intGemAddPerUse)
+      << "and the third room's free first redraw";
 
   // The reward of the attempt is paid with the completion, once.
   const int reward = manager.resultData->intRewardGem;
