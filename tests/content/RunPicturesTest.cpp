@@ -17,7 +17,7 @@
 #include "Script/UI/UIController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"

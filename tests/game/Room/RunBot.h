@@ -9,7 +9,7 @@
 #include "Script/Room/SlotUpgradeReshuffleController.h"
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/Transform.h"
 
 namespace runbot {
