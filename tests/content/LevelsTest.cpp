@@ -4,14 +4,19 @@
 // error in the log.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "AllTypes.h"
 #include "Script/Character/CharacterController.h"
+#include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/Manager/LevelManager.h"
+#include "Script/Room/DoorController.h"
+#include "Script/Room/RoomController.h"
+#include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "Script/UI/LevelSelection/StageSelectionButtonController.h"
 #include "Script/UI/UIController.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +91,53 @@ class Levels : public ::testing::Test {
     return out;
   }
 
+  template <class T> static std::vector<T*> Active() {
+    std::vector<T*> out;
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      for (T* c : root->GetComponentsInChildren<T>(false))
+        if (c->gameObject().activeInHierarchy()) out.push_back(c);
+    return out;
+  }
+  // A plain thumb: to the nearest woken enemy, else to the nearest power-up on offer. Returns
+  // when the level is finished, the fighter is down or the time is up.
+  void Play(float seconds, const std::function<bool()>& until = [] { return false; }) {
+    const engine::Vec2 centre{270, 300};
+    auto pointer = [](engine::InputEvent::Kind kind, engine::Vec2 at) {
+      engine::Input::Push({kind, engine::Input::kMouseFinger, at});
+    };
+    pointer(engine::InputEvent::Kind::PointerDown, centre);
+    Tick();
+    CharacterController& player = *CharacterController::instance;
+    for (float t = 0.f; t < seconds && !GameManager::instance->isGameFinish && !player.status->isDead && !until();
+         t += kFrame) {
+      const engine::Vec3 me = player.transform().position();
+      engine::Vec3 goal{0.f};
+      float best = 1e9f, reach = 1.4f;
+      for (EnemyController* e : Active<EnemyController>())
+        if (!e->status->isDead && e->isInit && glm::length(e->transform().position() - me) < best)
+          best = glm::length(e->transform().position() - me), goal = e->transform().position();
+      if (best >= 1e9f) {
+        reach = 0.f;
+        for (auto* pickup : Active<Vesk::Gameplay::AbstractUpgradeTriggerModule>())
+          if (glm::length(pickup->transform().position() - me) < best)
+            best = glm::length(pickup->transform().position() - me), goal = pickup->transform().position();
+      }
+      engine::Vec2 stick{0.f};
+      const engine::Vec2 toward{goal.x - me.x, goal.z - me.z};
+      if (best < 1e9f && glm::length(toward) > reach) stick = glm::normalize(toward) * 80.f;
+      pointer(engine::InputEvent::Kind::PointerMove, centre + stick);
+      Tick();
+    }
+    pointer(engine::InputEvent::Kind::PointerUp, centre);
+    Tick();
+  }
+  void StartLevel(int level) {
+    ASSERT_EQ(rt_.sceneManager().LoadNow(GameManager::LevelSceneName(level)), "");
+    Tick();
+    TapCentreOf(UIController::instance->eventStartGame->gameObject());
+    ASSERT_TRUE(GameManager::instance->isGamePlay);
+  }
+
   engine::Runtime rt_;
   std::vector<std::string> errors_;
   int subscription_ = 0;
@@ -119,6 +171,30 @@ TEST_F(Levels, EveryLevelPlaysAFewHundredFramesWithAnIdleFighterWithoutErrors) {
     EXPECT_GT(awake, 0) << name << ": no enemy of the starting room woke";
     EXPECT_LT(awake, static_cast<int>(Enemies().size())) << name << ": enemies of later rooms woke at the start";
   }
+}
+
+TEST_F(Levels, TheFirstLevelTeachesOneEnemyThenTwoAndIsWonByWalkingAtThem) {
+  StartLevel(1);
+  std::vector<int> enemiesPerRoom;
+  for (auto* room : Active<Vesk::Gameplay::RoomController>()) enemiesPerRoom.push_back(static_cast<int>(room->listEnemies.size()));
+  EXPECT_EQ(enemiesPerRoom, std::vector<int>{1}) << "one room, one enemy at the start";
+  // The first door offers an obvious choice: a heal at full health, or more power.
+  auto* first = Active<Vesk::Gameplay::RoomController>().front();
+  std::vector<std::string> offered;
+  Play(60.f, [&] {
+    offered.clear();
+    for (auto& door : first->arrDoors)
+      for (auto& candidate : door->arrObjDoors)
+        if (candidate->activeSelf()) offered.push_back(candidate->name());
+    return !offered.empty();
+  });
+  EXPECT_EQ(offered, (std::vector<std::string>{"HealPotion Pickup", "PowerUp Pickup"}));
+  Play(240.f);
+  ASSERT_TRUE(GameManager::instance->isGameFinish) << "level 1 was not won within four minutes";
+  EXPECT_FALSE(CharacterController::instance->status->isDead);
+  EXPECT_EQ(LevelManager::instance->intSubStage, 4);
+  EXPECT_EQ(engine::SettingsStore::GetInt(GameManager::kLevelKey, 0), 2) << "level 2 is unlocked";
+  EXPECT_EQ(TakeErrors(), "");
 }
 
 TEST_F(Levels, TheHomeStageSelectionOpensEveryUnlockedLevel) {
