@@ -17,7 +17,9 @@
 #include "Script/Room/DoorController.h"
 #include "Script/Room/RoomController.h"
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
+#include "Script/UI/GDPR.h"
 #include "Script/UI/LevelSelection/StageSelectionButtonController.h"
+#include "Script/UI/PanelResultController.h"
 #include "Script/UI/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -194,6 +196,32 @@ TEST_F(Levels, TheFirstLevelTeachesOneEnemyThenTwoAndIsWonByWalkingAtThem) {
   EXPECT_FALSE(CharacterController::instance->status->isDead);
   EXPECT_EQ(LevelManager::instance->intSubStage, 4);
   EXPECT_EQ(engine::SettingsStore::GetInt(GameManager::kLevelKey, 0), 2) << "level 2 is unlocked";
+  EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(Levels, TheTitleGoesOnToTheHighestUnlockedLevel) {
+  engine::SettingsStore::SetInt(GDPR::kAgreeKey, 1);
+  engine::SettingsStore::SetInt(GameManager::kLevelKey, 7);
+  ASSERT_EQ(rt_.sceneManager().LoadNow("Title"), "");
+  Tick(4 * 60);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level 7");
+  EXPECT_EQ(GameManager::instance->intCurrentLevel, 7);
+  EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(Levels, AfterTheLastLevelTheResultPanelGoesOnToTheEndScreen) {
+  engine::SettingsStore::SetInt(GameManager::kLevelKey, kLevels);
+  StartLevel(kLevels);
+  GameManager::instance->CompleteLevel();
+  EXPECT_EQ(GameManager::instance->intCurrentLevel, 1) << "the level numbers wrap after the last";
+  EXPECT_EQ(GameManager::instance->intUnlockStage, kLevels);
+  UIController::instance->ShowPanelResult();
+  Tick();
+  auto* result = UIController::instance->objResult->GetComponent<Vesk::UI::PanelResultController>();
+  ASSERT_NE(result, nullptr);
+  result->TriggerNextLevel();
+  Tick(2);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "End Screen");
   EXPECT_EQ(TakeErrors(), "");
 }
 
