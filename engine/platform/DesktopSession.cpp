@@ -40,6 +40,7 @@ bool DesktopSession::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) translator_.Translate(e, signals);
   if (signals.toggleFullscreen) window_.ToggleFullscreen();
+  if (signals.toggleFrameStats) runtime_.GetSystem<RenderSystem>().statsOverlay().Toggle();
   if (signals.resized || signals.toggleFullscreen) RefreshSizes();
   if (signals.focusLost) Focus(false);
   if (signals.focusGained) Focus(true);

@@ -61,6 +61,11 @@ Vec2 RenderSystem::screenSize() const {
 
 void RenderSystem::Render() {
   if (!renderer_) return;
+  // The frame before this one has finished: its timings and draws are complete.
+  if (statsOverlay_.visible()) {
+    Runtime& runtime = Runtime::Current();
+    statsOverlay_.Sample(runtime.clock().unscaledDeltaTime, runtime.frameTimings(), stats_);
+  }
   stats_ = RenderStats{};
   renderer_->Draw(*this, stats_);
 }

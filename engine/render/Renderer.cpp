@@ -25,6 +25,7 @@ std::string Renderer::Init() {
 RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
   RenderFrame f;
   f.screenSize = system.screenSize();
+  if (system.statsOverlay().visible()) f.statsOverlay = &system.statsOverlay();
   if (const Light* light = system.mainLight()) {
     f.lightDirection = light->direction();
     f.lightColor = Rgb(light->color, light->intensity);

@@ -9,6 +9,7 @@
 #include "Shaders.h"
 #include "UiDrawer.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/FrameStatsOverlay.h"
 #include "engine/motion/ScreenEffects.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ void UiPass::Draw(const RenderFrame& frame, RenderStats& stats) {
   drawer_->DrawCanvases(batch_);
   if (const ScreenEffects* effects = Runtime::Current().FindSystem<ScreenEffects>())
     drawer_->DrawOverlay(frame.screenSize, effects->flashColor(), batch_);
+  if (frame.statsOverlay) drawer_->DrawStatsPanel(frame.statsOverlay->Lines(), frame.screenSize, batch_);
   const auto& vertices = batch_.vertices();
   if (vertices.empty()) return;
   program_.Use();

@@ -7,9 +7,9 @@
 // In the browser RunApp hands the thread back to the page, which then calls each frame: main's
 // stack is unwound while the game goes on, so an app keeps its runtime in an AppRuntime.
 //
-// Desktop: the window starts at width x height (portrait by default), is resizable, and F11
-// toggles fullscreen. The mouse acts as a finger (Input::kMouseFinger); touches keep their finger
-// ids. Losing focus sends OnApplicationPause(true) and silences sound until focus returns.
+// Desktop: the window starts at width x height (portrait by default), is resizable, F11
+// toggles fullscreen and F3 the frame-time panel (FrameStatsOverlay). The mouse acts as a finger
+// (Input::kMouseFinger); touches keep their finger ids. Losing focus sends OnApplicationPause(true) and silences sound until focus returns.
 // Closing the window or Runtime::Quit ends the loop. SDL_VIDEODRIVER=offscreen renders without a
 // display, which is how screenshots are taken in CI.
 #include <string>

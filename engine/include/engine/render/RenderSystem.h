@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "engine/render/FrameStatsOverlay.h"
 #include "engine/render/RenderStats.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ class RenderSystem : public System {
 
   void Render() override;
   const RenderStats& stats() const { return stats_; }
+  // The F3 panel; it hears of every drawn frame while it is shown.
+  FrameStatsOverlay& statsOverlay() { return statsOverlay_; }
+  const FrameStatsOverlay& statsOverlay() const { return statsOverlay_; }
 
   Camera* mainCamera() const;
   Light* mainLight() const;
@@ -59,6 +63,7 @@ class RenderSystem : public System {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Projector> projector_;  // the main camera as the UI's world-to-screen projector
   RenderStats stats_;
+  FrameStatsOverlay statsOverlay_;
   std::vector<MeshRenderer*> meshes_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
