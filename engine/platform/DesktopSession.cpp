@@ -19,7 +19,7 @@ DesktopSession::~DesktopSession() {
 std::string DesktopSession::Open(const AppOptions& options) {
   if (std::string error = window_.Open(options); !error.empty()) return error;
   RefreshSizes();
-  if (std::string error = runtime_.GetSystem<RenderSystem>().AttachContext(); !error.empty())
+  if (std::string error = runtime_.GetSystem<RenderSystem>().AttachContext(options.programCacheDir); !error.empty())
     return "renderer: " + error;
   attached_ = true;
   InputSystem::Ensure();

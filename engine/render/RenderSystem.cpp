@@ -46,9 +46,9 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem& RenderSystem::Current() { return Runtime::Current().GetSystem<RenderSystem>(); }
 
-std::string RenderSystem::AttachContext() {
+std::string RenderSystem::AttachContext(const std::string& programCacheDir) {
   auto renderer = std::make_unique<Renderer>();
-  if (std::string error = renderer->Init(); !error.empty()) return error;
+  if (std::string error = renderer->Init(programCacheDir); !error.empty()) return error;
   renderer_ = std::move(renderer);
   return {};
 }

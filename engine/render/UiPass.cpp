@@ -107,10 +107,10 @@ GLuint UiPass::Upload(const std::uint8_t* pixels, int width, int height, bool rg
   return id;
 }
 
-std::string UiPass::Init() {
+std::string UiPass::Init(const ProgramCache& cache) {
   const FontAtlas* font = FontAtlas::Shared();
   if (!font) return "UI text: " + FontAtlas::error();
-  if (std::string error = program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment); !error.empty()) return error;
+  if (std::string error = program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, cache); !error.empty()) return error;
   atlas_.Layout();
   sprites_ = AllocateSprites();
   font_ = Upload(font->pixels().data(), FontAtlas::kSize, FontAtlas::kSize, false);

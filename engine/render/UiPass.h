@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class ProgramCache;
+
 class UiDrawer;
 
 class UiPass {
@@ -21,7 +23,7 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
-  std::string Init();
+  std::string Init(const ProgramCache& cache);
   void Draw(const RenderFrame& frame, RenderStats& stats);
 
  private:

@@ -32,6 +32,8 @@ struct AppOptions {
   // given here), the window session's opening and the first frame, in milliseconds.
   bool timings = false;
   double sceneLoadMs = 0.0;
+  // Where linked shader programs are kept between runs (beside the settings store); empty: nowhere.
+  std::string programCacheDir;
 };
 
 int RunApp(Runtime& runtime, const AppOptions& options);

@@ -29,8 +29,9 @@ class RenderSystem : public System {
 
   static RenderSystem& Current();  // of the running runtime
 
-  // Call once a GL ES 3.0 context is current. Returns an error message, or empty.
-  std::string AttachContext();
+  // Call once a GL ES 3.0 context is current. Linked programs are kept in `programCacheDir`
+  // between runs where the driver allows (empty: compiled every time). Returns an error message, or empty.
+  std::string AttachContext(const std::string& programCacheDir = {});
   // Frees GL objects; call while the context is still current.
   void DetachContext();
   bool hasContext() const { return renderer_ != nullptr; }
