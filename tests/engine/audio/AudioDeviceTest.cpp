@@ -57,7 +57,6 @@ TEST_F(AudioTest, TheOpenALDevicePlaysAndStopsThroughPooledSources) {
 }
 
 TEST_F(AudioTest, TheDeviceMakesOneSoundAFrameAheadOfPlayFromTheSecondFrameOn) {
-  engine::AudioClipLibrary::ClearCache();
   const engine::AudioClipRef a = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch");
   const engine::AudioClipRef b = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "stamp");
   ASSERT_TRUE(a && b);

@@ -1,8 +1,8 @@
 #pragma once
 // AudioClipLibrary: the game's sounds by name. A name is a recipe file in the content folder's
-// audio/ directory ("punch" is audio/punch.json); the recipe is read the first time the clip is
-// asked for, its samples are made when first played (or by PrepareNext), and the clip is kept
-// for the rest of the process.
+// audio/ directory ("punch" is audio/punch.json); the recipe is read the first time the current
+// runtime asks for the clip, its samples are made when first played (or by PrepareNext), and
+// the clip is kept as long as that runtime lives.
 #include <string>
 #include <vector>
 
@@ -21,7 +21,7 @@ class AudioClipLibrary {
   // Makes the samples of one clip asked for but not made yet; false when none is left. The audio
   // device calls it once a frame after the first, so sounds are ready before play needs them.
   static bool PrepareNext();
-  // Forgets every cached clip (benchmarks measure generation from scratch).
+  // Forgets every clip the current runtime made (benchmarks measure generation from scratch).
   static void ClearCache();
 };
 
