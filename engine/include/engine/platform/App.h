@@ -29,7 +29,8 @@ struct AppOptions {
   bool fullscreen = false;
   bool vsync = true;
   // Prints one line after the first drawn frame: the scene load (measured by the caller and
-  // given here), the window session's opening and the first frame, in milliseconds.
+  // given here), the window session's opening and the first frame, in milliseconds, and the
+  // processor time the whole process has used so far.
   bool timings = false;
   double sceneLoadMs = 0.0;
   // Where linked shader programs are kept between runs (beside the settings store); empty: nowhere.
