@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace engine {
 
@@ -161,7 +164,9 @@ void ProgramCache::Store(GLuint program, const char* vertexSource, const char* f
   // A cache that cannot be written only costs the next start its compile.
   std::error_code ec;
   fs::create_directories(folder_, ec);
-  const fs::path path = EntryPath(vertexSource, fragmentSource), temporary = path.string() + ".tmp";
+  // Each process writes its own temporary, so two games storing one entry never mix their bytes.
+  const fs::path path = EntryPath(vertexSource, fragmentSource);
+  const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(w.data().data(), static_cast<std::streamsize>(w.data().size()));
