@@ -9,6 +9,7 @@
 
 #include "ContentValidator.h"
 #include "AllTypes.h"
+#include "autoplay/Autoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -29,6 +30,8 @@ struct Options {
   std::string content = RUMBLE_DEFAULT_CONTENT_DIR;
   std::string store;
   std::string lang;
+  bool autoplay = false;
+  std::vector<std::string> saves;  // KEY=VALUE integers written to the store before the scene loads
 };
 
 // Every usage error is one line and exit status 1.
@@ -93,9 +96,34 @@ int Validate(engine::Runtime& runtime) {
   return 0;
 }
 
+// Each "KEY=VALUE" with a whole-number value; an error names the first that is not.
+std::string WriteSaves(const std::vector<std::string>& saves) {
+  for (const std::string& entry : saves) {
+    const auto equals = entry.find('=');
+    int value = 0;
+    const std::string number = equals == std::string::npos ? "" : entry.substr(equals + 1);
+    if (equals == 0 || equals == std::string::npos || std::sscanf(number.c_str(), "%d", &value) != 1 ||
+        std::to_string(value) != number)
+      return "--set '" + entry + "' is not KEY=VALUE with a whole-number value";
+    engine::SettingsStore::SetInt(entry.substr(0, equals), value);
+  }
+  return {};
+}
+
+// The first "Level N" scene of the build list, which autoplay plays when no scene is named.
+std::string FirstLevel(const std::vector<std::string>& buildList) {
+  for (const std::string& name : buildList)
+    if (rumble::autoplay::RunSummary::LevelOf(name) > 0) return name;
+  return {};
+}
+
 int Play(engine::Runtime& runtime, const Options& options) {
   auto& scenes = runtime.sceneManager();
   std::string scene = options.scene;
+  if (scene.empty() && options.autoplay) {
+    scene = FirstLevel(scenes.buildList());
+    if (scene.empty()) return Fail("--autoplay needs --scene: the build list has no \"Level N\" scene");
+  }
   if (scene.empty()) {
     if (scenes.buildList().empty()) return Fail(options.content + "/build.json lists no scene");
     scene = scenes.buildList().front();
@@ -103,12 +131,23 @@ int Play(engine::Runtime& runtime, const Options& options) {
   const auto loading = std::chrono::steady_clock::now();
   const auto& list = scenes.buildList();
   if (std::find(list.begin(), list.end(), scene) == list.end()) return Fail(UnknownScene(scene, list));
+  if (const std::string error = WriteSaves(options.saves); !error.empty()) return Fail(error);
   if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
+  std::fflush(stdout);
+  rumble::autoplay::Autoplay bot(runtime, scene, options.seed);
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
   engine::AppOptions app = options.app;
   app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
+  if (options.autoplay) {
+    bot.Attach(app);
+    // A watched run steps the same fixed frames as a headless one, so it plays the same game.
+    app.fixedFrameSeconds = 1.f / 60.f;
+  }
   const int status = engine::RunApp(runtime, app);
-  if (status == 0 && app.headless)
+  if (status == 0 && options.autoplay) {
+    std::fflush(stderr);
+    std::printf("%s\n", rumble::autoplay::RunSummary::Line(bot.Finish()).c_str());
+  } else if (status == 0 && app.headless)
     std::printf("rumble: '%s' ran %d frames headless, %.1f s of game time\n", scene.c_str(),
                 runtime.clock().frameCount, static_cast<double>(runtime.clock().time));
   return status;
@@ -137,6 +176,13 @@ int main(int argc, char** argv) {
   app.add_option("--safe-area", o.app.safeArea, "simulate a notch: the screen's safe area");
   app.add_flag("--timings", o.app.timings, "print the scene load, window opening and first frame in ms");
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
+  app.add_flag("--autoplay", o.autoplay,
+               "the bot plays the scene (default: the first Level of the build list) through the joystick until the "
+               "level is won or lost for good, or --frames; with --headless or in a window. The last line is: "
+               "autoplay: scene=\"Level 1\" level=1 result=won|lost|unfinished time=SECONDS continues=N "
+               "health_lost=HP best_combo=HITS rank=\"NAME\" gems=N errors=N frames=N");
+  app.add_option("--set", o.saves, "KEY=VALUE: write a whole number into the settings store before the scene loads "
+                                   "(repeatable; e.g. --set PI_Gem_Have=300 --set Level_+Power=2)");
   app.set_help_flag();
   bool help = false;
   app.add_flag("-h,--help", help, "print this help, with the scenes of the build list, and exit");
