@@ -187,7 +187,8 @@ Vec2 AutoplayBot::Unstick(const Sight& sight, const std::optional<Goal>& goal, V
   if (++stuckFrames_ < kStuckFrames) return direction;
   stuckFrames_ = 0;
   const float side = std::uniform_int_distribution<int>(0, 1)(random_) ? 1.f : -1.f;
-  detour_ = glm::normalize(Vec2(-direction.y, direction.x) * side - direction * 0.3f);
+  const Vec2 toward = glm::normalize(goal->point - sight.player);
+  detour_ = glm::normalize(Vec2(-toward.y, toward.x) * side - toward * 0.3f);
   detourFrames_ = kDetourFrames;
   return detour_;
 }

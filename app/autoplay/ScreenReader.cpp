@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
@@ -18,6 +19,7 @@
 #include "Script/UI/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -36,7 +38,7 @@ using engine::Vec3;
 // A warning patch promises a blow; a trap only may hurt, so a path through one is allowed when
 // there is no other.
 constexpr float kWarningDanger = 6.f;
-constexpr float kTrapDanger = 2.f;
+constexpr float kTrapDanger = 0.5f;
 constexpr const char* kPickupSuffix = " Pickup";
 
 Vec2 Ground(const Vec3& v) { return {v.x, v.z}; }
@@ -49,7 +51,7 @@ Vec2 Unit(Vec2 v, Vec2 fallback) {
 bool Shows(const GameObject* go) { return go && go->activeInHierarchy() && !go->destroyQueued(); }
 
 // The ground footprint of every mesh drawn under `root`.
-void AddPatches(GameObject& root, float danger, std::vector<GroundPatch>& out) {
+void AddPatches(GameObject& root, float danger, bool urgent, std::vector<GroundPatch>& out) {
   for (engine::MeshRenderer* mesh : root.GetComponentsInChildren<engine::MeshRenderer>()) {
     if (!mesh->enabled() || !Shows(&mesh->gameObject())) continue;
     const engine::Mat4 m = mesh->meshMatrix();
@@ -58,6 +60,7 @@ void AddPatches(GameObject& root, float danger, std::vector<GroundPatch>& out) {
     patch.halfU = Ground(Vec3(m * engine::Vec4(0.5f, 0.f, 0.f, 0.f)));
     patch.halfV = Ground(Vec3(m * engine::Vec4(0.f, 0.f, 0.5f, 0.f)));
     patch.danger = danger;
+    patch.urgent = urgent;
     out.push_back(patch);
   }
 }
@@ -99,6 +102,17 @@ bool GroundPatch::Contains(Vec2 point, float margin) const {
   return inside(halfU) && inside(halfV);
 }
 
+float GroundPatch::Depth(Vec2 point, float margin) const {
+  const Vec2 d = point - center;
+  float depth = std::numeric_limits<float>::max();
+  for (Vec2 half : {halfU, halfV}) {
+    const float length = glm::length(half);
+    const float along = length < 1e-4f ? std::fabs(glm::dot(d, Unit(half, {1.f, 0.f}))) : std::fabs(glm::dot(d, half / length));
+    depth = std::min(depth, length + margin - along);
+  }
+  return std::max(depth, 0.f);
+}
+
 Sight ScreenReader::Read() const {
   Sight sight;
   if (engine::Camera* camera = engine::Camera::main()) {
@@ -124,10 +138,15 @@ void ScreenReader::ReadWorld(Sight& sight) const {
     if (auto* enemy = go->GetComponent<EnemyController>(); enemy && go->CompareTag("Enemy"))
       if (enemy->status && !enemy->status->isDead) sight.enemies.push_back(at);
     if (auto* omen = go->GetComponent<OmenIndicationSkillModule>(); omen && Shows(omen->objIndicator.get()))
-      AddPatches(*omen->objIndicator, kWarningDanger, sight.hazards);
+      AddPatches(*omen->objIndicator, kWarningDanger, true, sight.hazards);
     if (auto* shell = go->GetComponent<CurveBulletModule>(); shell && Shows(shell->objIndicator.get()))
-      AddPatches(*shell->objIndicator, kWarningDanger, sight.hazards);
-    if (go->GetComponent<TrapTimingModule>()) AddPatches(*go, kTrapDanger, sight.hazards);
+      AddPatches(*shell->objIndicator, kWarningDanger, true, sight.hazards);
+    if (go->GetComponent<TrapTimingModule>()) AddPatches(*go, kTrapDanger, false, sight.hazards);
+    if (go->CompareTag("Wall"))
+      if (auto* wall = go->GetComponent<engine::Collider>(); wall && wall->enabled() && !wall->isTrigger) {
+        const engine::Bounds box = wall->bounds();
+        sight.walls.push_back({Ground(box.center), {box.extents.x, 0.f}, {0.f, box.extents.z}, 0.f, false});
+      }
     if (auto* bullet = go->GetComponent<BulletModule>(); bullet && bullet->isPlay)
       sight.projectiles.push_back({at, Unit(Ground(go->transform().forward()), {0.f, -1.f})});
     if (go->GetComponent<AbstractUpgradeTriggerModule>()) sight.pickups.push_back({PickupName(go->name()), at});

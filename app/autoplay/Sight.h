@@ -15,7 +15,10 @@ struct GroundPatch {
   engine::Vec2 halfU{0.f};  // half of one side, as a vector
   engine::Vec2 halfV{0.f};  // half of the other side
   float danger = 1.f;       // how much worse standing here is than standing elsewhere
+  bool urgent = false;      // a blow is coming: the deeper inside, the worse
   bool Contains(engine::Vec2 point, float margin) const;
+  // How far inside (with the margin) the point stands: the walk to the nearest edge; 0 outside.
+  float Depth(engine::Vec2 point, float margin) const;
 };
 
 struct SeenProjectile {
@@ -46,6 +49,7 @@ struct Sight {
 
   std::vector<engine::Vec2> enemies;  // standing enemies of the rooms in play
   std::vector<GroundPatch> hazards;
+  std::vector<GroundPatch> walls;  // walls and closed doors: the fighter stops at them
   std::vector<SeenProjectile> projectiles;
   std::vector<SeenPickup> pickups;
   std::vector<SeenSlot> slots;

@@ -8,10 +8,11 @@ namespace {
 using engine::Vec2;
 
 constexpr float kBodyRadius = 0.55f;    // world units: the fighter's half width, kept off a patch's edge
+constexpr float kWallGap = 0.35f;       // world units: how near a wall the fighter's centre comes
 constexpr float kShotHalfWidth = 0.9f;  // world units either side of a shot's line
 constexpr float kShotReach = 9.f;       // world units ahead of a shot that count as its path
 constexpr float kShotDanger = 5.f;
-constexpr float kLooks[] = {0.15f, 0.35f};  // seconds ahead
+constexpr float kLooks[] = {0.15f, 0.35f, 0.6f};  // seconds ahead
 // Keeping the last direction a little better than an equal one stops the stick from flickering.
 constexpr float kSteadiness = 0.15f;
 
@@ -27,17 +28,32 @@ bool InShotPath(const SeenProjectile& shot, Vec2 point) {
 float SteeringPlanner::Danger(const Sight& sight, Vec2 point) {
   float danger = 0.f;
   for (const GroundPatch& patch : sight.hazards)
-    if (patch.Contains(point, kBodyRadius)) danger += patch.danger;
+    if (patch.Contains(point, kBodyRadius))
+      danger += patch.danger * (patch.urgent ? 1.f + patch.Depth(point, kBodyRadius) : 1.f);
   for (const SeenProjectile& shot : sight.projectiles)
     if (InShotPath(shot, point)) danger += kShotDanger;
   return danger;
+}
+
+Vec2 SteeringPlanner::Walk(const Sight& sight, Vec2 from, Vec2 direction, float distance) {
+  constexpr float kStep = 0.25f;  // world units
+  Vec2 at = from;
+  for (float walked = 0.f; walked < distance;) {
+    const float step = std::min(kStep, distance - walked);
+    const Vec2 next = at + direction * step;
+    for (const GroundPatch& wall : sight.walls)
+      if (wall.Contains(next, kWallGap) && !wall.Contains(at, kWallGap)) return at;
+    at = next;
+    walked += step;
+  }
+  return at;
 }
 
 float SteeringPlanner::Score(const Sight& sight, const std::optional<Goal>& goal, Vec2 direction) const {
   float score = 0.f;
   Vec2 at = sight.player;
   for (float seconds : kLooks) {
-    at = sight.player + direction * (kSpeed * seconds);
+    at = Walk(sight, sight.player, direction, kSpeed * seconds);
     score -= Danger(sight, at);
   }
   if (goal) score -= std::max(glm::length(goal->point - at) - goal->reach, 0.f);

@@ -23,6 +23,8 @@ class SteeringPlanner {
 
   // How bad it is to be at `point` (0: nothing threatens it).
   static float Danger(const Sight& sight, engine::Vec2 point);
+  // Where walking `distance` along `direction` from `from` ends: at the first wall in the way.
+  static engine::Vec2 Walk(const Sight& sight, engine::Vec2 from, engine::Vec2 direction, float distance);
 
  private:
   float Score(const Sight& sight, const std::optional<Goal>& goal, engine::Vec2 direction) const;

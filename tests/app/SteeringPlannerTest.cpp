@@ -54,9 +54,17 @@ TEST(SteeringPlanner, GoesAroundAWarningRatherThanThroughIt) {
 
 TEST(SteeringPlanner, CrossesATrapWhenTheGoalLiesBeyondItAndAWarningIsWorse) {
   Sight sight = PlayerAt({0.f, 0.f});
-  sight.hazards.push_back(Square({0.f, 3.f}, 20.f, 2.f));  // a trap wider than the room
+  const GroundPatch trap{{0.f, 3.f}, {20.f, 0.f}, {0.f, 1.f}, 0.5f, false};  // a band across the whole room
+  sight.hazards.push_back(trap);
   EXPECT_GT(SteeringPlanner().Choose(sight, Goal{{0.f, 30.f}, 0.f}).y, 0.9f);
-  EXPECT_GT(SteeringPlanner::Danger(sight, {0.f, 3.f}), 0.f);
+  sight.player = {0.f, 3.f};
+  EXPECT_GT(SteeringPlanner().Choose(sight, Goal{{0.f, 30.f}, 0.f}).y, 0.9f) << "and goes on once on it";
+  GroundPatch warning = trap;
+  warning.danger = 6.f;
+  warning.urgent = true;
+  sight.hazards = {warning};
+  sight.player = {0.f, 0.f};
+  EXPECT_LT(SteeringPlanner().Choose(sight, Goal{{0.f, 30.f}, 0.f}).y, 0.5f) << "but a warning is not walked into";
 }
 
 TEST(SteeringPlanner, SidestepsAShotComingAtThePlayerButNotOneFlyingAway) {
@@ -70,9 +78,27 @@ TEST(SteeringPlanner, SidestepsAShotComingAtThePlayerButNotOneFlyingAway) {
   EXPECT_EQ(SteeringPlanner().Choose(away, std::nullopt), Vec2(0.f));
 }
 
+TEST(SteeringPlanner, LeavesAWarningAwayFromTheWallThatBlocksTheNearestWayOut) {
+  Sight sight = PlayerAt({0.8f, 0.f});
+  sight.hazards.push_back(Square({0.f, 0.f}, 1.5f));
+  sight.walls.push_back(Square({1.6f, 0.f}, 0.4f, 0.f));  // right beside the player
+  const Vec2 d = SteeringPlanner().Choose(sight, std::nullopt);
+  EXPECT_LT(d.x, 0.5f) << "not into the wall";
+  EXPECT_EQ(SteeringPlanner::Danger(sight, SteeringPlanner::Walk(sight, sight.player, d, 3.f)), 0.f);
+}
+
+TEST(SteeringPlanner, AWalkStopsAtTheFirstWallInTheWay) {
+  Sight sight = PlayerAt({0.f, 0.f});
+  sight.walls.push_back(Square({0.f, 2.f}, 0.5f, 0.f));
+  const Vec2 end = SteeringPlanner::Walk(sight, {0.f, 0.f}, {0.f, 1.f}, 5.f);
+  EXPECT_LT(end.y, 1.2f);
+  EXPECT_GT(end.y, 0.9f);
+  EXPECT_EQ(SteeringPlanner::Walk(sight, {0.f, 0.f}, {1.f, 0.f}, 5.f), Vec2(5.f, 0.f)) << "beside it the way is open";
+}
+
 TEST(GroundPatch, ContainsPointsOfARotatedRectangleWithItsMargin) {
   // A lane 1 wide and 6 long, turned 90 degrees: it runs along x.
-  const GroundPatch lane{{3.f, 0.f}, {0.f, 0.5f}, {3.f, 0.f}, 6.f};
+  const GroundPatch lane{{3.f, 0.f}, {0.f, 0.5f}, {3.f, 0.f}, 6.f, true};
   EXPECT_TRUE(lane.Contains({5.5f, 0.2f}, 0.f));
   EXPECT_FALSE(lane.Contains({3.f, 1.f}, 0.f));
   EXPECT_TRUE(lane.Contains({3.f, 1.f}, 0.55f));
