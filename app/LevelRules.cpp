@@ -72,6 +72,7 @@ std::vector<std::string> LevelRules::Problems() const {
   CheckRoomChain(problems);
   CheckDoors(problems);
   CheckPickups(problems);
+  CheckBossBars(problems);
   return problems;
 }
 
@@ -170,6 +171,31 @@ void LevelRules::CheckPickups(std::vector<std::string>& problems) const {
     if (!named)
       problems.push_back(At(pickup->gameObject(), "") + ": the pickup's name '" + name +
                          "' contains the name of no icon of the row (" + Joined(icons) + ")");
+  }
+}
+
+void LevelRules::CheckBossBars(std::vector<std::string>& problems) const {
+  for (engine::Component* link : All("BossBarLinkModule"))
+    for (const char* field : {"boss", "bar"})
+      if (const engine::FieldInfo* f = FieldOf(*link, field); f && Targets(*link, *f).empty())
+        problems.push_back(At(link->gameObject(), field) + ": the boss bar link names no " + field +
+                           ", so the bar it opens has nothing to show (\"status empty\" every frame)");
+  const auto huds = All("UIController");
+  if (huds.size() != 1) return;  // told once as a missing or doubled HUD
+  const engine::FieldInfo* barField = FieldOf(*huds.front(), "bossHP");
+  if (!barField || !Targets(*huds.front(), *barField).empty()) return;
+  for (engine::Component* room : All("EndRoomController")) {
+    const engine::FieldInfo* enemiesField = FieldOf(*room, "listEnemies");
+    if (!enemiesField) continue;
+    for (engine::Object* target : Targets(*room, *enemiesField)) {
+      auto* enemy = dynamic_cast<engine::Component*>(target);
+      const engine::FieldInfo* boss = enemy ? FieldOf(*enemy, "isBoss") : nullptr;
+      if (!boss || !boss->flag || !boss->flag(enemy)) continue;
+      problems.push_back(At(huds.front()->gameObject(), "bossHP") + ": the end room '" + PathOf(room->gameObject()) +
+                         "' holds the boss '" + PathOf(enemy->gameObject()) +
+                         "', and the HUD has no boss bar to show it");
+      return;
+    }
   }
 }
 

@@ -5,7 +5,9 @@
 // EndRoomController without a loop; doors that can always draw (a door with two or more
 // candidates has at least as many distinct candidate names as its room has doors, or its draw may
 // never end); and pickups whose object names contain the name of an icon of the row, so taking
-// one shows it and the result screen counts it.
+// one shows it and the result screen counts it. A boss has a bar to show it: a boss in the end
+// room needs the HUD's boss bar (UIController's bossHP), and every boss-bar link names both its
+// boss and its bar, or the bar writes "status empty" every frame and shows nothing.
 //
 // The rules read the types and fields by their designer names through the TypeRegistry, so they
 // hold for any type registered under those names and skip a rule whose fields are not known.
@@ -33,6 +35,7 @@ class LevelRules {
   void CheckRoomChain(std::vector<std::string>& problems) const;
   void CheckDoors(std::vector<std::string>& problems) const;
   void CheckPickups(std::vector<std::string>& problems) const;
+  void CheckBossBars(std::vector<std::string>& problems) const;
   std::vector<engine::Component*> All(const std::string& typeName) const;
   std::string At(const engine::GameObject& go, const std::string& field) const;
 

@@ -107,7 +107,8 @@ float GroundPatch::Depth(Vec2 point, float margin) const {
   float depth = std::numeric_limits<float>::max();
   for (Vec2 half : {halfU, halfV}) {
     const float length = glm::length(half);
-    const float along = length < 1e-4f ? std::fabs(glm::dot(d, Unit(half, {1.f, 0.f}))) : std::fabs(glm::dot(d, half / length));
+    const float along =
+        length < 1e-4f ? std::fabs(glm::dot(d, Unit(half, {1.f, 0.f}))) : std::fabs(glm::dot(d, half / length));
     depth = std::min(depth, length + margin - along);
   }
   return std::max(depth, 0.f);

@@ -12,10 +12,14 @@ using Kind = engine::InputEvent::Kind;
 
 const char* PointerWord(Kind kind) {
   switch (kind) {
-    case Kind::PointerDown: return "d";
-    case Kind::PointerMove: return "m";
-    case Kind::PointerUp: return "u";
-    default: return nullptr;
+    case Kind::PointerDown:
+      return "d";
+    case Kind::PointerMove:
+      return "m";
+    case Kind::PointerUp:
+      return "u";
+    default:
+      return nullptr;
   }
 }
 
@@ -35,14 +39,17 @@ std::string Number(float v) {
 bool ReadEvent(const std::string& word, std::istringstream& in, engine::InputEvent& e, std::string& why) {
   if (word == "d" || word == "m" || word == "u") {
     e.kind = word == "d" ? Kind::PointerDown : word == "m" ? Kind::PointerMove : Kind::PointerUp;
-    if (!(in >> e.finger >> e.position.x >> e.position.y)) return why = "event '" + word + "' needs a finger, x and y", false;
+    if (!(in >> e.finger >> e.position.x >> e.position.y))
+      return why = "event '" + word + "' needs a finger, x and y", false;
     return true;
   }
   if (word == "kd" || word == "ku") {
     e.kind = word == "kd" ? Kind::KeyDown : Kind::KeyUp;
     int key = -1;
     if (!(in >> key) || key <= 0 || key >= static_cast<int>(engine::Key::Count))
-      return why = "event '" + word + "' needs a key number from 1 to " + std::to_string(static_cast<int>(engine::Key::Count) - 1), false;
+      return why = "event '" + word + "' needs a key number from 1 to " +
+                   std::to_string(static_cast<int>(engine::Key::Count) - 1),
+             false;
     e.key = static_cast<engine::Key>(key);
     return true;
   }
@@ -55,7 +62,8 @@ bool ReadFrame(const std::string& line, std::size_t expected, ReplayFrame& frame
   std::size_t index = 0;
   std::string hash;
   if (!(in >> index >> hash)) return why = "a frame line is its number and its state hash", false;
-  if (index != expected) return why = "frame " + std::to_string(index) + " where frame " + std::to_string(expected) + " was due", false;
+  if (index != expected)
+    return why = "frame " + std::to_string(index) + " where frame " + std::to_string(expected) + " was due", false;
   char* end = nullptr;
   frame.hash = std::strtoull(hash.c_str(), &end, 16);
   if (hash.size() != 16 || *end != '\0') return why = "'" + hash + "' is not a state hash (16 hex digits)", false;
@@ -74,9 +82,12 @@ bool ReadHeader(const std::string& line, int number, Replay& out, std::string& w
   switch (number) {
     case 1: {
       int version = 0;
-      if (word != "rumble-replay" || !(in >> version)) return why = "not a replay (it starts with 'rumble-replay VERSION')", false;
+      if (word != "rumble-replay" || !(in >> version))
+        return why = "not a replay (it starts with 'rumble-replay VERSION')", false;
       if (version != Replay::kVersion)
-        return why = "version " + std::to_string(version) + " is not the version this game reads (" + std::to_string(Replay::kVersion) + ")", false;
+        return why = "version " + std::to_string(version) + " is not the version this game reads (" +
+                     std::to_string(Replay::kVersion) + ")",
+               false;
       return true;
     }
     case 2:
@@ -87,7 +98,8 @@ bool ReadHeader(const std::string& line, int number, Replay& out, std::string& w
       out.scene = line.substr(6);
       return true;
     default:
-      if (word != "screen" || !(in >> out.screenWidth >> out.screenHeight) || out.screenWidth <= 0 || out.screenHeight <= 0)
+      if (word != "screen" || !(in >> out.screenWidth >> out.screenHeight) || out.screenWidth <= 0 ||
+          out.screenHeight <= 0)
         return why = "the fourth line is 'screen WIDTH HEIGHT' in pixels", false;
       return true;
   }
@@ -95,15 +107,16 @@ bool ReadHeader(const std::string& line, int number, Replay& out, std::string& w
 }  // namespace
 
 std::string Replay::Text() const {
-  std::string text = "rumble-replay " + std::to_string(kVersion) + "\nseed " + std::to_string(seed) + "\nscene " + scene +
-                     "\nscreen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
+  std::string text = "rumble-replay " + std::to_string(kVersion) + "\nseed " + std::to_string(seed) + "\nscene " +
+                     scene + "\nscreen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
   char head[48];
   for (std::size_t i = 0; i < frames.size(); ++i) {
     std::snprintf(head, sizeof head, "%zu %016" PRIx64, i, frames[i].hash);
     text += head;
     for (const engine::InputEvent& e : frames[i].events) {
       if (const char* word = PointerWord(e.kind))
-        text += std::string(" ") + word + " " + std::to_string(e.finger) + " " + Number(e.position.x) + " " + Number(e.position.y);
+        text += std::string(" ") + word + " " + std::to_string(e.finger) + " " + Number(e.position.x) + " " +
+                Number(e.position.y);
       else if (const char* key = KeyWord(e.kind))
         text += std::string(" ") + key + " " + std::to_string(static_cast<int>(e.key));
     }

@@ -32,7 +32,7 @@ struct Replay {
   static constexpr int kVersion = 1;
   std::uint32_t seed = 1;
   std::string scene;
-  int screenWidth = 0;   // pixels
+  int screenWidth = 0;  // pixels
   int screenHeight = 0;
   std::vector<ReplayFrame> frames;
 

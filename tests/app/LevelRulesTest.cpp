@@ -20,7 +20,35 @@ namespace levelfixture {
 
 LEVEL_FIXTURE(LevelManager, engine::Component)
 LEVEL_FIXTURE(Combo, engine::Component)
-LEVEL_FIXTURE(UIController, engine::Component)
+LEVEL_FIXTURE(BossHealthBarController, engine::Component)
+
+class UIController : public engine::Component {
+  RUMBLE_TYPE(UIController, engine::Component)
+
+ public:
+  engine::Ref<BossHealthBarController> bossHP;
+};
+void UIController::Bind(engine::Binder<UIController>& b) { b.Field(BIND(bossHP)); }
+
+class EnemyController : public engine::Component {
+  RUMBLE_TYPE(EnemyController, engine::Component)
+
+ public:
+  bool isBoss = false;
+};
+void EnemyController::Bind(engine::Binder<EnemyController>& b) { b.Field(BIND(isBoss)); }
+
+class BossBarLinkModule : public engine::Component {
+  RUMBLE_TYPE(BossBarLinkModule, engine::Component)
+
+ public:
+  engine::Ref<BossHealthBarController> bar;
+  engine::Ref<EnemyController> boss;
+};
+void BossBarLinkModule::Bind(engine::Binder<BossBarLinkModule>& b) {
+  b.Field(BIND(bar));
+  b.Field(BIND(boss));
+}
 LEVEL_FIXTURE(CharacterController, engine::Component)
 LEVEL_FIXTURE(PowerUpSmallIcon, engine::Component)
 LEVEL_FIXTURE(AbstractUpgradeTriggerModule, engine::Component)
@@ -50,11 +78,13 @@ class RoomController : public engine::Component {
   engine::Ref<RoomController> roomNext;
   std::vector<engine::Ref<DoorController>> arrDoors;
   bool isStartingRoom = false;
+  std::vector<engine::Ref<EnemyController>> listEnemies;
 };
 void RoomController::Bind(engine::Binder<RoomController>& b) {
   b.Field(BIND(roomNext));
   b.Field(BIND(arrDoors));
   b.Field(BIND(isStartingRoom));
+  b.Field(BIND(listEnemies));
 }
 LEVEL_FIXTURE(EndRoomController, RoomController)
 
@@ -80,21 +110,26 @@ json Door(const std::string& name, const std::vector<std::string>& pickups) {
   return Object(name, {Component("DoorController", {{"arrObjDoors", candidates}})}, children);
 }
 
-// A level that keeps every rule: two rooms, the second the end room; two doors of two pickups.
+// A level that keeps every rule: two rooms, the second the end room with a boss shown by the HUD's
+// bar and a gate that links it; two doors of two pickups.
 json GoodLevel() {
   json objects = json::array();
   objects.push_back(Object("Managers", {Component("LevelManager"), Component("Combo")}));
   objects.push_back(Object(
-      "Hud", {Component("UIController")},
+      "Hud", {Component("UIController", {{"bossHP", "Boss Bar"}})},
       {Object("Icons", {Component("SmallIconManager", {{"listOfSmallIcon", {"Power", "Heal"}}})},
-              {Object("Power", {Component("PowerUpSmallIcon")}), Object("Heal", {Component("PowerUpSmallIcon")})})}));
+              {Object("Power", {Component("PowerUpSmallIcon")}), Object("Heal", {Component("PowerUpSmallIcon")})}),
+       Object("Boss Bar", {Component("BossHealthBarController")})}));
   objects.push_back(Object("Player", {Component("CharacterController")}));
   objects.push_back(
       Object("Room 1",
              {Component("RoomController",
                         {{"isStartingRoom", true}, {"roomNext", "/Room 2"}, {"arrDoors", {"Door A", "Door B"}}})},
              {Door("Door A", {"Power 1", "Heal 1"}), Door("Door B", {"Power 2", "Heal 2"})}));
-  objects.push_back(Object("Room 2", {Component("EndRoomController")}));
+  objects.push_back(
+      Object("Room 2", {Component("EndRoomController", {{"listEnemies", {"Boss"}}})},
+             {Object("Boss", {Component("EnemyController", {{"isBoss", true}})}),
+              Object("Gate", {Component("BossBarLinkModule", {{"bar", "/Hud/Boss Bar"}, {"boss", "../Boss"}})})}));
   return {{"objects", objects}};
 }
 
@@ -114,6 +149,9 @@ struct LevelRulesTest : ::testing::Test {
     r.Register<levelfixture::HealTriggerModule>();
     r.Register<levelfixture::EndRoomController>();
     r.Register<levelfixture::DoorController>();
+    r.Register<levelfixture::BossHealthBarController>();
+    r.Register<levelfixture::EnemyController>();
+    r.Register<levelfixture::BossBarLinkModule>();
     rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{content.dir(), true});
   }
   void TearDown() override {
@@ -181,6 +219,15 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
          l[room1]["children"][0] = Door("Door A", {"Power 1", "Shield 1"});
        },
        {"object '/Room 1/Door A/Shield 1'", "'Shield 1' contains the name of no icon", "'Power', 'Heal'"}},
+      {"a boss with no bar to show it",
+       [](json& l) { l["objects"][1]["components"][0]["fields"].erase("bossHP"); },
+       {"object '/Hud', field 'bossHP'", "the end room '/Room 2' holds the boss '/Room 2/Boss'"}},
+      {"a boss bar link without its boss",
+       [](json& l) { l["objects"][4]["children"][1]["components"][0]["fields"].erase("boss"); },
+       {"object '/Room 2/Gate', field 'boss'", "names no boss", "status empty"}},
+      {"a boss bar link without its bar",
+       [](json& l) { l["objects"][4]["children"][1]["components"][0]["fields"].erase("bar"); },
+       {"object '/Room 2/Gate', field 'bar'", "names no bar"}},
   };
   for (const Case& c : cases) {
     json level = GoodLevel();
