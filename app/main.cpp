@@ -62,11 +62,12 @@ std::string UnknownScene(const std::string& scene, const std::vector<std::string
   return message + "; it has " + Joined(buildList);
 }
 
-// Saved progress goes to --store, or to the user's data folder when playing; a headless run
-// without --store keeps it in memory so that tests and benchmarks never touch a player's saves.
+// Saved progress goes to --store, or to the user's data folder when playing; a headless or
+// autoplayed run without --store keeps it in memory so that tests, benchmarks and the bot never
+// touch a player's saves (and a watched bot plays the same game as its headless twin).
 bool OpenStore(const Options& o) {
   if (!o.store.empty()) return engine::SettingsStore::OpenFile(o.store);
-  if (o.app.headless) {
+  if (o.app.headless || o.autoplay) {
     engine::SettingsStore::OpenMemory();
     return true;
   }

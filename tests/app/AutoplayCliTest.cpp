@@ -107,6 +107,16 @@ TEST(Autoplay, OneSeedPlaysTheSameGameTwiceAndAnotherSeedAnother) {
   EXPECT_NE(a, LastLine(RunRumble(Autoplay("Run", 5)).output));
 }
 
+TEST(Autoplay, AWatchedRunPlaysTheSameGameAsItsHeadlessTwinAndLeavesThePlayersSavesAlone) {
+  // In a window (offscreen here) at another screen size: the bot's thumb and the game's frames
+  // are the same, and without --store the bot plays from a fresh save in memory.
+  const std::string args = "--autoplay --scene Run --seed 3 --frames 400";
+  const Result watched = RunRumble(args);
+  const Result headless = RunRumble("--headless " + args);
+  ASSERT_EQ(watched.exitCode, 0) << watched.output;
+  EXPECT_EQ(LastLine(watched.output), LastLine(headless.output));
+}
+
 TEST(Autoplay, SavesGivenOnTheCommandLineReachTheGame) {
   // Permanent upgrades of power and attack speed, as the fortune wheel leaves them: rooms fall faster.
   const Result strong = RunRumble(Autoplay("Run", 2, "--set Level_+Power=3 --set Level_+AttackSpeed=3"));
