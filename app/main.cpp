@@ -4,11 +4,12 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ContentValidator.h"
 #include "AllTypes.h"
+#include "ContentValidator.h"
 #include "autoplay/Autoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,8 +18,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Localization.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AppRuntime.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplaySession.h"
 
 namespace {
 
@@ -32,6 +36,9 @@ struct Options {
   std::string lang;
   bool autoplay = false;
   std::vector<std::string> saves;  // KEY=VALUE integers written to the store before the scene loads
+  std::string record;              // replay file to write
+  std::string replay;              // replay file to play back and check
+  std::optional<rumble::replay::Replay> replayed;
 };
 
 // Every usage error is one line and exit status 1.
@@ -67,7 +74,7 @@ std::string UnknownScene(const std::string& scene, const std::vector<std::string
 // touch a player's saves (and a watched bot plays the same game as its headless twin).
 bool OpenStore(const Options& o) {
   if (!o.store.empty()) return engine::SettingsStore::OpenFile(o.store);
-  if (o.app.headless || o.autoplay) {
+  if (o.app.headless || o.autoplay || !o.record.empty() || o.replayed) {
     engine::SettingsStore::OpenMemory();
     return true;
   }
@@ -118,6 +125,34 @@ std::string FirstLevel(const std::vector<std::string>& buildList) {
   return {};
 }
 
+// What a recording starts from; the screen is read when the first frame is recorded.
+rumble::replay::Replay ReplayHeader(const Options& o, const std::string& scene) {
+  rumble::replay::Replay header;
+  header.seed = o.seed;
+  header.scene = scene;
+  // The language in use, chosen or the system's, so that another machine replays the same texts.
+  header.lang = std::string(engine::Localization::LanguageCode(engine::Localization::currentLanguage()));
+  header.saves = o.saves;
+  return header;
+}
+
+// A replay starts as its recording did: seed, scene, language, saves and screen size.
+std::string TakeReplay(Options& o) {
+  std::string text, error;
+  if (!rumble::replay::ReadFile(o.replay, text)) return "cannot read the replay '" + o.replay + "'";
+  rumble::replay::Replay replay;
+  if (!rumble::replay::Replay::Parse(o.replay, text, replay, error)) return error;
+  if (o.autoplay) return "--replay plays the recorded input; it does not go with --autoplay";
+  o.seed = replay.seed;
+  o.scene = replay.scene;
+  o.lang = replay.lang;
+  o.saves = replay.saves;
+  o.app.width = replay.screenWidth;
+  o.app.height = replay.screenHeight;
+  o.replayed = std::move(replay);
+  return {};
+}
+
 int Play(engine::Runtime& runtime, const Options& options) {
   auto& scenes = runtime.sceneManager();
   std::string scene = options.scene;
@@ -136,22 +171,45 @@ int Play(engine::Runtime& runtime, const Options& options) {
   if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
   std::fflush(stdout);
   rumble::autoplay::Autoplay bot(runtime, scene, options.seed);
+  // Pointer positions belong to the recording's screen; a window takes its size from the options.
+  if (options.replayed && options.app.headless)
+    engine::Screen::Set(options.replayed->screenWidth, options.replayed->screenHeight);
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
   engine::AppOptions app = options.app;
   app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
-  if (options.autoplay) {
-    bot.Attach(app);
-    // A watched run steps the same fixed frames as a headless one, so it plays the same game.
-    app.fixedFrameSeconds = 1.f / 60.f;
+  rumble::replay::ReplayRecorder recorder(runtime, ReplayHeader(options, scene));
+  std::optional<rumble::replay::ReplayPlayer> player;
+  if (options.replayed) {
+    player.emplace(runtime, *options.replayed, options.replay);
+    app.frames = static_cast<int>(options.replayed->frames.size());
   }
+  // A watched, recorded or replayed run steps the same fixed frames as a headless one, so that it
+  // plays the same game.
+  if (options.autoplay || !options.record.empty() || player) app.fixedFrameSeconds = 1.f / 60.f;
+  app.beforeFrame = [&] {
+    if (player) player->BeforeFrame();
+    if (options.autoplay) bot.BeforeFrame();
+  };
+  app.afterFrame = [&] {
+    if (options.autoplay) bot.AfterFrame();
+    if (!options.record.empty()) recorder.AfterFrame();
+    if (player) player->AfterFrame();
+  };
   const int status = engine::RunApp(runtime, app);
-  if (status == 0 && options.autoplay) {
-    std::fflush(stderr);
+  if (!options.record.empty() && !rumble::replay::WriteFile(options.record, recorder.replay().Text()))
+    return Fail("cannot write the replay '" + options.record + "'");
+  if (status != 0) return status;
+  std::fflush(stderr);
+  if (player) {
+    if (!player->mismatch().empty()) return Fail(player->Verdict());
+    std::printf("rumble: %s\n", player->Verdict().c_str());
+  }
+  if (options.autoplay)
     std::printf("%s\n", rumble::autoplay::RunSummary::Line(bot.Finish()).c_str());
-  } else if (status == 0 && app.headless)
-    std::printf("rumble: '%s' ran %d frames headless, %.1f s of game time\n", scene.c_str(),
-                runtime.clock().frameCount, static_cast<double>(runtime.clock().time));
-  return status;
+  else if (app.headless)
+    std::printf("rumble: '%s' ran %d frames headless, %.1f s of game time\n", scene.c_str(), runtime.clock().frameCount,
+                static_cast<double>(runtime.clock().time));
+  return 0;
 }
 
 }  // namespace
@@ -182,8 +240,13 @@ int main(int argc, char** argv) {
                "level is won or lost for good, or --frames; with --headless or in a window. The last line is: "
                "autoplay: scene=\"Level 1\" level=1 result=won|lost|unfinished time=SECONDS continues=N "
                "health_lost=HP best_combo=HITS rank=\"NAME\" gems=N errors=N frames=N");
-  app.add_option("--set", o.saves, "KEY=VALUE: write a whole number into the settings store before the scene loads "
-                                   "(repeatable; e.g. --set PI_Gem_Have=300 --set Level_+Power=2)");
+  app.add_option("--record", o.record, "write the seed and every frame's input and state hash to this replay file");
+  app.add_option("--replay", o.replay,
+                 "play a replay file's input and check every frame's state hash against the recording; the first "
+                 "frame that differs is named and the exit status is 1");
+  app.add_option("--set", o.saves,
+                 "KEY=VALUE: write a whole number into the settings store before the scene loads "
+                 "(repeatable; e.g. --set PI_Gem_Have=300 --set Level_+Power=2)");
   app.set_help_flag();
   bool help = false;
   app.add_flag("-h,--help", help, "print this help, with the scenes of the build list, and exit");
@@ -198,13 +261,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!o.replay.empty())
+    if (const std::string error = TakeReplay(o); !error.empty()) return Fail(error);
   engine::Random::Seed(o.seed);
   // Validation reports the texts itself, once; it needs no language.
   if (!o.validate && !ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
   engine::AppRuntime game({o.content, o.app.headless});
   engine::Runtime& runtime = game.runtime();
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
-  if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
+  if (!o.validate && !OpenStore(o))
+    return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
   if (o.validate) return Validate(runtime);
   return Play(runtime, o);
 }

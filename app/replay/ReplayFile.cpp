@@ -75,40 +75,54 @@ bool ReadFrame(const std::string& line, std::size_t expected, ReplayFrame& frame
   return true;
 }
 
-bool ReadHeader(const std::string& line, int number, Replay& out, std::string& why) {
+bool ReadVersion(const std::string& line, std::string& why) {
+  std::istringstream in(line);
+  std::string word;
+  int version = 0;
+  if (!(in >> word >> version) || word != "rumble-replay")
+    return why = "not a replay (it starts with 'rumble-replay VERSION')", false;
+  if (version != Replay::kVersion)
+    return why = "version " + std::to_string(version) + " is not the version this game reads (" +
+                 std::to_string(Replay::kVersion) + ")",
+           false;
+  return true;
+}
+
+// One line of what the run started from: "seed N", "scene NAME", "screen W H", "lang CODE" or
+// "save KEY=VALUE".
+bool ReadSetting(const std::string& line, Replay& out, std::string& why) {
   std::istringstream in(line);
   std::string word;
   in >> word;
-  switch (number) {
-    case 1: {
-      int version = 0;
-      if (word != "rumble-replay" || !(in >> version))
-        return why = "not a replay (it starts with 'rumble-replay VERSION')", false;
-      if (version != Replay::kVersion)
-        return why = "version " + std::to_string(version) + " is not the version this game reads (" +
-                     std::to_string(Replay::kVersion) + ")",
-               false;
-      return true;
-    }
-    case 2:
-      if (word != "seed" || !(in >> out.seed)) return why = "the second line is 'seed NUMBER'", false;
-      return true;
-    case 3:
-      if (word != "scene" || line.size() <= 6) return why = "the third line is 'scene NAME'", false;
-      out.scene = line.substr(6);
-      return true;
-    default:
-      if (word != "screen" || !(in >> out.screenWidth >> out.screenHeight) || out.screenWidth <= 0 ||
-          out.screenHeight <= 0)
-        return why = "the fourth line is 'screen WIDTH HEIGHT' in pixels", false;
-      return true;
+  const std::string rest = line.size() > word.size() + 1 ? line.substr(word.size() + 1) : "";
+  if (word == "seed") {
+    long long seed = -1;
+    if (!(in >> seed) || seed < 0 || seed > 0xffffffffll) return why = "'seed' needs a whole number", false;
+    out.seed = static_cast<std::uint32_t>(seed);
+  } else if (word == "scene") {
+    if (rest.empty()) return why = "'scene' needs a scene name", false;
+    out.scene = rest;
+  } else if (word == "screen") {
+    if (!(in >> out.screenWidth >> out.screenHeight) || out.screenWidth <= 0 || out.screenHeight <= 0)
+      return why = "'screen' needs a width and a height in pixels", false;
+  } else if (word == "lang") {
+    out.lang = rest;
+  } else if (word == "save") {
+    if (rest.find('=') == std::string::npos || rest.front() == '=') return why = "'save' needs KEY=VALUE", false;
+    out.saves.push_back(rest);
+  } else {
+    return why = "'" + word + "' is neither a setting (seed, scene, screen, lang, save) nor a frame", false;
   }
+  return true;
 }
+
 }  // namespace
 
 std::string Replay::Text() const {
   std::string text = "rumble-replay " + std::to_string(kVersion) + "\nseed " + std::to_string(seed) + "\nscene " +
                      scene + "\nscreen " + std::to_string(screenWidth) + " " + std::to_string(screenHeight) + "\n";
+  if (!lang.empty()) text += "lang " + lang + "\n";
+  for (const std::string& save : saves) text += "save " + save + "\n";
   char head[48];
   for (std::size_t i = 0; i < frames.size(); ++i) {
     std::snprintf(head, sizeof head, "%zu %016" PRIx64, i, frames[i].hash);
@@ -130,24 +144,30 @@ bool Replay::Parse(const std::string& file, const std::string& text, Replay& out
   std::istringstream in(text);
   std::string line, why;
   int number = 0;
+  auto fail = [&](int at, const std::string& what) {
+    error = file + ":" + std::to_string(at) + ": " + what;
+    return false;
+  };
   while (std::getline(in, line)) {
     ++number;
+    if (number == 1) {
+      if (!ReadVersion(line, why)) return fail(number, why);
+      continue;
+    }
+    const bool frameLine = !line.empty() && line[0] >= '0' && line[0] <= '9';
+    if (frameLine && (out.scene.empty() || out.screenWidth == 0))
+      return fail(number, "the frames begin before the replay's scene and screen");
     bool ok = true;
-    if (number <= 4) {
-      ok = ReadHeader(line, number, out, why);
-    } else {
+    if (frameLine) {
       const std::size_t expected = out.frames.size();
       ok = ReadFrame(line, expected, out.frames.emplace_back(), why);
+    } else {
+      ok = out.frames.empty() ? ReadSetting(line, out, why) : (why = "a setting after the frames began", false);
     }
-    if (!ok) {
-      error = file + ":" + std::to_string(number) + ": " + why;
-      return false;
-    }
+    if (!ok) return fail(number, why);
   }
-  if (number < 4) {
-    error = file + ":" + std::to_string(number + 1) + ": the replay ends before its seed, scene and screen";
-    return false;
-  }
+  if (number == 0) return fail(1, "the file is empty");
+  if (out.scene.empty() || out.screenWidth == 0) return fail(number + 1, "the replay ends before its scene and screen");
   return true;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // ReplayFile: a played level as text, so that a bug report can carry it. The first line names
-// the format and its version; then the seed, the scene, the screen size the pointer positions
-// belong to, and one line per frame with the state hash after that frame and the input events the
-// frame began with:
+// the format and its version; then what the run started from: the seed, the scene, the screen
+// size the pointer positions belong to, the language, and the saved integers it began with (one
+// "save" line each; a replay always starts from a fresh save holding only these); then one line
+// per frame with the state hash after that frame and the input events the frame began with:
 //
 //   rumble-replay 1
 //   seed 7
 //   scene Level 1
 //   screen 1080 1920
+//   lang en
+//   save PI_Gem_Have=300
 //   0 9c0ffee0a11ce5ed
 //   1 0123456789abcdef d -1 540 537.5
 //   2 fedcba9876543210 m -1 540 617.5 kd 23
@@ -34,6 +37,8 @@ struct Replay {
   std::string scene;
   int screenWidth = 0;  // pixels
   int screenHeight = 0;
+  std::string lang;                // a language code, empty: the system's
+  std::vector<std::string> saves;  // KEY=VALUE
   std::vector<ReplayFrame> frames;
 
   std::string Text() const;

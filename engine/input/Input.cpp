@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 struct InputState {
   std::vector<InputEvent> queue;
+  std::vector<InputEvent> applied;  // what the last BeginFrame applied, for recorders
   std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> down{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> up{};
@@ -116,8 +117,11 @@ void Input::BeginFrame() {
         break;
     }
   }
+  s.applied.swap(s.queue);
   s.queue.clear();
 }
+
+const std::vector<InputEvent>& Input::frameEvents() { return S().applied; }
 
 void Input::Reset() { S() = InputState{}; }
 

@@ -14,6 +14,8 @@ Replay Sample() {
   r.scene = "Level 12";
   r.screenWidth = 540;
   r.screenHeight = 960;
+  r.lang = "fr";
+  r.saves = {"PI_Gem_Have=300", "Level_+Power=2"};
   r.frames.resize(3);
   r.frames[0].hash = 0x9c0ffee0a11ce5edull;
   r.frames[1].hash = 0x0123456789abcdefull;
@@ -35,6 +37,8 @@ TEST(ReplayFile, ReadsBackExactlyWhatWasWritten) {
   EXPECT_EQ(b.scene, "Level 12") << "a scene name keeps its space";
   EXPECT_EQ(b.screenWidth, 540);
   EXPECT_EQ(b.screenHeight, 960);
+  EXPECT_EQ(b.lang, "fr");
+  EXPECT_EQ(b.saves, a.saves);
   ASSERT_EQ(b.frames.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(b.frames[i].hash, a.frames[i].hash);
@@ -66,18 +70,24 @@ TEST(ReplayFile, ABrokenFileIsRefusedNamingItsLine) {
     std::string text;
     std::string error;
   };
+  // Lines: 1 version, 2 seed, 3 scene, 4 screen, 5 lang, 6 and 7 saves, 8 to 10 frames 0 to 2.
   const Case cases[] = {
       {replaceLine(1, "rumble-save 1"), "x.replay:1: not a replay"},
       {replaceLine(1, "rumble-replay 2"), "x.replay:1: version 2 is not the version this game reads (1)"},
-      {replaceLine(2, "seed many"), "x.replay:2: the second line is 'seed NUMBER'"},
-      {replaceLine(3, "scene"), "x.replay:3: the third line is 'scene NAME'"},
-      {replaceLine(4, "screen 0 960"), "x.replay:4: the fourth line is 'screen WIDTH HEIGHT'"},
-      {replaceLine(6, "1 0123456789abcdeg"), "x.replay:6: '0123456789abcdeg' is not a state hash"},
-      {replaceLine(6, "2 0123456789abcdef"), "x.replay:6: frame 2 where frame 1 was due"},
-      {replaceLine(6, "1 0123456789abcdef d -1 540"), "x.replay:6: event 'd' needs a finger, x and y"},
-      {replaceLine(7, "2 0000000000000001 kd 999"), "x.replay:7: event 'kd' needs a key number"},
-      {replaceLine(7, "2 0000000000000001 jump"), "x.replay:7: 'jump' is not an event"},
-      {"rumble-replay 1\nseed 3\n", "x.replay:3: the replay ends before its seed, scene and screen"},
+      {replaceLine(2, "seed many"), "x.replay:2: 'seed' needs a whole number"},
+      {replaceLine(3, "scene"), "x.replay:3: 'scene' needs a scene name"},
+      {replaceLine(4, "screen 0 960"), "x.replay:4: 'screen' needs a width and a height"},
+      {replaceLine(6, "save PI_Gem_Have"), "x.replay:6: 'save' needs KEY=VALUE"},
+      {replaceLine(7, "colour blue"), "x.replay:7: 'colour' is neither a setting"},
+      {replaceLine(9, "1 0123456789abcdeg"), "x.replay:9: '0123456789abcdeg' is not a state hash"},
+      {replaceLine(9, "2 0123456789abcdef"), "x.replay:9: frame 2 where frame 1 was due"},
+      {replaceLine(9, "1 0123456789abcdef d -1 540"), "x.replay:9: event 'd' needs a finger, x and y"},
+      {replaceLine(10, "2 0000000000000001 kd 999"), "x.replay:10: event 'kd' needs a key number"},
+      {replaceLine(10, "2 0000000000000001 jump"), "x.replay:10: 'jump' is not an event"},
+      {replaceLine(10, "seed 4"), "x.replay:10: a setting after the frames began"},
+      {"rumble-replay 1\nseed 3\n0 0000000000000001\n", "x.replay:3: the frames begin before the replay's scene"},
+      {"rumble-replay 1\nseed 3\n", "x.replay:3: the replay ends before its scene and screen"},
+      {"", "x.replay:1: the file is empty"},
   };
   for (const Case& c : cases) {
     Replay r;

@@ -47,6 +47,8 @@ class Input {
   static void Push(const InputEvent& event);
   // Applies queued events (called at the start of each frame).
   static void BeginFrame();
+  // The events the current frame began with, in the order they were applied (a replay records them).
+  static const std::vector<InputEvent>& frameEvents();
   static void Reset();
 };
 
