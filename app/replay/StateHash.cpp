@@ -8,7 +8,12 @@
 #include "Script/Manager/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/Localization.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 namespace rumble::replay {
@@ -27,6 +32,7 @@ std::uint64_t Fnv1a(const std::string& text) {
 }
 
 std::string DescribeState(engine::Runtime& rt) {
+  const engine::Runtime::Scope scope(rt);
   std::ostringstream out;
   for (const engine::GameObject* go : rt.objects()) {
     if (!go || go->destroyQueued()) continue;
@@ -36,6 +42,7 @@ std::string DescribeState(engine::Runtime& rt) {
       out << " hp " << Rounded(status->CurrentHealth()) << ' ' << status->isDead;
     if (const auto* rect = go->GetComponent<engine::RectTransform>())
       out << " ui " << Rounded(rect->screenPosition().x) << ' ' << Rounded(rect->screenPosition().y);
+    if (const auto* label = go->GetComponent<engine::Label>()) out << " text " << label->GetText();
     if (const auto* fx = go->GetComponent<engine::ParticleSystem>()) {
       engine::Vec3 sum{0.f};
       for (const engine::Vec3& q : fx->positions()) sum += q;
@@ -54,6 +61,13 @@ std::string DescribeState(engine::Runtime& rt) {
     if (m->resultData) out << " result " << m->resultData->intRewardGem << ' ' << m->resultData->intBestCombo;
     out << '\n';
   }
+  using engine::Input;
+  using engine::Key;
+  out << "modules " << engine::Localization::LanguageCode(engine::Localization::currentLanguage()) << ' '
+      << engine::SettingsStore::GetInt("PI_Gem_Have", -1) << ' ' << engine::SettingsStore::GetInt("PI_Level", -1) << ' '
+      << Input::GetMouseButton() << ' ' << Rounded(Input::mousePosition().x) << ' ' << Rounded(Input::mousePosition().y)
+      << ' ' << Input::touchCount() << ' ' << Input::GetKey(Key::W) << Input::GetKey(Key::A) << Input::GetKey(Key::S)
+      << Input::GetKey(Key::D) << ' ' << engine::Screen::width() << 'x' << engine::Screen::height() << '\n';
   return out.str();
 }
 

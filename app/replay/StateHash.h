@@ -14,8 +14,9 @@ namespace rumble::replay {
 // FNV-1a, 64 bits: stable across processes and builds, unlike std::hash.
 std::uint64_t Fnv1a(const std::string& text);
 // Every live object in creation order: name, active flag, world position to 1e-4, the health of
-// its character status, where its particles are and where it stands on the screen (interface
-// elements); then the combo and the game manager.
+// its character status, where its particles are, where it stands on the screen and what it reads
+// (interface elements); then the combo, the game manager, and what the runtime's modules hold
+// (language, saved progress, input, screen). Read inside the run's runtime, whichever is current.
 std::string DescribeState(engine::Runtime& rt);
 std::uint64_t HashState(engine::Runtime& rt);
 

@@ -1,7 +1,10 @@
 // The bot's thumb: what it presses for what the screen shows.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "autoplay/AutoplayBot.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -15,11 +18,14 @@ using rumble::autoplay::Sight;
 
 class AutoplayBotTest : public ::testing::Test {
  protected:
+  // The input and the screen belong to a runtime: the bot's thumb reaches this one's.
   void SetUp() override {
+    rt_ = std::make_unique<engine::Runtime>();
     Input::Reset();
     engine::Screen::Reset();
   }
-  void TearDown() override { Input::Reset(); }
+  void TearDown() override { rt_.reset(); }
+  std::unique_ptr<engine::Runtime> rt_;
   // One frame: the bot acts on `sight`, then the input applies its events.
   void Frame(AutoplayBot& bot, const Sight& sight) {
     bot.Act(sight);
