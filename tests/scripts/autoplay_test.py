@@ -47,7 +47,7 @@ class Summary(unittest.TestCase):
 
 class Profile(unittest.TestCase):
     def saves(self, level, per_level=40):
-        return dict(autoplay.profile_for(level, per_level))
+        return dict(autoplay.profile_for(level, per_level * (level - 1)))
 
     def test_a_first_level_starts_from_nothing(self):
         s = self.saves(1)
@@ -91,6 +91,9 @@ class Balance(unittest.TestCase):
             self.assertEqual([r.split("|")[1].strip() for r in rows], ["1", "2"])
             self.assertTrue(all(r.split("|")[2].strip() == "2" for r in rows), "two seeds each: " + str(rows))
             self.assertTrue(all(r.split("|")[3].strip() == "100%" for r in rows), rows)
+            # Level 2 is played with what the bot earned in level 1 (the Run pays its combo rank).
+            self.assertEqual(rows[0].split("|")[8].strip(), "0")
+            self.assertNotEqual(rows[1].split("|")[8].strip(), "0", rows)
 
 
 if __name__ == "__main__":
