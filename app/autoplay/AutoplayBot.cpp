@@ -136,7 +136,12 @@ std::optional<Goal> AutoplayBot::ChooseGoal(const Sight& sight) {
                                        [&](Vec2 v) { return glm::length(v - guide) < 0.1f; });
       if (!visited) return Goal{guide, kGuideReach};
     }
-    const Vec2* enemy = Nearest(sight.enemies, sight.player, [](Vec2 v) { return v; });
+    // A guarded enemy is left alone while it hides: the nearest of the others, or none.
+    std::vector<Vec2> open;
+    for (const Vec2& e : sight.enemies)
+      if (std::find(sight.guarded.begin(), sight.guarded.end(), e) == sight.guarded.end()) open.push_back(e);
+    if (open.empty()) return std::nullopt;
+    const Vec2* enemy = Nearest(open, sight.player, [](Vec2 v) { return v; });
     return Goal{*enemy, kPunchReach};
   }
   if (sight.pickups.empty()) return std::nullopt;

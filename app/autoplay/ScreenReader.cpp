@@ -7,8 +7,10 @@
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
+#include "Script/Enemy/ReflectDamageOnHitModule.h"
 #include "Script/Enemy/Skill/BulletModule.h"
 #include "Script/Enemy/Skill/CurveBulletModule.h"
+#include "Script/Enemy/Skill/HideSkillModule.h"
 #include "Script/Enemy/Skill/OmenIndicationSkillModule.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/Room/GuidePoint.h"
@@ -90,6 +92,14 @@ Vec2 SlotApproach(const GameObject& slot, Vec2 fallback) {
   return fallback;
 }
 
+// An enemy whose spikes are out only while it hides shows it by its hiding pose.
+bool Guarded(const GameObject& enemy) {
+  const auto* spikes = enemy.GetComponent<Vesk::Gameplay::ReflectDamageOnHitModule>();
+  if (!spikes || !spikes->isReflectOnHide) return false;
+  const auto* hide = enemy.GetComponentInChildren<Vesk::Gameplay::HideSkillModule>();
+  return hide && hide->IsHide();
+}
+
 }  // namespace
 
 bool GroundPatch::Contains(Vec2 point, float margin) const {
@@ -137,7 +147,10 @@ void ScreenReader::ReadWorld(Sight& sight) const {
       sight.maxHealth = player->status->fltHealth;
     }
     if (auto* enemy = go->GetComponent<EnemyController>(); enemy && go->CompareTag("Enemy"))
-      if (enemy->status && !enemy->status->isDead) sight.enemies.push_back(at);
+      if (enemy->status && !enemy->status->isDead) {
+        sight.enemies.push_back(at);
+        if (Guarded(*go)) sight.guarded.push_back(at);
+      }
     if (auto* omen = go->GetComponent<OmenIndicationSkillModule>(); omen && Shows(omen->objIndicator.get()))
       AddPatches(*omen->objIndicator, kWarningDanger, true, sight.hazards);
     if (auto* shell = go->GetComponent<CurveBulletModule>(); shell && Shows(shell->objIndicator.get()))

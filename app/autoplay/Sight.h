@@ -48,6 +48,7 @@ struct Sight {
   int gems = 0;           // the gem label
 
   std::vector<engine::Vec2> enemies;  // standing enemies of the rooms in play
+  std::vector<engine::Vec2> guarded;  // those of them crouched behind spikes that hurt whoever punches
   std::vector<GroundPatch> hazards;
   std::vector<GroundPatch> walls;  // walls and closed doors: the fighter stops at them
   std::vector<SeenProjectile> projectiles;

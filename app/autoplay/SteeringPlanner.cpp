@@ -12,6 +12,9 @@ constexpr float kWallGap = 0.35f;       // world units: how near a wall the figh
 constexpr float kShotHalfWidth = 0.9f;  // world units either side of a shot's line
 constexpr float kShotReach = 9.f;       // world units ahead of a shot that count as its path
 constexpr float kShotDanger = 5.f;
+// World units from a guarded enemy where the fighter's punches no longer reach it.
+constexpr float kGuardedKeepOff = 2.4f;
+constexpr float kGuardedDanger = 3.f;
 constexpr float kLooks[] = {0.15f, 0.35f, 0.6f};  // seconds ahead
 // Keeping the last direction a little better than an equal one stops the stick from flickering.
 constexpr float kSteadiness = 0.15f;
@@ -32,6 +35,9 @@ float SteeringPlanner::Danger(const Sight& sight, Vec2 point) {
       danger += patch.danger * (patch.urgent ? 1.f + patch.Depth(point, kBodyRadius) : 1.f);
   for (const SeenProjectile& shot : sight.projectiles)
     if (InShotPath(shot, point)) danger += kShotDanger;
+  for (const Vec2& enemy : sight.guarded)
+    if (const float d = glm::length(point - enemy); d < kGuardedKeepOff)
+      danger += kGuardedDanger * (1.f + kGuardedKeepOff - d);
   return danger;
 }
 

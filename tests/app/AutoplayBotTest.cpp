@@ -90,6 +90,17 @@ TEST_F(AutoplayBotTest, WalksThroughAGuideRingBeforeTheFight) {
   EXPECT_GT((Input::mousePosition() - anchor).x, 70.f) << "then to the enemy, once the ring was stepped in";
 }
 
+TEST_F(AutoplayBotTest, LeavesAnEnemyHidingBehindItsSpikesForAnother) {
+  AutoplayBot bot(1);
+  Sight sight = Playing({0.f, 0.f});
+  sight.enemies = {{0.f, 3.f}, {-8.f, 0.f}};
+  sight.guarded = {{0.f, 3.f}};
+  Frame(bot, sight);
+  const Vec2 anchor = Input::mousePosition();
+  Frame(bot, sight);
+  EXPECT_LT((Input::mousePosition() - anchor).x, -70.f) << "to the enemy that can be punched";
+}
+
 TEST_F(AutoplayBotTest, PaysForAContinueOnlyWhenTheButtonCanBePressed) {
   AutoplayBot paying(3);
   Sight offer;

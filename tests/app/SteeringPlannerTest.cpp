@@ -96,6 +96,15 @@ TEST(SteeringPlanner, AWalkStopsAtTheFirstWallInTheWay) {
   EXPECT_EQ(SteeringPlanner::Walk(sight, {0.f, 0.f}, {1.f, 0.f}, 5.f), Vec2(5.f, 0.f)) << "beside it the way is open";
 }
 
+TEST(SteeringPlanner, BacksAwayFromAGuardedEnemyOutOfPunchingReach) {
+  Sight sight = PlayerAt({0.f, 1.f});
+  sight.guarded = {{0.f, 0.f}};
+  const Vec2 d = SteeringPlanner().Choose(sight, std::nullopt);
+  EXPECT_GT(d.y, 0.7f) << "straight away from it";
+  sight.player = {0.f, 3.f};
+  EXPECT_EQ(SteeringPlanner().Choose(sight, std::nullopt), Vec2(0.f)) << "far enough: stand";
+}
+
 TEST(GroundPatch, ContainsPointsOfARotatedRectangleWithItsMargin) {
   // A lane 1 wide and 6 long, turned 90 degrees: it runs along x.
   const GroundPatch lane{{3.f, 0.f}, {0.f, 0.5f}, {3.f, 0.f}, 6.f, true};
