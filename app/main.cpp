@@ -4,12 +4,15 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "AllTypes.h"
 #include "ContentValidator.h"
+#include "LevelRules.h"
 #include "autoplay/Autoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -49,9 +52,25 @@ int Fail(std::string message) {
   return 1;
 }
 
+int LevelNumber(const std::string& name) {
+  return rumble::LevelRules::IsLevelName(name) ? std::atoi(name.c_str() + 6) : -1;
+}
+
+// Scene names joined by commas; a run of three or more levels in order reads "Level 1 … Level 28",
+// so that the list stays one readable line.
 std::string Joined(const std::vector<std::string>& names) {
   std::string all;
-  for (const std::string& n : names) all += (all.empty() ? "" : ", ") + n;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::size_t last = i;
+    while (LevelNumber(names[i]) > 0 && last + 1 < names.size() &&
+           LevelNumber(names[last + 1]) == LevelNumber(names[last]) + 1)
+      ++last;
+    all += (all.empty() ? "" : ", ") + names[i];
+    if (last >= i + 2) {
+      all += " \u2026 " + names[last];
+      i = last;
+    }
+  }
   return all.empty() ? "(none)" : all;
 }
 
@@ -82,6 +101,14 @@ bool OpenStore(const Options& o) {
   if (!engine::SettingsStore::OpenFile(engine::SettingsStore::DefaultPath()))
     engine::Log::Error("progress will not be saved this session");
   return true;
+}
+
+// Linked shader programs are kept beside the settings, in the game's data folder (or beside the
+// --store file); a memory store keeps none.
+std::string ProgramCacheDir() {
+  const std::string store = engine::SettingsStore::path();
+  if (store.empty()) return {};
+  return (std::filesystem::path(store).parent_path() / "programs").string();
 }
 
 bool ChooseLanguage(const Options& o) {
@@ -176,6 +203,7 @@ int Play(engine::Runtime& runtime, const Options& options) {
     engine::Screen::Set(options.replayed->screenWidth, options.replayed->screenHeight);
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
   engine::AppOptions app = options.app;
+  if (!app.headless) app.programCacheDir = ProgramCacheDir();
   app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
   rumble::replay::ReplayRecorder recorder(runtime, ReplayHeader(options, scene));
   std::optional<rumble::replay::ReplayPlayer> player;
