@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AllTypes.h"
 #include "ContentValidator.h"
 #include "LevelRules.h"
+#include "autoplay/Autoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -20,8 +22,11 @@
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/SafeAreaOption.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AppRuntime.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplaySession.h"
 
 namespace {
 
@@ -33,6 +38,11 @@ struct Options {
   std::string content = RUMBLE_DEFAULT_CONTENT_DIR;
   std::string store;
   std::string lang;
+  bool autoplay = false;
+  std::vector<std::string> saves;  // KEY=VALUE integers written to the store before the scene loads
+  std::string record;              // replay file to write
+  std::string replay;              // replay file to play back and check
+  std::optional<rumble::replay::Replay> replayed;
 };
 
 // Every usage error is one line and exit status 1.
@@ -79,8 +89,9 @@ std::string UnknownScene(const std::string& scene, const std::vector<std::string
   return message + "; it has " + Joined(buildList);
 }
 
-// Saved progress goes to --store, or to the user's data folder when playing; a headless run
-// without --store keeps it in memory so that tests and benchmarks never touch a player's saves.
+// Saved progress goes to --store, or to the user's data folder when playing; a headless or
+// autoplayed run without --store keeps it in memory so that tests, benchmarks and the bot never
+// touch a player's saves (and a watched bot plays the same game as its headless twin).
 // An explicit --store that cannot be used refuses the run; `why` gets the store's reason (the
 // part of its log line in brackets), and that line is not echoed as a second one.
 bool OpenStore(const Options& o, std::string& why) {
@@ -97,7 +108,7 @@ bool OpenStore(const Options& o, std::string& why) {
     engine::Log::Unsubscribe(listener);
     return opened;
   }
-  if (o.app.headless) {
+  if (o.app.headless || o.autoplay || !o.record.empty() || o.replayed) {
     engine::SettingsStore::OpenMemory();
     return true;
   }
@@ -135,9 +146,62 @@ int Validate(engine::Runtime& runtime) {
   return 0;
 }
 
+// Each "KEY=VALUE" with a whole-number value; an error names the first that is not.
+std::string WriteSaves(const std::vector<std::string>& saves) {
+  for (const std::string& entry : saves) {
+    const auto equals = entry.find('=');
+    int value = 0;
+    const std::string number = equals == std::string::npos ? "" : entry.substr(equals + 1);
+    if (equals == 0 || equals == std::string::npos || std::sscanf(number.c_str(), "%d", &value) != 1 ||
+        std::to_string(value) != number)
+      return "--set '" + entry + "' is not KEY=VALUE with a whole-number value";
+    engine::SettingsStore::SetInt(entry.substr(0, equals), value);
+  }
+  return {};
+}
+
+// The first "Level N" scene of the build list, which autoplay plays when no scene is named.
+std::string FirstLevel(const std::vector<std::string>& buildList) {
+  for (const std::string& name : buildList)
+    if (rumble::autoplay::RunSummary::LevelOf(name) > 0) return name;
+  return {};
+}
+
+// What a recording starts from; the screen is read when the first frame is recorded.
+rumble::replay::Replay ReplayHeader(const Options& o, const std::string& scene) {
+  rumble::replay::Replay header;
+  header.seed = o.seed;
+  header.scene = scene;
+  // The language in use, chosen or the system's, so that another machine replays the same texts.
+  header.lang = std::string(engine::Localization::LanguageCode(engine::Localization::currentLanguage()));
+  header.saves = o.saves;
+  return header;
+}
+
+// A replay starts as its recording did: seed, scene, language, saves and screen size.
+std::string TakeReplay(Options& o) {
+  std::string text, error;
+  if (!rumble::replay::ReadFile(o.replay, text)) return "cannot read the replay '" + o.replay + "'";
+  rumble::replay::Replay replay;
+  if (!rumble::replay::Replay::Parse(o.replay, text, replay, error)) return error;
+  if (o.autoplay) return "--replay plays the recorded input; it does not go with --autoplay";
+  o.seed = replay.seed;
+  o.scene = replay.scene;
+  o.lang = replay.lang;
+  o.saves = replay.saves;
+  o.app.width = replay.screenWidth;
+  o.app.height = replay.screenHeight;
+  o.replayed = std::move(replay);
+  return {};
+}
+
 int Play(engine::Runtime& runtime, const Options& options) {
   auto& scenes = runtime.sceneManager();
   std::string scene = options.scene;
+  if (scene.empty() && options.autoplay) {
+    scene = FirstLevel(scenes.buildList());
+    if (scene.empty()) return Fail("--autoplay needs --scene: the build list has no \"Level N\" scene");
+  }
   if (scene.empty()) {
     if (scenes.buildList().empty()) return Fail(options.content + "/build.json lists no scene");
     scene = scenes.buildList().front();
@@ -145,16 +209,50 @@ int Play(engine::Runtime& runtime, const Options& options) {
   const auto loading = std::chrono::steady_clock::now();
   const auto& list = scenes.buildList();
   if (std::find(list.begin(), list.end(), scene) == list.end()) return Fail(UnknownScene(scene, list));
+  if (const std::string error = WriteSaves(options.saves); !error.empty()) return Fail(error);
   if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
+  std::fflush(stdout);
+  rumble::autoplay::Autoplay bot(runtime, scene, options.seed);
+  // Pointer positions belong to the recording's screen; a window takes its size from the options.
+  if (options.replayed && options.app.headless)
+    engine::Screen::Set(options.replayed->screenWidth, options.replayed->screenHeight);
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
   engine::AppOptions app = options.app;
   if (!app.headless) app.programCacheDir = ProgramCacheDir();
   app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
+  rumble::replay::ReplayRecorder recorder(runtime, ReplayHeader(options, scene));
+  std::optional<rumble::replay::ReplayPlayer> player;
+  if (options.replayed) {
+    player.emplace(runtime, *options.replayed, options.replay);
+    app.frames = static_cast<int>(options.replayed->frames.size());
+  }
+  // A watched, recorded or replayed run steps the same fixed frames as a headless one, so that it
+  // plays the same game.
+  if (options.autoplay || !options.record.empty() || player) app.fixedFrameSeconds = 1.f / 60.f;
+  app.beforeFrame = [&] {
+    if (player) player->BeforeFrame();
+    if (options.autoplay) bot.BeforeFrame();
+  };
+  app.afterFrame = [&] {
+    if (options.autoplay) bot.AfterFrame();
+    if (!options.record.empty()) recorder.AfterFrame();
+    if (player) player->AfterFrame();
+  };
   const int status = engine::RunApp(runtime, app);
-  if (status == 0 && app.headless)
-    std::printf("rumble: '%s' ran %d frames headless, %.1f s of game time\n", scene.c_str(),
-                runtime.clock().frameCount, static_cast<double>(runtime.clock().time));
-  return status;
+  if (!options.record.empty() && !rumble::replay::WriteFile(options.record, recorder.replay().Text()))
+    return Fail("cannot write the replay '" + options.record + "'");
+  if (status != 0) return status;
+  std::fflush(stderr);
+  if (player) {
+    if (!player->mismatch().empty()) return Fail(player->Verdict());
+    std::printf("rumble: %s\n", player->Verdict().c_str());
+  }
+  if (options.autoplay)
+    std::printf("%s\n", rumble::autoplay::RunSummary::Line(bot.Finish()).c_str());
+  else if (app.headless)
+    std::printf("rumble: '%s' ran %d frames headless, %.1f s of game time\n", scene.c_str(), runtime.clock().frameCount,
+                static_cast<double>(runtime.clock().time));
+  return 0;
 }
 
 }  // namespace
@@ -190,6 +288,18 @@ int main(int argc, char** argv) {
           "AREA"));
   app.add_flag("--timings", o.app.timings, "print the scene load, window opening and first frame in ms");
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
+  app.add_flag("--autoplay", o.autoplay,
+               "the bot plays the scene (default: the first Level of the build list) through the joystick until the "
+               "level is won or lost for good, or --frames; with --headless or in a window. The last line is: "
+               "autoplay: scene=\"Level 1\" level=1 result=won|lost|unfinished time=SECONDS continues=N "
+               "health_lost=HP best_combo=HITS rank=\"NAME\" gems=N errors=N frames=N");
+  app.add_option("--record", o.record, "write the seed and every frame's input and state hash to this replay file");
+  app.add_option("--replay", o.replay,
+                 "play a replay file's input and check every frame's state hash against the recording; the first "
+                 "frame that differs is named and the exit status is 1");
+  app.add_option("--set", o.saves,
+                 "KEY=VALUE: write a whole number into the settings store before the scene loads "
+                 "(repeatable; e.g. --set PI_Gem_Have=300 --set Level_+Power=2)");
   app.set_help_flag();
   bool help = false;
   app.add_flag("-h,--help", help, "print this help, with the scenes of the build list, and exit");
@@ -204,6 +314,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!o.replay.empty())
+    if (const std::string error = TakeReplay(o); !error.empty()) return Fail(error);
   // The generator, the language and the store belong to the runtime, so it comes first.
   engine::AppRuntime game({o.content, o.app.headless});
   engine::Runtime& runtime = game.runtime();
@@ -212,8 +324,10 @@ int main(int argc, char** argv) {
   if (!o.validate && !ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   std::string why;
-  if (!o.validate && !OpenStore(o, why))
-    return Fail("cannot open the settings store '" + o.store + "'" + (why.empty() ? "" : " " + why));
+  if (!o.validate && !OpenStore(o, why)) {
+    const std::string where = o.store.empty() ? engine::SettingsStore::path() : o.store;
+    return Fail("cannot open the settings store '" + where + "'" + (why.empty() ? "" : " " + why));
+  }
   if (o.validate) return Validate(runtime);
   return Play(runtime, o);
 }

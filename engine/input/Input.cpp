@@ -20,6 +20,7 @@ bool Input::GetKeyUp(Key key) { return S().up(key); }
 
 void Input::Push(const InputEvent& event) { S().Push(event); }
 void Input::BeginFrame() { S().BeginFrame(); }
+const std::vector<InputEvent>& Input::frameEvents() { return S().applied(); }
 void Input::Reset() { S().Reset(); }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ void InputSystem::BeginFrame() {
       default: break;
     }
   }
+  applied_.swap(queue_);
   queue_.clear();
 }
 

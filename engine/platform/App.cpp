@@ -22,8 +22,11 @@ int RunHeadless(Runtime& runtime, const AppOptions& options) {
   if (!options.screenshotPath.empty())
     return Fail("--screenshot needs a window (without --headless); SDL_VIDEODRIVER=offscreen draws without a display");
   InputSystem::Ensure();
-  for (int frame = 0; (options.frames < 0 || frame < options.frames) && !runtime.quitRequested(); ++frame)
+  for (int frame = 0; (options.frames < 0 || frame < options.frames) && !runtime.quitRequested(); ++frame) {
+    if (options.beforeFrame) options.beforeFrame();
     runtime.Tick(kHeadlessFrameSeconds);
+    if (options.afterFrame) options.afterFrame();
+  }
   return 0;
 }
 }  // namespace

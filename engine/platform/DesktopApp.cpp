@@ -43,7 +43,9 @@ int RunWindowed(Runtime& runtime, const AppOptions& options) {
   for (; Continue(runtime, options, frame); ++frame) {
     const auto drawing = std::chrono::steady_clock::now();
     if (!session.PumpEvents()) break;
-    session.Tick();
+    if (options.beforeFrame) options.beforeFrame();
+    session.Tick(options.fixedFrameSeconds > 0.f ? options.fixedFrameSeconds : -1.f);
+    if (options.afterFrame) options.afterFrame();
     if (!options.screenshotPath.empty() && options.frames > 0 && frame == options.frames - 1)
       if (std::string error = session.Capture(options.screenshotPath); !error.empty()) return Fail(error);
     session.Present();

@@ -20,6 +20,7 @@
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/UIController.h"
 #include "demo/DemoTicker.h"
+#include "replay/StateHash.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -55,63 +56,13 @@ struct ArenaTrace {
   int deadDummies = 0;
 };
 
-// FNV-1a, 64 bits: stable across processes and builds, unlike std::hash.
-inline std::uint64_t Fnv1a(const std::string& text) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
+// The state written out and hashed is the replays' own (app/replay/StateHash.h), so a replay
+// checks a run exactly as this test compares two.
+using rumble::replay::DescribeState;
+using rumble::replay::Fnv1a;
+using rumble::replay::HashState;
 
-inline long long Rounded(float v) { return std::llround(static_cast<double>(v) * 1e4); }
 
-// Every live object in creation order: name, active flag, world position to 1e-4, the health of
-// its character status, where its particles are, where it stands on the screen and what it reads
-// (interface elements); then the combo, the game manager, and what the runtime's modules hold
-// (language, saved progress, input, screen). Read inside the run's runtime, whichever is current.
-inline std::string DescribeState(engine::Runtime& rt) {
-  const engine::Runtime::Scope scope(rt);
-  std::ostringstream out;
-  for (const engine::GameObject* go : rt.objects()) {
-    if (!go || go->destroyQueued()) continue;
-    const engine::Vec3 p = go->transform().position();
-    out << go->name() << ' ' << go->activeSelf() << ' ' << Rounded(p.x) << ' ' << Rounded(p.y) << ' '
-        << Rounded(p.z);
-    if (const auto* status = go->GetComponent<Vesk::Gameplay::CharacterStatusModule>())
-      out << " hp " << Rounded(status->CurrentHealth()) << ' ' << status->isDead;
-    if (const auto* rect = go->GetComponent<engine::RectTransform>())
-      out << " ui " << Rounded(rect->screenPosition().x) << ' ' << Rounded(rect->screenPosition().y);
-    if (const auto* label = go->GetComponent<engine::Label>()) out << " text " << label->GetText();
-    if (const auto* fx = go->GetComponent<engine::ParticleSystem>()) {
-      engine::Vec3 sum{0.f};
-      for (const engine::Vec3& q : fx->positions()) sum += q;
-      out << " fx " << fx->positions().size() << ' ' << Rounded(sum.x) << ' ' << Rounded(sum.y) << ' ' << Rounded(sum.z);
-    }
-    out << '\n';
-  }
-  if (Vesk::Gameplay::Combo* combo = Vesk::Gameplay::Combo::instance.get())
-    out << "combo " << combo->intCurrentCombo << ' ' << combo->intBestCombo << ' ' << combo->intBestComboRank << ' '
-        << Rounded(combo->fltCurrentTime) << '\n';
-  if (Vesk::GameManager* m = Vesk::GameManager::instance.get()) {
-    out << "manager " << m->isGamePlay << ' ' << m->isGameFinish << ' ' << m->intSelectedCharacter << ' '
-        << m->intGemHave << ' ' << m->intCurrentLevel << ' ' << m->intUnlockStage << ' '
-        << Rounded(m->floatStageDuration) << ' ' << m->intCountTryReview;
-    if (m->resultData) out << " result " << m->resultData->intRewardGem << ' ' << m->resultData->intBestCombo;
-    out << '\n';
-  }
-  using engine::Input;
-  using engine::Key;
-  out << "modules " << engine::Localization::LanguageCode(engine::Localization::currentLanguage()) << ' '
-      << engine::SettingsStore::GetInt("PI_Gem_Have", -1) << ' ' << engine::SettingsStore::GetInt("PI_Level", -1) << ' '
-      << Input::GetMouseButton() << ' ' << Rounded(Input::mousePosition().x) << ' ' << Rounded(Input::mousePosition().y)
-      << ' ' << Input::touchCount() << ' ' << Input::GetKey(Key::W) << Input::GetKey(Key::A) << Input::GetKey(Key::S)
-      << Input::GetKey(Key::D) << ' ' << engine::Screen::width() << 'x' << engine::Screen::height() << '\n';
-  return out.str();
-}
-
-inline std::uint64_t HashState(engine::Runtime& rt) { return Fnv1a(DescribeState(rt)); }
 
 // Plays the script in a runtime of its own, all at once (Play, where `onFrame` sees the runtime
 // after every frame) or a frame at a time (Begin, Step, Finish), so that two runs can play side

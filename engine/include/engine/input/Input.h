@@ -48,6 +48,8 @@ class Input {
   static void Push(const InputEvent& event);
   // Applies queued events (the runtime does so at the start of each frame).
   static void BeginFrame();
+  // The events the current frame began with, in the order they were applied (a replay records them).
+  static const std::vector<InputEvent>& frameEvents();
   // Nothing held, nothing queued.
   static void Reset();
 };

@@ -21,6 +21,8 @@ class InputSystem final : public System {
   static InputSystem& Ensure();
 
   void Push(const InputEvent& event) { queue_.push_back(event); }
+  // The events this frame began with, in the order they were applied (a replay records them).
+  const std::vector<InputEvent>& applied() const { return applied_; }
   void Reset() { *this = InputSystem{}; }
 
   bool pointerDown() const { return pointerDown_; }
@@ -42,6 +44,7 @@ class InputSystem final : public System {
   void LoseFocus();
 
   std::vector<InputEvent> queue_;
+  std::vector<InputEvent> applied_;
   std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> down_{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> up_{};

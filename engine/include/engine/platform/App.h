@@ -12,6 +12,7 @@
 // (Input::kMouseFinger); touches keep their finger ids. Losing focus sends OnApplicationPause(true) and silences sound until focus returns.
 // Closing the window or Runtime::Quit ends the loop. SDL_VIDEODRIVER=offscreen renders without a
 // display, which is how screenshots are taken in CI.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -33,6 +34,13 @@ struct AppOptions {
   // processor time the whole process has used so far.
   bool timings = false;
   double sceneLoadMs = 0.0;
+  // A window normally runs at the real time between frames; a positive value steps every frame by
+  // exactly this many seconds instead, so a watched run plays out as its headless twin does.
+  float fixedFrameSeconds = 0.f;
+  // Called around every frame: before it (to feed input as a window's events would) and after it
+  // (to look at what it left on screen). Either may end the loop by calling Runtime::Quit.
+  std::function<void()> beforeFrame;
+  std::function<void()> afterFrame;
   // Where linked shader programs are kept between runs (beside the settings store); empty: nowhere.
   std::string programCacheDir;
 };

@@ -1,0 +1,201 @@
+#include "AutoplayBot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/input/Screen.h"
+
+namespace rumble::autoplay {
+
+namespace {
+using engine::Vec2;
+
+constexpr float kGuideReach = 0.3f;     // world units: inside a guide ring
+constexpr float kSlotFrames = 240;      // frames spent punching a slot before giving up on it
+constexpr int kStuckFrames = 90;        // frames of little progress before a detour
+constexpr float kStuckDistance = 0.4f;  // world units: what counts as little progress
+constexpr int kDetourFrames = 40;
+constexpr float kLowHealth = 0.5f;  // health ratio under which a heal comes first
+// Power-ups a thumb-player goes for, best first: hitting harder and faster wins rooms.
+constexpr std::array<const char*, 16> kLiking = {
+    "PowerUp", "AttackSpeedUp", "HealthUp",     "CriticalDamageUp", "CriticalChanceUp", "DoubleAttack",
+    "Tornado", "WheelPunch",    "MillionPunch", "DragonUppercut",   "Regeneration",     "HealPotion",
+    "GemBag",  "EvasionUp",     "MoveSpeedUp",  "Knockback"};
+// A slot is worth punching when the best offer is no better than this rank of the liking.
+constexpr int kReshuffleAbove = 2;
+
+template <class T>
+const T* Nearest(const std::vector<T>& items, Vec2 from, auto position) {
+  const T* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const T& item : items)
+    if (const float d = glm::length(position(item) - from); d < bestDistance) bestDistance = d, best = &item;
+  return best;
+}
+}  // namespace
+
+AutoplayBot::AutoplayBot(std::uint32_t seed) : random_(seed) {
+  startDelay_ = std::uniform_int_distribution<int>(20, 50)(random_);
+  anchorJitter_ = Vec2(std::uniform_real_distribution<float>(-0.08f, 0.08f)(random_),
+                       std::uniform_real_distribution<float>(-0.05f, 0.05f)(random_));
+}
+
+int AutoplayBot::Preference(const std::string& powerUp, float healthRatio) {
+  if (powerUp == "HealPotion" && healthRatio < kLowHealth) return -1;
+  for (std::size_t i = 0; i < kLiking.size(); ++i)
+    if (powerUp == kLiking[i]) return static_cast<int>(i);
+  return static_cast<int>(kLiking.size());
+}
+
+// The thumb rests low on the screen, where the HUD has no control.
+Vec2 AutoplayBot::Anchor() const {
+  const float w = static_cast<float>(engine::Screen::width());
+  const float h = static_cast<float>(engine::Screen::height());
+  return {w * (0.5f + anchorJitter_.x), h * (0.28f + anchorJitter_.y)};
+}
+
+void AutoplayBot::Act(const Sight& sight) {
+  if (outcome_ != Outcome::Playing) {
+    finger_.Release();
+    return;
+  }
+  if (Tapping()) return;
+  if (sight.resultShown) {
+    outcome_ = Outcome::Won;
+    finger_.Release();
+    return;
+  }
+  if (sight.continueShown) {
+    AnswerContinue(sight);
+    return;
+  }
+  panelFrames_ = 0;
+  continueTapped_ = false;
+  if (sight.startControl) {
+    finger_.Release();
+    if (--startDelay_ <= 0) Tap(*sight.startControl);
+    return;
+  }
+  if (!sight.playing || !sight.hasPlayer) {
+    finger_.Release();
+    return;
+  }
+  Steer(sight);
+}
+
+void AutoplayBot::AnswerContinue(const Sight& sight) {
+  finger_.Release();
+  if (++panelFrames_ < kPanelReadFrames || continueTapped_) return;
+  if (sight.continueButton) {
+    Tap(*sight.continueButton);
+    continueTapped_ = true;
+    ++continues_;
+  } else {
+    outcome_ = Outcome::Lost;
+  }
+}
+
+// A tap is a press on one frame and a release on the next, with the thumb lifted first.
+void AutoplayBot::Tap(Vec2 at) {
+  finger_.Release();
+  tapAt_ = at;
+  tapStep_ = 0;
+}
+
+bool AutoplayBot::Tapping() {
+  if (!tapAt_) return false;
+  if (tapStep_ == 0) {
+    finger_.Press(*tapAt_);
+    tapStep_ = 1;
+  } else {
+    finger_.Release();
+    tapAt_.reset();
+  }
+  return true;
+}
+
+void AutoplayBot::Steer(const Sight& sight) {
+  const std::optional<Goal> goal = ChooseGoal(sight);
+  const Vec2 direction = Unstick(sight, goal, planner_.Choose(sight, goal));
+  if (!finger_.down()) {
+    finger_.Press(Anchor());
+    return;
+  }
+  const Vec2 stick{glm::dot(direction, sight.cameraRight), glm::dot(direction, sight.cameraForward)};
+  finger_.MoveTo(Anchor() + stick * kDragPixels);
+}
+
+std::optional<Goal> AutoplayBot::ChooseGoal(const Sight& sight) {
+  if (!sight.enemies.empty()) {
+    slotTarget_ = nullptr;
+    for (const Vec2& guide : sight.guides) {
+      if (glm::length(guide - sight.player) < kGuideReach * 2.f) guidesVisited_.push_back(guide);
+      const bool visited = std::any_of(guidesVisited_.begin(), guidesVisited_.end(),
+                                       [&](Vec2 v) { return glm::length(v - guide) < 0.1f; });
+      if (!visited) return Goal{guide, kGuideReach};
+    }
+    // A guarded enemy is left alone while it hides: the nearest of the others, or none.
+    std::vector<Vec2> open;
+    for (const Vec2& e : sight.enemies)
+      if (std::find(sight.guarded.begin(), sight.guarded.end(), e) == sight.guarded.end()) open.push_back(e);
+    if (open.empty()) return std::nullopt;
+    const Vec2* enemy = Nearest(open, sight.player, [](Vec2 v) { return v; });
+    return Goal{*enemy, kPunchReach};
+  }
+  if (sight.pickups.empty()) return std::nullopt;
+  const float ratio = sight.maxHealth > 0.f ? sight.health / sight.maxHealth : 1.f;
+  const SeenPickup* best = nullptr;
+  for (const SeenPickup& p : sight.pickups)
+    if (!best || Preference(p.name, ratio) < Preference(best->name, ratio)) best = &p;
+  if (auto slot = SlotGoal(sight, Preference(best->name, ratio))) return slot;
+  return Goal{best->position, 0.f};
+}
+
+std::optional<Goal> AutoplayBot::SlotGoal(const Sight& sight, int bestOffered) {
+  if (slotTarget_) {
+    const auto it =
+        std::find_if(sight.slots.begin(), sight.slots.end(), [&](const SeenSlot& s) { return s.id == slotTarget_; });
+    // Done when the slot broke, its price moved (it redrew) or the thumb has tried long enough.
+    if (it == sight.slots.end() || it->price != slotPrice_ || ++slotFrames_ > kSlotFrames) {
+      slotsDone_.insert(slotTarget_);
+      slotTarget_ = nullptr;
+      return std::nullopt;
+    }
+    return Goal{it->approach, kGuideReach};
+  }
+  if (bestOffered <= kReshuffleAbove) return std::nullopt;
+  for (const SeenSlot& slot : sight.slots) {
+    if (slotsDone_.count(slot.id) || slot.price > sight.gems) continue;
+    slotTarget_ = slot.id;
+    slotPrice_ = slot.price;
+    slotFrames_ = 0;
+    return Goal{slot.approach, kGuideReach};
+  }
+  return std::nullopt;
+}
+
+// A fighter that makes no headway toward a goal it has not reached walks sideways for a moment.
+Vec2 AutoplayBot::Unstick(const Sight& sight, const std::optional<Goal>& goal, Vec2 direction) {
+  if (detourFrames_ > 0) {
+    --detourFrames_;
+    return detour_;
+  }
+  const bool wants =
+      goal && glm::length(goal->point - sight.player) > goal->reach + 0.3f && glm::length(direction) > 0.f;
+  if (!wants || glm::length(sight.player - stuckFrom_) > kStuckDistance) {
+    stuckFrom_ = sight.player;
+    stuckFrames_ = 0;
+    return direction;
+  }
+  if (++stuckFrames_ < kStuckFrames) return direction;
+  stuckFrames_ = 0;
+  const float side = std::uniform_int_distribution<int>(0, 1)(random_) ? 1.f : -1.f;
+  const Vec2 toward = glm::normalize(goal->point - sight.player);
+  detour_ = glm::normalize(Vec2(-toward.y, toward.x) * side - toward * 0.3f);
+  detourFrames_ = kDetourFrames;
+  return detour_;
+}
+
+}  // namespace rumble::autoplay

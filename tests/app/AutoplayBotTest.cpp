@@ -1,0 +1,162 @@
+// The bot's thumb: what it presses for what the screen shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "autoplay/AutoplayBot.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+
+namespace {
+
+using engine::Input;
+using engine::Vec2;
+using rumble::autoplay::AutoplayBot;
+using rumble::autoplay::Outcome;
+using rumble::autoplay::Sight;
+
+class AutoplayBotTest : public ::testing::Test {
+ protected:
+  // The input and the screen belong to a runtime: the bot's thumb reaches this one's.
+  void SetUp() override {
+    rt_ = std::make_unique<engine::Runtime>();
+    Input::Reset();
+    engine::Screen::Reset();
+  }
+  void TearDown() override { rt_.reset(); }
+  std::unique_ptr<engine::Runtime> rt_;
+  // One frame: the bot acts on `sight`, then the input applies its events.
+  void Frame(AutoplayBot& bot, const Sight& sight) {
+    bot.Act(sight);
+    Input::BeginFrame();
+  }
+  static Sight Playing(Vec2 player) {
+    Sight sight;
+    sight.hasPlayer = true;
+    sight.playing = true;
+    sight.player = player;
+    sight.health = sight.maxHealth = 100.f;
+    return sight;
+  }
+};
+
+TEST_F(AutoplayBotTest, TapsTheStartControlWhereItShowsAfterAMoment) {
+  AutoplayBot bot(7);
+  Sight sight;
+  sight.startControl = Vec2(540.f, 700.f);
+  int pressedAt = -1;
+  for (int frame = 0; frame < 120 && pressedAt < 0; ++frame) {
+    Frame(bot, sight);
+    if (Input::GetMouseButtonDown(0)) pressedAt = frame;
+  }
+  ASSERT_GE(pressedAt, 10) << "a thumb takes a moment to find the control";
+  EXPECT_EQ(Input::mousePosition(), Vec2(540.f, 700.f));
+  Frame(bot, sight);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "a tap lifts on the next frame";
+}
+
+TEST_F(AutoplayBotTest, DragsTheStickTowardTheNearestEnemyAlongTheCamera) {
+  AutoplayBot bot(1);
+  Sight sight = Playing({0.f, 0.f});
+  sight.enemies = {{0.f, -9.f}, {5.f, 0.f}};
+  Frame(bot, sight);
+  ASSERT_TRUE(Input::GetMouseButton(0));
+  const Vec2 anchor = Input::mousePosition();
+  Frame(bot, sight);
+  const Vec2 drag = Input::mousePosition() - anchor;
+  EXPECT_NEAR(drag.x, AutoplayBot::kDragPixels, 0.5f) << "screen right is world +x here";
+  EXPECT_NEAR(drag.y, 0.f, 0.5f);
+
+  // A camera turned a quarter to the right: world +x is now screen up.
+  sight.cameraForward = {1.f, 0.f};
+  sight.cameraRight = {0.f, -1.f};
+  Frame(bot, sight);
+  EXPECT_NEAR((Input::mousePosition() - anchor).y, AutoplayBot::kDragPixels, 0.5f);
+}
+
+TEST_F(AutoplayBotTest, WalksThroughAGuideRingBeforeTheFight) {
+  AutoplayBot bot(1);
+  Sight sight = Playing({0.f, 0.f});
+  sight.enemies = {{6.f, 0.f}};
+  sight.guides = {{0.f, 3.f}};
+  Frame(bot, sight);
+  const Vec2 anchor = Input::mousePosition();
+  Frame(bot, sight);
+  EXPECT_GT((Input::mousePosition() - anchor).y, 70.f) << "up to the ring first";
+  sight.player = {0.f, 3.f};
+  Frame(bot, sight);
+  Frame(bot, sight);
+  EXPECT_GT((Input::mousePosition() - anchor).x, 70.f) << "then to the enemy, once the ring was stepped in";
+}
+
+TEST_F(AutoplayBotTest, LeavesAnEnemyHidingBehindItsSpikesForAnother) {
+  AutoplayBot bot(1);
+  Sight sight = Playing({0.f, 0.f});
+  sight.enemies = {{0.f, 3.f}, {-8.f, 0.f}};
+  sight.guarded = {{0.f, 3.f}};
+  Frame(bot, sight);
+  const Vec2 anchor = Input::mousePosition();
+  Frame(bot, sight);
+  EXPECT_LT((Input::mousePosition() - anchor).x, -70.f) << "to the enemy that can be punched";
+}
+
+TEST_F(AutoplayBotTest, PaysForAContinueOnlyWhenTheButtonCanBePressed) {
+  AutoplayBot paying(3);
+  Sight offer;
+  offer.continueShown = true;
+  offer.continueButton = Vec2(400.f, 800.f);
+  bool pressed = false;
+  for (int frame = 0; frame < 2 * AutoplayBot::kPanelReadFrames; ++frame) {
+    Frame(paying, offer);
+    pressed = pressed || (Input::GetMouseButtonDown(0) && Input::mousePosition() == Vec2(400.f, 800.f));
+  }
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(paying.continuesUsed(), 1);
+  EXPECT_EQ(paying.outcome(), Outcome::Playing);
+
+  AutoplayBot broke(3);
+  Sight noGems;
+  noGems.continueShown = true;
+  for (int frame = 0; frame < 2 * AutoplayBot::kPanelReadFrames; ++frame) Frame(broke, noGems);
+  EXPECT_EQ(broke.outcome(), Outcome::Lost);
+  EXPECT_EQ(broke.continuesUsed(), 0);
+}
+
+TEST_F(AutoplayBotTest, TheResultPanelMeansWon) {
+  AutoplayBot bot(1);
+  Sight sight;
+  sight.resultShown = true;
+  Frame(bot, sight);
+  EXPECT_EQ(bot.outcome(), Outcome::Won);
+}
+
+TEST_F(AutoplayBotTest, PunchesAnAffordableSlotOnlyWhenNothingItLikesIsOffered) {
+  auto firstGoal = [&](const Sight& sight) {
+    Input::Reset();
+    AutoplayBot bot(1);
+    Frame(bot, sight);
+    const Vec2 anchor = Input::mousePosition();
+    Frame(bot, sight);
+    return Input::mousePosition() - anchor;
+  };
+  Sight sight = Playing({0.f, 0.f});
+  sight.gems = 30;
+  sight.pickups = {{"Knockback", {0.f, 5.f}}};
+  sight.slots = {{&sight, {-5.f, 0.f}, {-4.f, 0.f}, 20}};
+  EXPECT_LT(firstGoal(sight).x, -70.f) << "a poor offer and 20 of 30 gems: to the slot";
+  sight.gems = 10;
+  EXPECT_GT(firstGoal(sight).y, 70.f) << "too dear: take the pickup";
+  sight.gems = 30;
+  sight.pickups = {{"PowerUp", {0.f, 5.f}}};
+  EXPECT_GT(firstGoal(sight).y, 70.f) << "a liked offer is taken as it is";
+}
+
+TEST(AutoplayBotPreference, HitsHarderFirstAndHealsFirstWhenLow) {
+  EXPECT_LT(AutoplayBot::Preference("PowerUp", 1.f), AutoplayBot::Preference("Knockback", 1.f));
+  EXPECT_LT(AutoplayBot::Preference("PowerUp", 1.f), AutoplayBot::Preference("HealPotion", 1.f));
+  EXPECT_LT(AutoplayBot::Preference("HealPotion", 0.3f), AutoplayBot::Preference("PowerUp", 0.3f));
+  EXPECT_GT(AutoplayBot::Preference("SomethingNew", 1.f), AutoplayBot::Preference("Knockback", 1.f));
+}
+
+}  // namespace
