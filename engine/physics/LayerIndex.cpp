@@ -9,12 +9,13 @@ constexpr std::size_t kLayerRoom = 64;  // bodies: a body switching layers mid-f
 }  // namespace
 
 LayerIndex::LayerIndex() {
-  for (auto& list : layers_) list.reserve(kLayerRoom);
+  for (Lists* lists : {&solids_, &triggers_})
+    for (auto& list : *lists) list.reserve(kLayerRoom);
 }
 
 void LayerIndex::Add(PhysicsBody& body) {
   assert(body.indexedLayer < 0 && "a body is listed once");
-  auto& list = layers_[static_cast<std::size_t>(body.layer & 31)];
+  auto& list = ListsOf(body)[static_cast<std::size_t>(body.layer & 31)];
   body.indexedLayer = body.layer & 31;
   body.layerSlot = list.size();
   list.push_back(&body);
@@ -22,7 +23,7 @@ void LayerIndex::Add(PhysicsBody& body) {
 
 void LayerIndex::Remove(PhysicsBody& body) {
   if (body.indexedLayer < 0) return;
-  auto& list = layers_[static_cast<std::size_t>(body.indexedLayer)];
+  auto& list = ListsOf(body)[static_cast<std::size_t>(body.indexedLayer)];
   assert(body.layerSlot < list.size() && list[body.layerSlot] == &body);
   PhysicsBody* last = list.back();
   list[body.layerSlot] = last;
@@ -37,10 +38,10 @@ void LayerIndex::Relayer(PhysicsBody& body) {
   Add(body);
 }
 
-std::size_t LayerIndex::CountIn(std::uint32_t mask) const {
+std::size_t LayerIndex::CountIn(std::uint32_t mask, bool triggers) const {
   std::size_t n = 0;
-  for (std::size_t layer = 0; layer < layers_.size(); ++layer)
-    if ((mask >> layer) & 1u) n += layers_[layer].size();
+  for (std::size_t layer = 0; layer < 32; ++layer)
+    if ((mask >> layer) & 1u) n += solids_[layer].size() + (triggers ? triggers_[layer].size() : 0);
   return n;
 }
 

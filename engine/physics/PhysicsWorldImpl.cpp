@@ -53,6 +53,9 @@ PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>()) {
   bt_->filter.world = this;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
   bt_->world.setGravity(ToBt(gravity_));
+  // Pairs are looked for once per step over the whole tree of moving bodies, not once for every
+  // body that moved: a room of bullets moves hundreds of them each step.
+  bt_->broadphase.m_deferedcollide = true;
   if (Runtime* rt = Runtime::TryCurrent()) {
     Layers::Load(rt->contentDir());
     matrix_.Load(rt->contentDir() + "/physics.json");
@@ -509,8 +512,9 @@ void PhysicsWorldImpl::OverlapSphere(const Vec3& center, float radius, std::vect
   const Vec3 r(query.radius);
   const btVector3 lo = ToBt(center - r), hi = ToBt(center + r);
   const auto layers = static_cast<std::uint32_t>(layerMask);
-  if (byLayer_.CountIn(layers) < kListQueryLimit) {
-    byLayer_.ForEachIn(layers, [&](const PhysicsBody& b) {
+  const bool triggers = q == QueryTriggerInteraction::Collide;
+  if (byLayer_.CountIn(layers, triggers) < kListQueryLimit) {
+    byLayer_.ForEachIn(layers, triggers, [&](const PhysicsBody& b) {
       if (BoxMeets(b, lo, hi)) query.Test(b);
     });
     return;
