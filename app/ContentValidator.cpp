@@ -7,9 +7,9 @@
 #include "LevelRules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/ContentFiles.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/SceneManager.h"
 
 namespace rumble {
 

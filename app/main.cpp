@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "ContentValidator.h"
 #include "AllTypes.h"
+#include "ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Localization.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AppRuntime.h"
@@ -151,11 +151,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The generator, the language and the store belong to the runtime, so it comes first.
+  engine::AppRuntime game({o.content, o.app.headless});
+  engine::Runtime& runtime = game.runtime();
   engine::Random::Seed(o.seed);
   // Validation reports the texts itself, once; it needs no language.
   if (!o.validate && !ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
-  engine::AppRuntime game({o.content, o.app.headless});
-  engine::Runtime& runtime = game.runtime();
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   if (!o.validate && !OpenStore(o)) return Fail("cannot open the settings store '" + engine::SettingsStore::path() + "'");
   if (o.validate) return Validate(runtime);

@@ -10,16 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/RoutineScheduler.h"
+#include "demo/DemoTicker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SceneLoader.h"
-#include "core/RoutineScheduler.h"
-#include "demo/DemoTicker.h"
+#include "engine/data/SceneManager.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

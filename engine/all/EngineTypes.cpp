@@ -28,7 +28,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterMotionTypes(registry);
   RegisterRenderTypes(registry);
   // Feedback sequences name their sounds; the audio device plays them. Neither module knows the other.
-  FeedbackSound::SetPlayer(&AudioDevice::PlayNamed);
+  FeedbackSound::SetDefaultPlayer(&AudioDevice::PlayNamed);
 }
 
 }  // namespace engine

@@ -7,15 +7,16 @@
 
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthRecipe.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 
 namespace {
-std::unordered_map<std::string, AudioClipRef>& Cache() {
-  static std::unordered_map<std::string, AudioClipRef> cache;
-  return cache;
-}
+// The clips a runtime has made, by content folder and name.
+struct ClipCache {
+  std::unordered_map<std::string, AudioClipRef> clips;
+};
+std::unordered_map<std::string, AudioClipRef>& Cache() { return RuntimeState<ClipCache>().clips; }
 
 // Names come from scene data: they may only name a file inside the audio folder.
 bool ValidName(const std::string& name) {

@@ -141,8 +141,7 @@ void AudioDevice::PlayNamed(const std::string& clip, float volume, float pitch) 
     Get().PlayClip(c, volume, pitch);
     return;
   }
-  static std::set<std::string> warned;
-  if (warned.insert(clip).second) Log::Warning("audio: " + error);
+  if (Get().warnedClips_.insert(clip).second) Log::Warning("audio: " + error);
 }
 
 void AudioDevice::Stop(VoiceId id) {

@@ -1,18 +1,18 @@
-#include <mutex>
 #include <random>
 
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
 Clock& C() { return Runtime::Current().clock(); }
-std::mt19937& Generator() {
-  static std::mt19937 gen(12345u);
-  return gen;
-}
+// Each runtime draws from its own generator, so a run's draws never depend on another runtime's.
+struct RandomState {
+  std::mt19937 generator{12345u};
+};
+std::mt19937& Generator() { return RuntimeState<RandomState>().generator; }
 }  // namespace
 
 float Time::deltaTime() { return C().inFixedStep ? kFixedDeltaTime : C().deltaTime; }

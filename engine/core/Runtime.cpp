@@ -1,13 +1,14 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "RoutineScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SceneManager.h"
 
 namespace engine {
 
@@ -15,6 +16,11 @@ namespace {
 thread_local Runtime* g_current = nullptr;
 thread_local std::vector<Runtime*> g_live;  // runtimes of this thread, oldest first
 std::uint64_t g_nextSerial = 1;
+}
+
+std::size_t detail::NewSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 Runtime::Runtime(RuntimeOptions options)
@@ -38,7 +44,7 @@ Runtime::~Runtime() {
     if (*it && !(*it)->transform().parent()) DestroyNow(**it);
   ownedObjects_.clear();
   objects_.clear();
-  systems_.clear();
+  DestroySystems();
   // The newest runtime still alive becomes current, whichever order runtimes end in.
   std::erase(g_live, this);
   g_current = g_live.empty() ? nullptr : g_live.back();
@@ -66,8 +72,22 @@ void Runtime::DestroyScene(Scene& scene) {
   std::erase_if(sceneStore_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
 }
 
-void Runtime::AddSystem(std::type_index type, std::unique_ptr<System> system) {
-  systems_.emplace_back(type, std::move(system));
+void Runtime::AddSystem(std::size_t slot, std::unique_ptr<System> system) {
+  if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+  bySlot_[slot] = system.get();
+  systems_.push_back(std::move(system));
+}
+
+void Runtime::DestroySystems() {
+  // Newest first: a system may use an older one while it ends (the renderer clearing its screen
+  // projection). One made again during the teardown ends in the same loop.
+  while (!systems_.empty()) {
+    std::unique_ptr<System> last = std::move(systems_.back());
+    systems_.pop_back();
+    System* const gone = last.get();
+    last.reset();  // still found while it ends, so its own teardown never makes a new one
+    std::replace(bySlot_.begin(), bySlot_.end(), gone, static_cast<System*>(nullptr));
+  }
 }
 
 std::size_t Runtime::liveObjectCount() const {
@@ -116,7 +136,7 @@ void Runtime::SendApplicationPause(bool paused) {
 template <class F> void Runtime::ForEachSystem(F&& step) {
   // A system made during the pass (first use from inside a hook) joins from the next pass on.
   const std::size_t n = systems_.size();
-  for (std::size_t i = 0; i < n; ++i) step(*systems_[i].second);
+  for (std::size_t i = 0; i < n; ++i) step(*systems_[i]);
 }
 
 template <class F> void Runtime::ForEachLive(F&& hook) {

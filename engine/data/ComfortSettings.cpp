@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/RuntimeState.h"
 #include "engine/data/SettingsStore.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ constexpr const char* kReduceKey = "Comfort_Reduce";
 constexpr const char* kNumbersKey = "Comfort_DamageNumbers";
 
 // Shakes, flashes and damage numbers ask on every hit: the values are read from the store only
-// when another store was opened, and the setters write through, so a fight never queries it.
+// when another store was opened, and the setters write through, so a fight never queries it. Each
+// runtime has its own store, so each keeps its own copy.
 struct CachedComfort {
   std::uint64_t generation = ~std::uint64_t{0};
   bool reduce = false;
@@ -19,7 +21,7 @@ struct CachedComfort {
 };
 
 CachedComfort& Current() {
-  static CachedComfort cached;
+  CachedComfort& cached = RuntimeState<CachedComfort>();
   if (cached.generation != SettingsStore::generation()) {
     cached.reduce = SettingsStore::GetInt(kReduceKey, 0) != 0;
     cached.numbers = SettingsStore::GetInt(kNumbersKey, 1) != 0;

@@ -1,9 +1,12 @@
+#include "engine/data/Layers.h"
+
 #include <array>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine {
@@ -12,20 +15,22 @@ namespace {
 struct LayerTable {
   std::string loadedFrom;
   bool loaded = false;
-  std::array<std::string, 32> names{};
+  std::array<std::string, 32> names{"Default"};
 };
-LayerTable& Table() {
-  static LayerTable t = [] {
-    LayerTable d;
-    d.names[0] = "Default";
-    return d;
-  }();
+
+// The current runtime's table, read from its content folder on first use.
+const LayerTable& Names() {
+  static const LayerTable kNoRuntime;
+  Runtime* rt = Runtime::TryCurrent();
+  if (!rt) return kNoRuntime;
+  LayerTable& t = RuntimeState<LayerTable>(*rt);
+  if (!t.loaded) Layers::Load(rt->contentDir());
   return t;
 }
 }  // namespace
 
 void Layers::Load(const std::string& contentDir) {
-  LayerTable& t = Table();
+  LayerTable& t = RuntimeState<LayerTable>();
   if (t.loaded && t.loadedFrom == contentDir) return;
   t.loaded = true;
   t.loadedFrom = contentDir;
@@ -47,7 +52,7 @@ void Layers::Load(const std::string& contentDir) {
 
 int Layers::NameToLayer(const std::string& name) {
   if (name.empty()) return -1;
-  const auto& names = Table().names;
+  const auto& names = Names().names;
   for (int i = 0; i < 32; ++i)
     if (names[static_cast<std::size_t>(i)] == name) return i;
   return -1;
@@ -55,7 +60,7 @@ int Layers::NameToLayer(const std::string& name) {
 
 std::string Layers::LayerToName(int layer) {
   if (layer < 0 || layer > 31) return {};
-  return Table().names[static_cast<std::size_t>(layer)];
+  return Names().names[static_cast<std::size_t>(layer)];
 }
 
 }  // namespace engine

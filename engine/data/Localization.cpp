@@ -8,7 +8,7 @@
 
 #include "LocalizationTable.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 
@@ -28,18 +28,14 @@ struct LocalizationState {
   std::uint64_t nextId = 1;
 };
 
-LocalizationState& State() {
-  static LocalizationState s;
-  return s;
-}
+LocalizationState& State() { return RuntimeState<LocalizationState>(); }
 
-// Lookups before any Load read the running game's content folder.
+// Lookups before any Load read the runtime's content folder.
 LocalizationTable& Table() {
   LocalizationState& s = State();
   if (!s.loaded) {
     s.loaded = true;
-    const Runtime* rt = Runtime::TryCurrent();
-    s.table.Load((rt ? rt->contentDir() : std::string(RUMBLE_DEFAULT_CONTENT_DIR)) + "/localization.json");
+    s.table.Load(Runtime::Current().contentDir() + "/localization.json");
   }
   return s.table;
 }
@@ -162,6 +158,9 @@ std::uint64_t Localization::Subscribe(std::function<void()> listener) {
   return id;
 }
 
-void Localization::Unsubscribe(std::uint64_t id) { State().listeners.erase(id); }
+void Localization::Unsubscribe(std::uint64_t id) {
+  if (const Runtime* rt = Runtime::TryCurrent())
+    if (LocalizationState* s = FindRuntimeState<LocalizationState>(*rt)) s->listeners.erase(id);
+}
 
 }  // namespace engine

@@ -12,9 +12,10 @@
 #include "engine/core/FieldRange.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/ContentFiles.h"
+#include "engine/data/Layers.h"
 
 namespace engine {
 
@@ -441,16 +442,12 @@ void BuildScene(Runtime& rt, const json& doc, const std::string& label, Scene& s
   ctx.FailOnProblems();
 }
 
+// Templates live in their runtime's template scene, so the cache of them is the runtime's too.
 struct PrefabCache {
-  std::uint64_t owner = 0;  // the runtime's serial: templates die with their runtime
   std::unordered_map<std::string, Ref<GameObject>> loaded;
   std::vector<std::string> loading;
 };
-PrefabCache& Cache(Runtime& rt) {
-  static PrefabCache cache;
-  if (cache.owner != rt.serial()) cache = PrefabCache{rt.serial(), {}, {}};
-  return cache;
-}
+PrefabCache& Cache(Runtime& rt) { return RuntimeState<PrefabCache>(rt); }
 
 }  // namespace
 

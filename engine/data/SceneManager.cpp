@@ -1,4 +1,4 @@
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 
 #include <filesystem>
 

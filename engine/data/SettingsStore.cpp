@@ -12,6 +12,7 @@
 
 #include "SettingsStoreDatabase.h"
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 
@@ -29,10 +30,7 @@ struct StoreState {
   bool batchFailed = false;  // a write inside the batch was refused
 };
 
-StoreState& State() {
-  static StoreState s;
-  return s;
-}
+StoreState& State() { return RuntimeState<StoreState>(); }
 
 std::string UtcStamp() {
   const std::time_t now = std::time(nullptr);
@@ -144,11 +142,13 @@ void SettingsStore::OpenMemory() {
 }
 
 void SettingsStore::Close() {
-  StoreState& s = State();
-  ++s.generation;
-  s.db.reset();
-  s.path.clear();
-  s.broken = false;
+  const Runtime* rt = Runtime::TryCurrent();
+  StoreState* s = rt ? FindRuntimeState<StoreState>(*rt) : nullptr;
+  if (!s) return;
+  ++s->generation;
+  s->db.reset();
+  s->path.clear();
+  s->broken = false;
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/RuntimeState.h"
+
 namespace engine {
 
 namespace {
@@ -13,10 +15,7 @@ struct ScreenState {
   std::optional<SafeAreaOption> simulated;
   unsigned version = 0;
 };
-ScreenState& S() {
-  static ScreenState s;
-  return s;
-}
+ScreenState& S() { return RuntimeState<ScreenState>(); }
 bool Fits(const Rect& r, int w, int h) {
   return r.x >= 0.f && r.y >= 0.f && r.width > 0.f && r.height > 0.f && r.xMax() <= w && r.yMax() <= h;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RuntimeState.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/motion/FeedbackSound.h"
@@ -15,6 +16,11 @@
 namespace engine {
 
 namespace {
+// Objects named as particle targets that had none, warned about once per runtime.
+struct TargetsWithoutParticles {
+  std::unordered_set<std::string> names;
+};
+
 bool Lasts(FeedbackKind k) {
   return k == FeedbackKind::Shake || k == FeedbackKind::Flash || k == FeedbackKind::PunchScale;
 }
@@ -131,8 +137,7 @@ void FeedbackPlayer::PlayParticles(GameObject& go) {
     TypeRegistry::Get().Call(*ps, "Play");
     return;
   }
-  static std::unordered_set<std::string> warned;
-  if (warned.insert(go.name()).second)
+  if (RuntimeState<TargetsWithoutParticles>().names.insert(go.name()).second)
     Log::Warning("FeedbackPlayer on '" + gameObject().name() + "': '" + go.name() + "' has no ParticleSystem");
 }
 

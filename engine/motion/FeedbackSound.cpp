@@ -1,28 +1,39 @@
 #include "engine/motion/FeedbackSound.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeState.h"
 
 namespace engine {
 
 namespace {
-FeedbackSound::Player& Slot() {
-  static FeedbackSound::Player player;
-  return player;
-}
+std::atomic<FeedbackSound::PlayerFunction> g_defaultPlayer{nullptr};
+
+struct SoundState {
+  FeedbackSound::Player own;
+  bool toldSilent = false;
+};
 }  // namespace
 
-void FeedbackSound::SetPlayer(Player player) { Slot() = std::move(player); }
+void FeedbackSound::SetDefaultPlayer(PlayerFunction player) { g_defaultPlayer = player; }
 
-bool FeedbackSound::hasPlayer() { return static_cast<bool>(Slot()); }
+void FeedbackSound::SetPlayer(Player player) { RuntimeState<SoundState>().own = std::move(player); }
+
+bool FeedbackSound::hasPlayer() { return RuntimeState<SoundState>().own || g_defaultPlayer.load(); }
 
 void FeedbackSound::Play(const std::string& clip, float volume, float pitch) {
-  if (Slot()) {
-    Slot()(clip, volume, pitch);
+  SoundState& s = RuntimeState<SoundState>();
+  if (s.own) {
+    s.own(clip, volume, pitch);
     return;
   }
-  static bool told = false;
-  if (!told) {
-    told = true;
+  if (PlayerFunction fallback = g_defaultPlayer.load()) {
+    fallback(clip, volume, pitch);
+    return;
+  }
+  if (!s.toldSilent) {
+    s.toldSilent = true;
     Log::Info("feedback sounds are silent: no audio player is installed");
   }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/Layers.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/Layers.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "ShapeOverlap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/Layers.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

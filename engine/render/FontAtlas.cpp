@@ -13,8 +13,8 @@ struct SharedAtlas {
   std::unique_ptr<FontAtlas> atlas;
   std::string error;
 };
-SharedAtlas& Cache() {
-  static SharedAtlas shared = [] {
+const SharedAtlas& Cache() {
+  static const SharedAtlas shared = [] {
     SharedAtlas s;
     const FontFile* font = FontFile::Shared();
     if (!font) {

@@ -17,8 +17,8 @@ struct SharedFont {
   std::unique_ptr<FontFile> font;
   std::string error;
 };
-SharedFont& Cache() {
-  static SharedFont shared = [] {
+const SharedFont& Cache() {
+  static const SharedFont shared = [] {
     SharedFont s;
     std::string path = FontFile::Locate(s.error);
     if (path.empty()) return s;

@@ -5,7 +5,7 @@
 
 #include "Shaders.h"
 #include "engine/core/Log.h"
-#include "engine/render/MeshData.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/render/MeshData.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "SpriteCanvas.h"
+#include "engine/render/SpriteCanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "FontFile.h"
-#include "SpriteCanvas.h"
+#include "engine/render/SpriteCanvas.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/audio/AudioClip.h"

@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "AllTypes.h"
-#include "Script/Character/CharacterController.h"
 #include "Script/Character/AttackCheckerModule.h"
-#include "engine/animation/Animator.h"
+#include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterMovementController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
@@ -24,18 +23,19 @@
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/UIController.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Layers.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/fx/DamageNumberSpawner.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -76,8 +76,6 @@ class ArenaPlay : public ::testing::Test {
     rumble::RegisterAllTypes(engine::TypeRegistry::Get());
     engine::SettingsStore::OpenMemory();
     engine::Random::Seed(11);
-    engine::Input::Reset();
-    engine::Screen::Reset();
     logSubscription_ = engine::Log::Subscribe([this](const std::string& line, const std::string&, engine::LogType type) {
       if (type == engine::LogType::Error || type == engine::LogType::Exception) errors_.push_back(line);
     });
@@ -85,7 +83,6 @@ class ArenaPlay : public ::testing::Test {
   }
   ~ArenaPlay() override {
     engine::Log::Unsubscribe(logSubscription_);
-    engine::Input::Reset();
     engine::SettingsStore::Close();
     engine::Log::SetEcho(true);
   }

@@ -1,12 +1,12 @@
 // Every scene of the build list and every prefab loads and passes the content checks.
 #include <gtest/gtest.h>
 
-#include "ContentValidator.h"
 #include "AllTypes.h"
+#include "ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SceneManager.h"
 
 namespace {
 struct ContentTest : ::testing::Test {

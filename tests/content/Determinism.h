@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,13 +25,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Localization.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
 namespace determinism {
@@ -65,9 +68,11 @@ inline std::uint64_t Fnv1a(const std::string& text) {
 inline long long Rounded(float v) { return std::llround(static_cast<double>(v) * 1e4); }
 
 // Every live object in creation order: name, active flag, world position to 1e-4, the health of
-// its character status, where its particles are and where it stands on the screen (interface
-// elements); then the combo and the game manager.
-inline std::string DescribeState(const engine::Runtime& rt) {
+// its character status, where its particles are, where it stands on the screen and what it reads
+// (interface elements); then the combo, the game manager, and what the runtime's modules hold
+// (language, saved progress, input, screen). Read inside the run's runtime, whichever is current.
+inline std::string DescribeState(engine::Runtime& rt) {
+  const engine::Runtime::Scope scope(rt);
   std::ostringstream out;
   for (const engine::GameObject* go : rt.objects()) {
     if (!go || go->destroyQueued()) continue;
@@ -78,6 +83,7 @@ inline std::string DescribeState(const engine::Runtime& rt) {
       out << " hp " << Rounded(status->CurrentHealth()) << ' ' << status->isDead;
     if (const auto* rect = go->GetComponent<engine::RectTransform>())
       out << " ui " << Rounded(rect->screenPosition().x) << ' ' << Rounded(rect->screenPosition().y);
+    if (const auto* label = go->GetComponent<engine::Label>()) out << " text " << label->GetText();
     if (const auto* fx = go->GetComponent<engine::ParticleSystem>()) {
       engine::Vec3 sum{0.f};
       for (const engine::Vec3& q : fx->positions()) sum += q;
@@ -95,74 +101,101 @@ inline std::string DescribeState(const engine::Runtime& rt) {
     if (m->resultData) out << " result " << m->resultData->intRewardGem << ' ' << m->resultData->intBestCombo;
     out << '\n';
   }
+  using engine::Input;
+  using engine::Key;
+  out << "modules " << engine::Localization::LanguageCode(engine::Localization::currentLanguage()) << ' '
+      << engine::SettingsStore::GetInt("PI_Gem_Have", -1) << ' ' << engine::SettingsStore::GetInt("PI_Level", -1) << ' '
+      << Input::GetMouseButton() << ' ' << Rounded(Input::mousePosition().x) << ' ' << Rounded(Input::mousePosition().y)
+      << ' ' << Input::touchCount() << ' ' << Input::GetKey(Key::W) << Input::GetKey(Key::A) << Input::GetKey(Key::S)
+      << Input::GetKey(Key::D) << ' ' << engine::Screen::width() << 'x' << engine::Screen::height() << '\n';
   return out.str();
 }
 
-inline std::uint64_t HashState(const engine::Runtime& rt) { return Fnv1a(DescribeState(rt)); }
+inline std::uint64_t HashState(engine::Runtime& rt) { return Fnv1a(DescribeState(rt)); }
 
-// Plays the script in a runtime of its own. `onFrame` (optional) sees the runtime after every frame.
+// Plays the script in a runtime of its own, all at once (Play, where `onFrame` sees the runtime
+// after every frame) or a frame at a time (Begin, Step, Finish), so that two runs can play side
+// by side. Between frames another runtime may be current: whatever the script reads or feeds
+// goes to the run's own runtime, inside its scope.
 class ArenaPlayer {
  public:
   explicit ArenaPlayer(const ArenaScript& script) : script_(script) {}
 
   template <class OnFrame> ArenaTrace Play(OnFrame&& onFrame) {
-    ArenaTrace trace;
+    if (Begin())
+      while (Step()) onFrame(*rt_, frame_ - 1);
+    return Finish();
+  }
+  ArenaTrace Play() {
+    return Play([](engine::Runtime&, int) {});
+  }
+
+  // Makes the run's runtime and loads the arena; false (with the trace's error) when it cannot play.
+  bool Begin() {
     engine::Log::SetEcho(false);
     auto& registry = engine::TypeRegistry::Get();
     engine::RegisterEngineTypes(registry);
     Vesk::RegisterGameTypes(registry);
     rumble::RegisterAppTypes(registry);
-    engine::SettingsStore::OpenMemory();
-    engine::Input::Reset();
-    engine::Screen::Reset();
-    engine::Random::Seed(script_.seed);
-    {
-      engine::Runtime rt;
-      trace.error = rt.sceneManager().LoadNow("Arena");
-      if (trace.error.empty() && !Ready()) trace.error = "the arena lacks its manager, player or start control";
-      if (trace.error.empty()) Run(rt, trace, onFrame);
+    // The store, the screen, the input and the generator are the run's runtime's own.
+    rt_ = std::make_unique<engine::Runtime>();
+    InArena([&] {
+      engine::SettingsStore::OpenMemory();
+      engine::Random::Seed(script_.seed);
+      trace_.error = rt_->sceneManager().LoadNow("Arena");
+      if (trace_.error.empty() && !Ready()) trace_.error = "the arena lacks its manager, player or start control";
+    });
+    return trace_.error.empty();
+  }
+  // Feeds the script's input for the next frame and plays it; false once the script is done.
+  bool Step() {
+    if (!trace_.error.empty() || frame_ >= script_.frames + 3) return false;
+    InArena([&] { Feed(frame_); });
+    rt_->Tick(kFrame);
+    trace_.hashes.push_back(HashState(*rt_));
+    ++frame_;
+    return true;
+  }
+  // Ends the run's runtime and hands over what it did.
+  ArenaTrace Finish() {
+    if (rt_ && trace_.error.empty()) {
+      InArena([&] {
+        trace_.bestCombo = Vesk::Gameplay::Combo::instance ? Vesk::Gameplay::Combo::instance->intBestCombo : -1;
+        for (Vesk::Gameplay::EnemyController* d : Dummies()) trace_.deadDummies += d->status->isDead ? 1 : 0;
+      });
     }
-    engine::Input::Reset();
-    engine::SettingsStore::Close();
+    rt_.reset();
     engine::Log::SetEcho(true);
-    return trace;
+    return std::move(trace_);
   }
-  ArenaTrace Play() {
-    return Play([](engine::Runtime&, int) {});
-  }
+  engine::Runtime& runtime() { return *rt_; }
 
  private:
   static bool Ready() {
     auto* ui = Vesk::UI::UIController::instance.get();
     return Vesk::GameManager::instance && Vesk::Gameplay::CharacterController::instance && ui && ui->eventStartGame;
   }
+  template <class F> void InArena(F&& step) {
+    const engine::Runtime::Scope scope(*rt_);
+    step();
+  }
 
-  template <class OnFrame> void Run(engine::Runtime& rt, ArenaTrace& trace, OnFrame& onFrame) {
-    rt_ = &rt;
-    int frame = 0;
-    auto tick = [&] {
-      rt.Tick(kFrame);
-      trace.hashes.push_back(HashState(rt));
-      onFrame(rt, frame++);
-    };
-    tick();
-    const engine::Vec2 start =
-        Vesk::UI::UIController::instance->eventStartGame->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
-    Pointer(engine::InputEvent::Kind::PointerDown, start);
-    tick();
-    Pointer(engine::InputEvent::Kind::PointerUp, start);
-    tick();
-    for (int i = 0; i < script_.frames; ++i) {
+  // Frame 0 shows the arena; frames 1 and 2 tap the start control; then the script walks.
+  void Feed(int frame) {
+    if (frame == 1) {
+      start_ = Vesk::UI::UIController::instance->eventStartGame->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
+      Pointer(engine::InputEvent::Kind::PointerDown, start_);
+    } else if (frame == 2) {
+      Pointer(engine::InputEvent::Kind::PointerUp, start_);
+    } else if (frame >= 3) {
+      const int i = frame - 3;
       if (i < script_.walkFrames)
         HoldOnly({engine::Key::W});
       else if (i < script_.joystickFrom)
         SteerWithKeys();
       else
         SteerWithJoystick(i == script_.joystickFrom);
-      tick();
     }
-    trace.bestCombo = Vesk::Gameplay::Combo::instance ? Vesk::Gameplay::Combo::instance->intBestCombo : -1;
-    for (Vesk::Gameplay::EnemyController* d : Dummies()) trace.deadDummies += d->status->isDead ? 1 : 0;
   }
 
   static engine::Vec3 Flat(engine::Vec3 v) {
@@ -229,7 +262,10 @@ class ArenaPlayer {
   }
 
   ArenaScript script_;
-  engine::Runtime* rt_ = nullptr;
+  std::unique_ptr<engine::Runtime> rt_;
+  ArenaTrace trace_;
+  int frame_ = 0;
+  engine::Vec2 start_{0.f};
   std::set<engine::Key> held_;
 };
 

@@ -1,7 +1,8 @@
 // The Arena played twice from one seed and one input script must come out the same, frame by
 // frame: in one process (where the second run's objects sit at other addresses), in a forked
-// process, and beside another runtime. A failure names the first frame that differs and the lines
-// of the state that differ there.
+// process, after or beside another runtime that uses its own input, language, store and draws,
+// and beside a second run playing at the same time. A failure names the first frame that differs
+// and the lines of the state that differ there.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,11 +17,16 @@
 #include <vector>
 
 #include "Determinism.h"
+#include "engine/core/Random.h"
+#include "engine/data/Localization.h"
+#include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/sensing/DetectionSensor.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sensing/DetectionSensor.h"
 
 namespace {
 
@@ -172,6 +178,73 @@ TEST_F(ArenaDeterminism, ANewerRuntimeAliveForAWhileChangesNothing) {
   ASSERT_EQ(trace.error, "");
   EXPECT_EQ(FirstDifference(Reference(), trace), -1)
       << Explain(ArenaScript{}, Reference(), trace, NewerRuntimeBetween(100, 400));
+}
+
+// Uses every module of the current runtime the way a second game would: another language, a
+// store with other progress, keys and a finger held, another screen, its own draws, a listener
+// on the log and a frame played.
+void MeddleInTheCurrentRuntime() {
+  engine::Localization::SetLanguage(engine::SystemLanguage::French);
+  engine::SettingsStore::OpenMemory();
+  engine::SettingsStore::SetInt("PI_Gem_Have", 999);
+  engine::SettingsStore::SetInt("PI_Level", 9);
+  engine::Input::Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::D});
+  engine::Input::Push({engine::InputEvent::Kind::PointerDown, 7, {10.f, 10.f}});
+  engine::Screen::Set(300, 200);
+  engine::Random::Seed(99);
+  for (int i = 0; i < 50; ++i) engine::Random::Range(0.f, 1.f);
+  engine::Log::Subscribe([](const std::string&, const std::string&, engine::LogType) {});
+  engine::Runtime::Current().Tick(determinism::kFrame);
+}
+
+// A newer runtime, alive from one frame of the arena to another, that meddles with its modules.
+FrameHook MeddlingRuntimeBetween(int from, int to) {
+  auto newer = std::make_shared<std::optional<engine::Runtime>>();
+  return [=](engine::Runtime&, int frame) {
+    if (frame == from) {
+      newer->emplace();
+      MeddleInTheCurrentRuntime();
+    }
+    if (frame > from && frame < to && newer->has_value()) (*newer)->Tick(determinism::kFrame);
+    if (frame == to) newer->reset();
+  };
+}
+
+TEST_F(ArenaDeterminism, ANewerRuntimeWithItsOwnInputLanguageAndStoreChangesNothing) {
+  const ArenaTrace trace = ArenaPlayer(ArenaScript{}).Play(MeddlingRuntimeBetween(100, 400));
+  ASSERT_EQ(trace.error, "");
+  EXPECT_EQ(FirstDifference(Reference(), trace), -1)
+      << Explain(ArenaScript{}, Reference(), trace, MeddlingRuntimeBetween(100, 400));
+}
+
+TEST_F(ArenaDeterminism, ARunAfterARuntimeThatMeddledAndEndedMatches) {
+  {
+    engine::Runtime earlier;
+    MeddleInTheCurrentRuntime();
+  }
+  const ArenaTrace trace = ArenaPlayer(ArenaScript{}).Play();
+  ASSERT_EQ(trace.error, "");
+  EXPECT_EQ(FirstDifference(Reference(), trace), -1) << Explain(ArenaScript{}, Reference(), trace);
+}
+
+TEST_F(ArenaDeterminism, TwoRunsPlayingSideBySideEachMatchTheirRunAlone) {
+  // Frame by frame in turn, one with the reference seed and one with another: neither run's
+  // draws, input, store or singletons may reach the other.
+  ArenaScript other;
+  other.seed = 12345;
+  const ArenaTrace otherAlone = ArenaPlayer(other).Play();
+  ArenaPlayer first(ArenaScript{}), second(other);
+  ASSERT_TRUE(first.Begin());
+  ASSERT_TRUE(second.Begin());
+  for (bool a = true, b = true; a || b;) {
+    a = first.Step();
+    b = second.Step();
+  }
+  const ArenaTrace firstTrace = first.Finish();
+  const ArenaTrace secondTrace = second.Finish();
+  EXPECT_EQ(FirstDifference(Reference(), firstTrace), -1) << Explain(ArenaScript{}, Reference(), firstTrace);
+  EXPECT_EQ(FirstDifference(otherAlone, secondTrace), -1) << Explain(other, otherAlone, secondTrace);
+  EXPECT_NE(firstTrace.hashes.back(), secondTrace.hashes.back());
 }
 
 TEST_F(ArenaDeterminism, AnotherSeedPlaysADifferentRun) {

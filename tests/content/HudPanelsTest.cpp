@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"
@@ -42,9 +42,12 @@ TEST_F(HudPanels, EverySkillFindsItsIconWithACooldownMask) {
     if (!object || !object->activeInHierarchy()) continue;
     for (auto* skill : object->GetComponents<Vesk::Gameplay::AbstractSkillModule>()) {
       ++skills;
-      ASSERT_TRUE(skill->smallIcon) << object->name() << " has no icon in the HUD";
-      EXPECT_TRUE(skill->smallIcon->cooldownMask) << object->name();
-      EXPECT_FALSE(skill->smallIcon->gameObject().activeSelf()) << "hidden until taken";
+      // A skill reports its cool-down by name; the icon row finds the icon for it.
+      ASSERT_TRUE(Vesk::UI::SmallIconManager::instance);
+      PowerUpSmallIcon* icon = Vesk::UI::SmallIconManager::instance->GetIcon(skill->gameObject().name());
+      ASSERT_TRUE(icon) << skill->gameObject().name() << " has no icon in the HUD";
+      EXPECT_TRUE(icon->cooldownMask) << skill->gameObject().name();
+      EXPECT_FALSE(icon->gameObject().activeSelf()) << "hidden until taken";
     }
   }
   EXPECT_GE(skills, 5);

@@ -14,7 +14,7 @@
 #include "TextFit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Screen.h"

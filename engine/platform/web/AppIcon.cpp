@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/SpriteCanvas.h"
+#include "engine/render/SpriteCanvas.h"
 
 namespace engine {
 

@@ -6,10 +6,9 @@
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Manager/GameManager.h"
-#include "Script/UI/PanelContinueController.h"
-#include "Script/UI/UIController.h"
 #include "Script/Module/VectorMath.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
@@ -36,8 +35,6 @@ void CharacterController::Bind(engine::Binder<CharacterController>& b) {
   b.Method(BIND(Continue));
   b.Method(BIND(SetHud));
 }
-
-engine::Ref<CharacterController> CharacterController::instance;
 
 void CharacterController::Awake() {
   instance = this;
@@ -108,8 +105,7 @@ void CharacterController::LevelComplete() {
 
 void CharacterController::LoseGame() {
   if (GameManager::instance) GameManager::instance->LoseGame();
-  if (UI::UIController::instance)
-    if (UI::PanelContinueController* panel = UI::UIController::instance->getPanelContinue()) panel->Show();
+  engine::EventBus::Raise(PlayerDied{});
 }
 
 void CharacterController::Continue() {

@@ -11,6 +11,9 @@
 
 namespace Vesk::Gameplay {
 
+// Raised when the player's death has stopped play; the continue offer opens on it.
+struct PlayerDied {};
+
 class CharacterStatusModule;
 class CharacterUpgradeModule;
 class EnemyController;
@@ -33,7 +36,7 @@ class CharacterController : public engine::Component {
   std::vector<engine::Ref<CharacterStatusModule>> arrCharacters;  // selectable fighters
 
   bool isRoomComplete = false;  // the level's end room is complete
-  static engine::Ref<CharacterController> instance;
+  static inline engine::PerRuntime<CharacterController> instance;
   engine::Ref<CharacterStatusModule> status;
   engine::Ref<CharacterUpgradeModule> upgrade;
   bool canAttack = false;

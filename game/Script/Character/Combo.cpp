@@ -1,8 +1,7 @@
 #include "Script/Character/Combo.h"
 
 #include "Script/Manager/GameManager.h"
-#include "Script/UI/PanelCombo.h"
-#include "Script/UI/UIController.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -13,14 +12,6 @@ void Combo::Bind(engine::Binder<Combo>& b) {
   b.Field(BIND(fltComboResetTime)).Unit(Seconds).Min(0);
   b.Method(BIND(ComboUp));
 }
-
-engine::Ref<Combo> Combo::instance;
-
-namespace {
-UI::PanelCombo* Panel() {
-  return UI::UIController::instance ? UI::UIController::instance->getPanelCombo() : nullptr;
-}
-}  // namespace
 
 void Combo::Awake() { instance = this; }
 
@@ -38,19 +29,13 @@ void Combo::ComboUp() {
     intBestCombo = intCurrentCombo;
     if (GameManager::instance) GameManager::instance->SetBestCombo(intBestCombo);
   }
-  // A single hit is not shown.
-  if (intCurrentCombo >= 2)
-    if (UI::PanelCombo* panel = Panel())
-      panel->StartCoroutine(panel->SetLevelCombo(static_cast<float>(intCurrentCombo)));
+  engine::EventBus::Raise(ComboCountChanged{intCurrentCombo});
 }
 
 void Combo::ComboReset(bool _hide, bool _resetLevel) {
   intCurrentCombo = 0;
   fltCurrentTime = 0.f;
-  UI::PanelCombo* panel = Panel();
-  if (!panel) return;
-  if (_resetLevel) panel->ResetLevel();
-  if (_hide) panel->StartCoroutine(panel->HideComboNemurator());
+  engine::EventBus::Raise(ComboCountChanged{0, _hide, _resetLevel});
 }
 
 bool Combo::UpdateComboRank(int _rank) {

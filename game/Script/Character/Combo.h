@@ -6,11 +6,19 @@
 
 namespace Vesk::Gameplay {
 
+// Raised on every change of the running combo: a hit raised it, or a break set it back to 0. A
+// break says whether the combo display hides and whether its rank starts over.
+struct ComboCountChanged {
+  int count = 0;
+  bool hide = false;
+  bool resetRank = false;
+};
+
 class Combo : public engine::Component {
   RUMBLE_TYPE(Combo, engine::Component)
 
  public:
-  static engine::Ref<Combo> instance;
+  static inline engine::PerRuntime<Combo> instance;
   int intCurrentCombo = 0;
   float fltCurrentTime = 0.f;       // seconds since the last hit
   float fltComboResetTime = 5.f;    // seconds without a hit that end the combo

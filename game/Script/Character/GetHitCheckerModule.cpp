@@ -4,9 +4,9 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
 #include "Script/Enemy/MiniHealthBarController.h"
-#include "Script/UI/UIController.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -140,7 +140,7 @@ void GetHitCheckerModule::ShowDamageNumber(bool critical) {
     damageNumber->Spawn(at, fltDamageGet, engine::DamageKind::ToPlayer);
     if (combo) combo->ComboReset(true, true);
   } else {
-    if (UI::UIController::instance) UI::UIController::instance->SpawnDamageNumber(at, fltDamageGet, critical);
+    engine::EventBus::Raise(DamageToShow{at, fltDamageGet, critical});
     if (combo) combo->ComboUp();
   }
 }

@@ -12,6 +12,14 @@
 
 namespace Vesk::Gameplay {
 
+// A hit on a character without a damage-number spawner of its own (an enemy): the HUD's shared
+// spawner shows `amount` (health points) at `position` (world), larger and golden when critical.
+struct DamageToShow {
+  engine::Vec3 position{0.f};
+  float amount = 0.f;
+  bool critical = false;
+};
+
 class AttackCheckerModule;
 class CharacterStatusModule;
 class MiniHealthBarController;

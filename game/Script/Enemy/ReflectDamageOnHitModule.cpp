@@ -58,7 +58,9 @@ void ReflectDamageOnHitModule::Reflect(AttackCheckerModule& attacker, GetHitChec
   if (!numbers)
     if (auto* playerIntake = player->GetComponent<GetHitCheckerModule>()) numbers = playerIntake->getDamageNumber();
   engine::Transform* anchor = player->TransDamageNumber();
-  if (numbers) numbers->Spawn(anchor ? anchor->position() : player->transform().position(), fltDamageReflected);
+  if (numbers)
+    numbers->Spawn(anchor ? anchor->position() : player->transform().position(), fltDamageReflected,
+                   engine::DamageKind::ToPlayer);
   if (CharacterStatusModule* health = player->status.get()) {
     float left = std::clamp(health->fltCurrentHealth - fltDamageReflected, 0.f, health->fltHealth);
     if (left <= 0.f) {

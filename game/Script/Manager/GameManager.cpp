@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "Script/UI/UIController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -43,8 +43,6 @@ void GameManager::Bind(engine::Binder<GameManager>& b) {
   b.Method(BIND(OpenResultScene));
   b.Method(BIND(PlayBGM));
 }
-
-engine::Ref<GameManager> GameManager::instance;
 
 void GameManager::Awake() {
   // The first manager survives every scene load; a copy placed in a later scene removes itself.
@@ -228,8 +226,7 @@ void GameManager::OpenResultScene() { engine::SceneManager::LoadScene("Result Sc
 void GameManager::PlayBGM(bool _isCombo) {
   const AudioClipHandle& clip = _isCombo && clipSSSCombo ? clipSSSCombo : clipBGM;
   if (audioBGM) audioBGM->clip = clip;
-  // The speed lines follow the request even when there is no combo track.
-  if (UI::UIController::instance) UI::UIController::instance->SetSpeedLine(_isCombo);
+  engine::EventBus::Raise(ComboMusicChanged{_isCombo});
   if (audioBGM) audioBGM->Play();
 }
 

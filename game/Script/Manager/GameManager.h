@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
-#include "Script/UI/ComboRank.h"
-#include "engine/core/SceneManager.h"
+#include "Script/Manager/ComboRank.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TypeDecl.h"
 
 namespace Vesk {
+
+// The music switched to the top-rank track (true) or back to the normal one; the HUD shows its
+// speed lines with the top-rank track, whether or not the level has one.
+struct ComboMusicChanged {
+  bool topRank = false;
+};
 
 class GameManager : public engine::Component {
   RUMBLE_TYPE(GameManager, engine::Component)
@@ -42,7 +48,7 @@ class GameManager : public engine::Component {
   AudioClipHandle clipSSSCombo;  // may be empty
   int intUnlockStage = 1;        // highest level the player may open (from the store)
 
-  static engine::Ref<GameManager> instance;
+  static inline engine::PerRuntime<GameManager> instance;
 
   // State; written only by the manager's operations.
   bool isGamePlay = false;

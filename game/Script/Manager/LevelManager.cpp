@@ -10,8 +10,6 @@ void LevelManager::Bind(engine::Binder<LevelManager>& b) {
   b.Method(BIND(UpdateStage));
 }
 
-engine::Ref<LevelManager> LevelManager::instance;
-
 void LevelManager::Awake() { instance = this; }
 
 void LevelManager::Start() {

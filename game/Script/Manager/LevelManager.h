@@ -10,7 +10,7 @@ class LevelManager : public engine::Component {
   RUMBLE_TYPE(LevelManager, engine::Component)
 
  public:
-  static engine::Ref<LevelManager> instance;
+  static inline engine::PerRuntime<LevelManager> instance;
   int intSubStage = 0;  // rooms set up so far in this level
 
   void Awake() override;

@@ -4,7 +4,7 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Manager/GameManager.h"
-#include "Script/Manager/HudLink.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 
@@ -19,7 +19,7 @@ void EndRoomController::InitializeRoom() {
   RoomController::InitializeRoom();
   for (auto& enemy : listEnemies) {
     if (enemy && enemy->IsBoss()) {
-      HudLink::SetHPBoss(enemy->status.get(), false);
+      engine::EventBus::Raise(BossBarShown{enemy->status.get(), false});
       break;
     }
   }
@@ -43,7 +43,7 @@ void EndRoomController::TriggerRoomClear() {
 }
 
 engine::Routine EndRoomController::TriggerEndLevel() {
-  HudLink::SetHPBoss(nullptr, true);
+  engine::EventBus::Raise(BossBarShown{nullptr, true});
   for (auto& vfx : arrVFXVictory) {
     if (!vfx) continue;
     vfx->gameObject().SetActive(true);
@@ -51,7 +51,7 @@ engine::Routine EndRoomController::TriggerEndLevel() {
   }
   if (CharacterController::instance) CharacterController::instance->LevelComplete();
   co_await engine::WaitForSeconds{kResultDelay};
-  HudLink::ShowPanelResult();
+  engine::EventBus::Raise(LevelResultDue{});
 }
 
 }  // namespace Vesk::Gameplay

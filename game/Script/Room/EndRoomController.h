@@ -9,6 +9,16 @@
 
 namespace Vesk::Gameplay {
 
+class CharacterStatusModule;
+
+// The boss bar slides in bound to `status` (when one is given) or, with playBackward, out.
+struct BossBarShown {
+  CharacterStatusModule* status = nullptr;
+  bool playBackward = false;
+};
+// The level is over and its result panel is due.
+struct LevelResultDue {};
+
 class EndRoomController : public RoomController {
   RUMBLE_TYPE(EndRoomController, RoomController)
 

@@ -3,7 +3,7 @@
 // game does not ship yet asks first, instead of failing the load).
 #include <string>
 
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 
 namespace Vesk::UI {
 

@@ -6,8 +6,6 @@
 
 namespace Vesk {
 
-engine::Ref<Debugger> Debugger::instance;
-
 void Debugger::Bind(engine::Binder<Debugger>& b) {
   b.Field(BIND(enableDebug));
   b.Field(BIND(lineTemplate));

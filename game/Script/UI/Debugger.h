@@ -25,7 +25,7 @@ class Debugger : public engine::Component {
   engine::Ref<engine::Transform> transLines;  // parent of the lines (a vertical layout)
   int intPoolSize = 12;                       // lines on screen at most
 
-  static engine::Ref<Debugger> instance;
+  static inline engine::PerRuntime<Debugger> instance;
 
   void Awake() override;
   void OnEnable() override;

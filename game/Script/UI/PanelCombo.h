@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Script/EngineFwd.h"
-#include "Script/UI/ComboRank.h"
+#include "Script/Manager/ComboRank.h"
 #include "engine/core/TypeDecl.h"
 
 namespace Vesk::UI {

@@ -1,6 +1,6 @@
 #include "GameTypes.h"
+#include "Script/Manager/ComboRank.h"
 #include "Script/UI/BossHealthBarController.h"
-#include "Script/UI/ComboRank.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/UIController.h"
 #include "Script/UI/UIGemCheckerModule.h"

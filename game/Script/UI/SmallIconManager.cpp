@@ -1,24 +1,32 @@
 #include "Script/UI/SmallIconManager.h"
 
+#include "Script/Character/Skill/AbstractSkillModule.h"
 #include "Script/Manager/GameManager.h"
+#include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "Script/UI/PowerUpSmallIcon.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk::UI {
-
-engine::Ref<SmallIconManager> SmallIconManager::instance;
 
 void SmallIconManager::Bind(engine::Binder<SmallIconManager>& b) {
   b.Field(BIND(listOfSmallIcon));
   b.Method(BIND(HideAllIcon));
 }
 
-void SmallIconManager::Awake() { instance = this; }
+void SmallIconManager::Awake() {
+  instance = this;
+  engine::EventBus::Listen(*this, &SmallIconManager::OnSkillCooldownChanged);
+  engine::EventBus::Listen(*this, &SmallIconManager::OnPowerUpTaken);
+  engine::EventBus::Listen(*this, &SmallIconManager::OnPowerUpLevelShown);
+}
 
-PowerUpSmallIcon* SmallIconManager::GetIcon(const std::string& name) const {
+PowerUpSmallIcon* SmallIconManager::GetIcon(const std::string& name) const { return IconWithin(name); }
+
+PowerUpSmallIcon* SmallIconManager::IconWithin(std::string_view name) const {
   for (const auto& icon : listOfSmallIcon)
-    if (icon && name.find(icon->gameObject().name()) != std::string::npos) return icon.get();
+    if (icon && name.find(icon->gameObject().name()) != std::string_view::npos) return icon.get();
   return nullptr;
 }
 
@@ -42,6 +50,23 @@ engine::Routine SmallIconManager::MoveSmallIcon(engine::Ref<engine::Transform> p
     }
     co_await engine::NextFrame{};
   }
+}
+
+void SmallIconManager::OnSkillCooldownChanged(const Gameplay::SkillCooldownChanged& cooldown) {
+  if (PowerUpSmallIcon* icon = IconWithin(cooldown.skillName)) icon->SetCooldown(cooldown.fill);
+}
+
+void SmallIconManager::OnPowerUpTaken(const Gameplay::PowerUpTaken& taken) {
+  PowerUpSmallIcon* icon = IconWithin(taken.pickupName);
+  if (!icon) return;
+  if (taken.icon) *taken.icon = icon;
+  ShowSmallIcon(icon);
+}
+
+void SmallIconManager::OnPowerUpLevelShown(const Gameplay::PowerUpLevelShown& shown) {
+  // Only an icon of this row: a handle from another HUD is not ours to write on.
+  for (const auto& icon : listOfSmallIcon)
+    if (icon && icon.get() == shown.icon) icon->SetLevel(shown.level);
 }
 
 }  // namespace Vesk::UI

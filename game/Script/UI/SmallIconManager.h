@@ -1,7 +1,9 @@
 #pragma once
 // SmallIconManager: the level's row of small power-up icons, matched by object name. Taking a
-// power-up shows its icon and records it for the result panel.
+// power-up shows its icon and records it for the result panel; the skills' cool-downs show on
+// their icons as the skills report them.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Script/EngineFwd.h"
@@ -9,13 +11,19 @@
 
 class PowerUpSmallIcon;
 
+namespace Vesk::Gameplay {
+struct PowerUpLevelShown;
+struct PowerUpTaken;
+struct SkillCooldownChanged;
+}  // namespace Vesk::Gameplay
+
 namespace Vesk::UI {
 
 class SmallIconManager : public engine::Component {
   RUMBLE_TYPE(SmallIconManager, engine::Component)
 
  public:
-  static engine::Ref<SmallIconManager> instance;
+  static inline engine::PerRuntime<SmallIconManager> instance;
   std::vector<engine::Ref<PowerUpSmallIcon>> listOfSmallIcon;
 
   void Awake() override;
@@ -25,6 +33,12 @@ class SmallIconManager : public engine::Component {
   void HideAllIcon();
   // Moves the shown icons under `parent`, one list entry a frame, keeping their world place.
   engine::Routine MoveSmallIcon(engine::Ref<engine::Transform> parent);
+
+ private:
+  PowerUpSmallIcon* IconWithin(std::string_view name) const;
+  void OnSkillCooldownChanged(const Gameplay::SkillCooldownChanged& cooldown);
+  void OnPowerUpTaken(const Gameplay::PowerUpTaken& taken);
+  void OnPowerUpLevelShown(const Gameplay::PowerUpLevelShown& shown);
 };
 
 }  // namespace Vesk::UI

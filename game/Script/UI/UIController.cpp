@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "Script/Character/CharacterController.h"
+#include "Script/Character/Combo.h"
+#include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Manager/GameManager.h"
+#include "Script/Room/EndRoomController.h"
 #include "Script/UI/BossHealthBarController.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/PanelContinueController.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
@@ -39,9 +44,15 @@ void UIController::Bind(engine::Binder<UIController>& b) {
   b.Method(BIND(SetSpeedLine));
 }
 
-engine::Ref<UIController> UIController::instance;
-
-void UIController::Awake() { instance = this; }
+void UIController::Awake() {
+  instance = this;
+  engine::EventBus::Listen(*this, &UIController::OnComboCountChanged);
+  engine::EventBus::Listen(*this, &UIController::OnPlayerDied);
+  engine::EventBus::Listen(*this, &UIController::OnDamageToShow);
+  engine::EventBus::Listen(*this, &UIController::OnComboMusicChanged);
+  engine::EventBus::Listen(*this, &UIController::OnBossBarShown);
+  engine::EventBus::Listen(*this, &UIController::OnLevelResultDue);
+}
 
 void UIController::Start() {
   SetStartingMoveHint();
@@ -104,5 +115,29 @@ void UIController::SetHPBoss(Gameplay::CharacterStatusModule* _status, bool play
 void UIController::SetSpeedLine(bool _active) {
   if (objSpeedLine) objSpeedLine->SetActive(_active);
 }
+
+void UIController::OnComboCountChanged(const Gameplay::ComboCountChanged& combo) {
+  PanelCombo* panel = getPanelCombo();
+  if (!panel) return;
+  // A single hit is not shown.
+  if (combo.count >= 2) panel->StartCoroutine(panel->SetLevelCombo(static_cast<float>(combo.count)));
+  if (combo.count > 0) return;
+  if (combo.resetRank) panel->ResetLevel();
+  if (combo.hide) panel->StartCoroutine(panel->HideComboNemurator());
+}
+
+void UIController::OnPlayerDied(const Gameplay::PlayerDied&) {
+  if (PanelContinueController* panel = getPanelContinue()) panel->Show();
+}
+
+void UIController::OnDamageToShow(const Gameplay::DamageToShow& damage) {
+  SpawnDamageNumber(damage.position, damage.amount, damage.critical);
+}
+
+void UIController::OnComboMusicChanged(const ComboMusicChanged& music) { SetSpeedLine(music.topRank); }
+
+void UIController::OnBossBarShown(const Gameplay::BossBarShown& bar) { SetHPBoss(bar.status, bar.playBackward); }
+
+void UIController::OnLevelResultDue(const Gameplay::LevelResultDue&) { ShowPanelResult(); }
 
 }  // namespace Vesk::UI

@@ -1,13 +1,23 @@
 #pragma once
-// UIController: the hub of a level's heads-up display. The rest of the game reaches the combo
-// panel, the continue panel, the result object, the boss bar, the shared damage-number spawner
-// and the speed lines through UIController::instance; the level's controls call its operations.
+// UIController: the hub of a level's heads-up display. It hears what happens in the fight (the
+// combo count, the player's death, damage on enemies, the combo music) and passes it to the combo
+// panel, the continue panel, the shared damage-number spawner and the speed lines; the level's
+// controls call its operations, and other screens reach it through UIController::instance.
 #include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
+
+namespace Vesk {
+struct ComboMusicChanged;
+}  // namespace Vesk
 
 namespace Vesk::Gameplay {
 class BossHealthBarController;
 class CharacterStatusModule;
+struct BossBarShown;
+struct ComboCountChanged;
+struct DamageToShow;
+struct LevelResultDue;
+struct PlayerDied;
 }  // namespace Vesk::Gameplay
 
 namespace Vesk::UI {
@@ -28,7 +38,7 @@ class UIController : public engine::Component {
   engine::Ref<engine::GameObject> objSpeedLine;  // optional
   engine::Ref<engine::EventTrigger> eventStartGame;  // optional
   engine::Ref<engine::GameObject> movementJoyStick;
-  static engine::Ref<UIController> instance;
+  static inline engine::PerRuntime<UIController> instance;
 
   void Awake() override;
   void Start() override;
@@ -47,6 +57,14 @@ class UIController : public engine::Component {
   void GoToResultScreen();
   void SetHPBoss(Gameplay::CharacterStatusModule* _status, bool playBackward);
   void SetSpeedLine(bool _active);
+
+ private:
+  void OnComboCountChanged(const Gameplay::ComboCountChanged& combo);
+  void OnPlayerDied(const Gameplay::PlayerDied&);
+  void OnDamageToShow(const Gameplay::DamageToShow& damage);
+  void OnComboMusicChanged(const ComboMusicChanged& music);
+  void OnBossBarShown(const Gameplay::BossBarShown& bar);
+  void OnLevelResultDue(const Gameplay::LevelResultDue&);
 };
 
 }  // namespace Vesk::UI

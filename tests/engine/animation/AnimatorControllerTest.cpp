@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "AnimationFixture.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/SceneManager.h"
 
 using namespace animtest;
 

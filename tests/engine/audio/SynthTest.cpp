@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/SynthRecipe.h"
+#include "engine/core/Runtime.h"
 
 using engine::AudioClipLibrary;
 using engine::Synth;
@@ -34,6 +35,7 @@ float LargestStep(const std::vector<float>& s) {
 }  // namespace
 
 TEST(Synth, EveryRecipeOfTheGameMakesAnAudibleUnclippedClipOfItsLength) {
+  engine::Runtime rt;
   const std::vector<std::string> names = AudioClipLibrary::Names(RUMBLE_CONTENT_DIR);
   for (const char* needed : {"punch", "heavy_punch", "swing", "footstep", "gem_tick", "stamp", "lose", "rank_d", "rank_c",
                              "rank_b", "rank_a", "rank_s", "rank_ss", "rank_sss", "music_normal", "music_top"})
@@ -89,6 +91,7 @@ TEST(Synth, PatternsPlaceVoicesAtTheirSteps) {
 }
 
 TEST(Synth, LoopsWrapTheirTailsSoTheSeamIsNoJump) {
+  engine::Runtime rt;
   const std::string body = R"("duration": 0.5, "layers": [{"wave": "sine", "freq": 220, "start": 0.4, "length": 0.1,
       "release": 0.3, "attack": 0.05}]})";
   const std::vector<float> once = Synth::Render(Recipe(R"({"loop": false, )" + body));
@@ -120,6 +123,7 @@ TEST(Synth, RecipeErrorsNameTheFileAndTheKey) {
 }
 
 TEST(AudioClipLibrary, MakesEachClipOnceAndRejectsUnknownNames) {
+  engine::Runtime rt;
   const engine::AudioClipRef a = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch");
   ASSERT_TRUE(a);
   EXPECT_EQ(AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch"), a);
@@ -128,6 +132,22 @@ TEST(AudioClipLibrary, MakesEachClipOnceAndRejectsUnknownNames) {
   EXPECT_NE(error.find("kazoo"), std::string::npos);
   EXPECT_FALSE(AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "../scenes/Demo", &error));
   EXPECT_NE(error.find("not an audio clip name"), std::string::npos);
+}
+
+TEST(AudioClipLibrary, EachRuntimeMakesAndKeepsItsOwnClips) {
+  engine::Runtime first;
+  const engine::AudioClipRef mine = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch");
+  ASSERT_TRUE(mine);
+  {
+    engine::Runtime beside;
+    const engine::AudioClipRef theirs = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch");
+    ASSERT_TRUE(theirs);
+    EXPECT_NE(theirs, mine) << "made afresh from the recipe, not taken from the other runtime";
+    EXPECT_EQ(std::vector<float>(theirs->samples().begin(), theirs->samples().end()),
+              std::vector<float>(mine->samples().begin(), mine->samples().end()));
+    AudioClipLibrary::ClearCache();
+  }
+  EXPECT_EQ(AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch"), mine) << "the other runtime's clearing left this cache";
 }
 
 TEST(AudioClip, SixteenBitSamplesBecomeFloatsAndStereoHalvesTheLength) {

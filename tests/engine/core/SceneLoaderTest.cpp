@@ -2,8 +2,8 @@
 
 #include "Fixtures.h"
 #include "TempContent.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/SceneManager.h"
 
 using namespace coretest;
 using engine::GameObject;

@@ -2,7 +2,7 @@
 
 #include "Fixtures.h"
 #include "TempContent.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 
 using namespace coretest;
 using engine::GameObject;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "Fixtures.h"
@@ -9,6 +10,7 @@
 using namespace coretest;
 
 TEST(Random, IntRangeNeverDrawsTheTop) {
+  engine::Runtime rt;
   engine::Random::Seed(3);
   std::set<int> seen;
   for (int i = 0; i < 5000; ++i) seen.insert(engine::Random::Range(2, 5));
@@ -18,6 +20,7 @@ TEST(Random, IntRangeNeverDrawsTheTop) {
 }
 
 TEST(Random, FloatRangeStaysWithinBothEnds) {
+  engine::Runtime rt;
   engine::Random::Seed(4);
   float lo = 1e9f, hi = -1e9f;
   for (int i = 0; i < 20000; ++i) {
@@ -33,6 +36,7 @@ TEST(Random, FloatRangeStaysWithinBothEnds) {
 }
 
 TEST(Random, TheSameSeedDrawsTheSameValues) {
+  engine::Runtime rt;
   auto draw = [] {
     std::vector<float> v;
     for (int i = 0; i < 10; ++i) v.push_back(engine::Random::Range(0.f, 100.f));
@@ -42,6 +46,32 @@ TEST(Random, TheSameSeedDrawsTheSameValues) {
   auto a = draw();
   engine::Random::Seed(99);
   EXPECT_EQ(a, draw());
+}
+
+TEST(Random, EachRuntimeDrawsFromItsOwnGenerator) {
+  auto draws = [](int n) {
+    std::vector<float> v;
+    for (int i = 0; i < n; ++i) v.push_back(engine::Random::Range(0.f, 100.f));
+    return v;
+  };
+  std::vector<float> alone;
+  {
+    engine::Runtime rt;
+    engine::Random::Seed(21);
+    alone = draws(8);
+  }
+  engine::Runtime first;
+  engine::Random::Seed(21);
+  std::vector<float> interleaved = draws(3);
+  {
+    engine::Runtime beside;  // unseeded, and drawing in between
+    const std::vector<float> besideDraws = draws(5);
+    engine::Runtime fresh;
+    EXPECT_EQ(draws(5), besideDraws) << "every runtime starts from the same default seed";
+    const engine::Runtime::Scope scope(first);
+    for (float v : draws(5)) interleaved.push_back(v);
+  }
+  EXPECT_EQ(interleaved, alone) << "another runtime's draws never move this runtime's generator";
 }
 
 TEST(Time, FixedStepsFollowGameTime) {
@@ -63,6 +93,32 @@ TEST(Time, FixedStepsFollowGameTime) {
   EXPECT_EQ(c.fixed, 25);
   EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.f);
   EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.05f);
+}
+
+TEST(Log, ARuntimesSubscribersHearOnlyLinesWrittenWhileItIsCurrent) {
+  engine::Log::SetEcho(false);
+  std::vector<std::string> process, first, second;
+  const auto all = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { process.push_back(m); });
+  auto one = std::make_unique<engine::Runtime>();
+  engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { first.push_back(m); });
+  {
+    engine::Runtime two;
+    const auto id = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { second.push_back(m); });
+    engine::Log::Info("in two");
+    {
+      const engine::Runtime::Scope scope(*one);
+      engine::Log::Info("in one");
+    }
+    engine::Log::Unsubscribe(id);
+    engine::Log::Info("two, unheard");
+  }
+  one.reset();  // its subscriber goes with it
+  engine::Log::Info("no runtime");
+  engine::Log::Unsubscribe(all);
+  engine::Log::SetEcho(true);
+  EXPECT_EQ(process, (std::vector<std::string>{"in two", "in one", "two, unheard", "no runtime"}));
+  EXPECT_EQ(first, (std::vector<std::string>{"in one"}));
+  EXPECT_EQ(second, (std::vector<std::string>{"in two"}));
 }
 
 TEST(Log, SubscribersHearEveryLineWithItsType) {

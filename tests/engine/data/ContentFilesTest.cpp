@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/data/ContentFiles.h"
 #include "engine/data/Localization.h"

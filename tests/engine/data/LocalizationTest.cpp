@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "engine/core/Runtime.h"
 
 using datatest::LogRecorder;
 using datatest::TempFolder;
@@ -15,18 +16,15 @@ namespace {
 const SystemLanguage kOffered[] = {SystemLanguage::English, SystemLanguage::French, SystemLanguage::German,
                                    SystemLanguage::Italian, SystemLanguage::Spanish};
 
-// Every test starts from the game's own table in English.
+// Every test starts from the game's own table in English, in a runtime of its own.
 struct LocalizationTest : ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     Localization::SetLanguage(SystemLanguage::English);
     ASSERT_TRUE(Localization::Load(RUMBLE_CONTENT_DIR));
   }
-  void TearDown() override {
-    Localization::SetLanguage(SystemLanguage::English);
-    Localization::Load(RUMBLE_CONTENT_DIR);
-    engine::Log::SetEcho(true);
-  }
+  void TearDown() override { engine::Log::SetEcho(true); }
+  engine::Runtime rt;
 };
 
 bool IsValidUtf8(const std::string& s) {
@@ -250,4 +248,50 @@ TEST_F(LocalizationData, ReloadingTellsListeners) {
   Localization::Load(content.path().string());
   Localization::Unsubscribe(id);
   EXPECT_EQ(seen, "Floor");
+}
+
+TEST_F(LocalizationData, EachRuntimeHasItsOwnLanguageTableAndListeners) {
+  // The fixture's runtime reads the game's table in English; a second one, beside it, gets a
+  // table of its own content folder, its own language and its own listeners.
+  Write(R"({"texts": {"Stage": {"en": "Floor", "fr": "Étage", "de": "Etage", "it": "Piano", "es": "Planta"}}})");
+  int heardFirst = 0;
+  const auto first = Localization::Subscribe([&] { ++heardFirst; });
+  {
+    engine::Runtime beside({content.path().string()});
+    engine::Log::SetEcho(false);
+    LogRecorder errors;  // the small table lacks most texts
+    EXPECT_EQ(Localization::Get(TextId::Stage), "Floor") << "lookups read the runtime's own content folder";
+    int heardBeside = 0;
+    const auto id = Localization::Subscribe([&] { ++heardBeside; });
+    Localization::SetLanguage(SystemLanguage::German);
+    EXPECT_EQ(Localization::Get(TextId::Stage), "Etage");
+    EXPECT_EQ(heardBeside, 1);
+    EXPECT_EQ(heardFirst, 0) << "the other runtime's labels hear nothing";
+    {
+      const engine::Runtime::Scope scope(rt);
+      EXPECT_EQ(Localization::currentLanguage(), SystemLanguage::English);
+      EXPECT_EQ(Localization::Get(TextId::Stage), "Stage");
+      Localization::SetLanguage(SystemLanguage::Italian);
+    }
+    EXPECT_EQ(heardBeside, 1);
+    EXPECT_EQ(Localization::currentLanguage(), SystemLanguage::German);
+    Localization::Unsubscribe(id);
+  }
+  EXPECT_EQ(heardFirst, 1);
+  EXPECT_EQ(Localization::Get(TextId::Stage), "Livello");
+  Localization::Unsubscribe(first);
+}
+
+TEST(LocalizationRuntimes, ARuntimeMadeAfterAnotherStartsFromTheSystemLanguage) {
+  datatest::EnvOverride env;
+  env.Set("LANGUAGE", std::string("fr"));
+  {
+    engine::Runtime first;
+    Localization::SetLanguage(SystemLanguage::Spanish);
+    Localization::Subscribe([] { ADD_FAILURE() << "a listener of an ended runtime was told"; });
+  }
+  engine::Runtime after;
+  EXPECT_EQ(Localization::currentLanguage(), SystemLanguage::French);
+  Localization::SetLanguage(SystemLanguage::German);
+  EXPECT_EQ(Localization::Get(TextId::Stage), "Stufe");
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "engine/core/Runtime.h"
 #include "engine/data/SettingsStore.h"
 
 using datatest::LogRecorder;
@@ -18,7 +19,9 @@ using engine::SettingsStore;
 
 namespace {
 
+// A runtime of its own, whose store the test opens.
 struct SettingsBatch : ::testing::Test {
+  engine::Runtime rt;
   TempFolder dir;
   std::string path = dir / "settings.db";
   void SetUp() override { SettingsStore::Close(); }

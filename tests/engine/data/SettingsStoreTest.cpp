@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "engine/core/Runtime.h"
 
 using datatest::LogRecorder;
 using datatest::ReadBytes;
@@ -22,10 +23,11 @@ using engine::SettingsStore;
 
 namespace {
 
+// A runtime of its own, whose store the test opens.
 struct SettingsFile : ::testing::Test {
+  engine::Runtime rt;
   TempFolder dir;
   std::string path = dir / "settings.db";
-  void SetUp() override { SettingsStore::Close(); }
   void TearDown() override {
     SettingsStore::SetWriteListener({});
     SettingsStore::Close();
@@ -125,6 +127,43 @@ TEST_F(SettingsFile, TheOpenConnectionCommitsThroughTheWriteAheadLogWithFullSync
     SettingsStore::Close();
     EXPECT_EQ(SettingsStore::durability().synchronous, -1) << "no store, no connection to ask";
   }
+}
+
+TEST_F(SettingsFile, EachRuntimeHasItsOwnStore) {
+  ASSERT_TRUE(SettingsStore::OpenFile(path));
+  ASSERT_TRUE(SettingsStore::SetInt("PI_Level", 5));
+  {
+    engine::Runtime beside;
+    LogRecorder warnings(engine::LogType::Warning);
+    EXPECT_EQ(SettingsStore::path(), "") << "the fixture's file is not this runtime's store";
+    EXPECT_EQ(SettingsStore::GetInt("PI_Level", 1), 1);
+    EXPECT_TRUE(SettingsStore::SetInt("PI_Gem_Have", 40));
+    EXPECT_EQ(warnings.lines.size(), 1u) << "it says once that its values stay in memory";
+    {
+      const engine::Runtime::Scope scope(rt);
+      EXPECT_EQ(SettingsStore::path(), path);
+      EXPECT_FALSE(SettingsStore::HasKey("PI_Gem_Have"));
+      ASSERT_TRUE(SettingsStore::SetInt("PI_Level", 6));
+    }
+    EXPECT_EQ(SettingsStore::GetInt("PI_Level", 1), 1);
+  }
+  EXPECT_EQ(SettingsStore::path(), path) << "ending the other runtime leaves this one's store open";
+  EXPECT_EQ(SettingsStore::GetInt("PI_Level", 1), 6);
+}
+
+TEST(SettingsRuntimes, ARuntimeMadeAfterAnotherFindsNoStoreOpenButTheFileKeepsItsValues) {
+  TempFolder dir;
+  const std::string path = dir / "settings.db";
+  {
+    engine::Runtime first;
+    ASSERT_TRUE(SettingsStore::OpenFile(path));
+    ASSERT_TRUE(SettingsStore::SetInt("Agree", 1));
+  }
+  engine::Runtime after;
+  EXPECT_EQ(SettingsStore::path(), "");
+  EXPECT_EQ(SettingsStore::durability().synchronous, -1) << "the first runtime's connection closed with it";
+  ASSERT_TRUE(SettingsStore::OpenFile(path));
+  EXPECT_EQ(SettingsStore::GetInt("Agree", 0), 1);
 }
 
 TEST_F(SettingsFile, BeforeAnyStoreIsOpenedValuesLiveInMemoryWithOneWarning) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
-#include "engine/core/TypeRegistry.h"
 
 using engine::Input;
 using engine::InputEvent;
@@ -14,9 +14,9 @@ using Kind = engine::InputEvent::Kind;
 
 namespace {
 
+// Each test has a runtime, and so an input, of its own.
 struct InputTest : ::testing::Test {
-  InputTest() { Input::Reset(); }
-  ~InputTest() override { Input::Reset(); }
+  engine::Runtime rt;
   static void Push(Kind kind, std::int64_t finger, Vec2 at = {0.f, 0.f}) { Input::Push(InputEvent{kind, finger, at}); }
   static void PushKey(Kind kind, Key key) { Input::Push(InputEvent{kind, 0, {0.f, 0.f}, key}); }
   struct Pointer {
@@ -129,7 +129,6 @@ TEST_F(InputTest, FocusLossReleasesKeysAndThePointer) {
 }
 
 TEST(InputSystem, RuntimeAppliesQueuedEventsAtTheStartOfEachFrame) {
-  Input::Reset();
   {
     engine::Runtime rt;
     engine::RegisterInputTypes(engine::TypeRegistry::Get());
@@ -142,7 +141,45 @@ TEST(InputSystem, RuntimeAppliesQueuedEventsAtTheStartOfEachFrame) {
     EXPECT_FALSE(Input::GetMouseButtonDown());
     EXPECT_TRUE(Input::GetMouseButton());
   }
-  EXPECT_FALSE(Input::GetMouseButton()) << "the runtime's end lets go of what was held";
+  engine::Runtime next;
+  EXPECT_FALSE(Input::GetMouseButton()) << "the next runtime holds nothing of the last one's";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputSystem, RuntimesSideBySideNeverShareEventsOrHeldKeys) {
+  engine::Runtime first;
+  Input::Push(InputEvent{Kind::KeyDown, 0, {}, Key::W});
+  Input::Push(InputEvent{Kind::PointerDown, Input::kMouseFinger, {5.f, 6.f}});
+  first.Tick(1.f / 60.f);
+  ASSERT_TRUE(Input::GetKey(Key::W));
+  engine::Runtime beside;
+  // The newer runtime is current: what the first one holds is not its input.
+  EXPECT_FALSE(Input::GetKey(Key::W));
+  EXPECT_FALSE(Input::GetMouseButton());
+  EXPECT_EQ(Input::touchCount(), 0);
+  Input::Push(InputEvent{Kind::KeyDown, 0, {}, Key::Space});
+  first.Tick(1.f / 60.f);  // the first runtime's frame applies only its own queue
+  beside.Tick(1.f / 60.f);
+  EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+  EXPECT_FALSE(Input::GetKey(Key::W));
+  {
+    const engine::Runtime::Scope scope(first);
+    EXPECT_TRUE(Input::GetKey(Key::W));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    EXPECT_EQ(Input::mousePosition(), Vec2(5.f, 6.f));
+    Input::Push(InputEvent{Kind::KeyUp, 0, {}, Key::W});
+  }
+  beside.Tick(1.f / 60.f);
+  {
+    const engine::Runtime::Scope scope(first);
+    EXPECT_TRUE(Input::GetKey(Key::W)) << "its release waits for the first runtime's own frame";
+  }
+  first.Tick(1.f / 60.f);
+  const engine::Runtime::Scope scope(first);
+  EXPECT_TRUE(Input::GetKeyUp(Key::W));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/Runtime.h"
 #include "engine/input/SafeAreaOption.h"
 #include "engine/input/Screen.h"
 
@@ -9,9 +12,9 @@ using engine::Screen;
 
 namespace {
 
+// Each test has a runtime, and so a screen, of its own.
 struct ScreenTest : ::testing::Test {
-  ScreenTest() { Screen::Reset(); }
-  ~ScreenTest() override { Screen::Reset(); }
+  engine::Runtime rt;
 };
 
 TEST_F(ScreenTest, DefaultsToThePortraitReferenceWithAFullSafeArea) {
@@ -40,6 +43,26 @@ TEST_F(ScreenTest, SimulatedSafeAreaWinsAndFollowsTheScreenSize) {
   EXPECT_EQ(Screen::safeArea(), Rect(0.f, 40.f, 720.f, 1480.f));
   Screen::SetSafeAreaOverride(std::nullopt);
   EXPECT_EQ(Screen::safeArea(), Rect(0.f, 0.f, 720.f, 1600.f));
+}
+
+TEST(Screen, EachRuntimeHasItsOwnSizeAndSafeArea) {
+  auto first = std::make_unique<engine::Runtime>();
+  Screen::Set(720, 1280);
+  Screen::SetSafeAreaOverride(SafeAreaOption::Parse("top=80"));
+  {
+    engine::Runtime beside;
+    EXPECT_EQ(Screen::width(), 1080) << "a new runtime starts from the portrait reference";
+    EXPECT_EQ(Screen::safeArea(), Rect(0.f, 0.f, 1080.f, 1920.f));
+    Screen::Set(2400, 1080);
+    const engine::Runtime::Scope scope(*first);
+    EXPECT_EQ(Screen::width(), 720);
+    EXPECT_EQ(Screen::safeArea(), Rect(0.f, 0.f, 720.f, 1200.f));
+  }
+  EXPECT_EQ(Screen::height(), 1280);
+  first.reset();
+  engine::Runtime after;
+  EXPECT_EQ(Screen::width(), 1080);
+  EXPECT_EQ(Screen::safeArea(), Rect(0.f, 0.f, 1080.f, 1920.f)) << "no simulated notch is left over";
 }
 
 TEST(SafeAreaOption, ParsesInsetsAndRectangles) {

@@ -3,8 +3,8 @@
 #include <glm/gtx/norm.hpp>
 
 #include "MotionFixture.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/TempContent.h"
+#include "engine/data/SceneManager.h"
 #include "engine/motion/FeedbackPlayer.h"
 #include "engine/motion/FeedbackSound.h"
 #include "engine/motion/ScreenEffects.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
+
 #include "engine/input/Input.h"
 #include "platform/SdlEventTranslator.h"
 
@@ -34,14 +36,11 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
 
 class Translation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Input::Reset();
-    translator.SetSizes(200, 400, 200, 400);
-  }
-  void TearDown() override { Input::Reset(); }
+  void SetUp() override { translator.SetSizes(200, 400, 200, 400); }
   void Send(const SDL_Event& e) { translator.Translate(e, signals); }
   void Frame() { Input::BeginFrame(); }
 
+  engine::Runtime rt;  // whose input the translated events reach
   engine::SdlEventTranslator translator;
   engine::WindowSignals signals;
 };

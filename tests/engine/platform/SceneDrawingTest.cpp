@@ -1,7 +1,7 @@
 #include "OffscreenFixture.h"
 
 #include "engine/render/Light.h"
-#include "engine/render/MeshData.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/RenderSystem.h"
 
 namespace platformtest {

@@ -32,6 +32,7 @@ class WebInput : public ::testing::Test {
   void Touch(WebPhase phase, std::vector<WebTouch> changed) { translator.Touches(phase, changed); }
   void Frame() { Input::BeginFrame(); }
 
+  engine::Runtime rt;  // whose input the translator feeds
   engine::WebInputTranslator translator;
 };
 

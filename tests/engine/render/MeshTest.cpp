@@ -2,7 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/BlobShadow.h"
-#include "engine/render/MeshData.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 
@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Library, Primitives,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshLibrary, GeneratedMeshesJoinByNameAndBumpTheRevision) {
+  engine::Runtime rt;
   EXPECT_EQ(engine::MeshLibrary::Find("no such mesh"), nullptr);
   const auto before = engine::MeshLibrary::revision();
   engine::MeshData tri;
@@ -56,6 +57,23 @@ TEST(MeshLibrary, GeneratedMeshesJoinByNameAndBumpTheRevision) {
   ASSERT_NE(engine::MeshLibrary::Find("test_triangle"), nullptr);
   EXPECT_EQ(engine::MeshLibrary::Find("test_triangle")->triangleCount(), 1);
   EXPECT_GT(engine::MeshLibrary::revision(), before);
+}
+
+TEST(MeshLibrary, AGeneratedMeshBelongsToTheRuntimeThatMadeIt) {
+  engine::MeshData tri;
+  tri.vertices = {{{0, 0, 0}, {0, 0, -1}}, {{0, 1, 0}, {0, 0, -1}}, {{1, 0, 0}, {0, 0, -1}}};
+  tri.indices = {0, 1, 2};
+  engine::Runtime first;
+  engine::MeshLibrary::Register("test_triangle", tri);
+  engine::MeshLibrary::Register("box", tri);  // a runtime may replace a primitive for itself
+  {
+    engine::Runtime beside;
+    EXPECT_EQ(engine::MeshLibrary::Find("test_triangle"), nullptr);
+    EXPECT_EQ(engine::MeshLibrary::Find("box")->triangleCount(), 12) << "the other runtime keeps the primitive";
+    EXPECT_EQ(engine::MeshLibrary::revision(), 1u);
+  }
+  EXPECT_EQ(engine::MeshLibrary::Find("box")->triangleCount(), 1);
+  EXPECT_NE(engine::MeshLibrary::Find("test_triangle"), nullptr);
 }
 
 TEST_F(Headless, MeshMatrixAppliesOffsetAndSizeInsideTheObject) {

@@ -3,7 +3,8 @@
 #include <set>
 
 #include "RenderFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTypes.h"
-#include "engine/fx/FxTypes.h"
 
 namespace rendertest {
 

@@ -16,9 +16,8 @@ class Headless : public ::testing::Test {
   Headless() {
     engine::Log::SetEcho(false);
     engine::RegisterRenderTypes(engine::TypeRegistry::Get());
-    engine::Screen::Set(540, 960);
+    engine::Screen::Set(540, 960);  // the runtime's own screen, gone with it
   }
-  ~Headless() override { engine::Screen::Reset(); }
   engine::Runtime runtime;
 };
 

@@ -135,7 +135,6 @@ TEST_F(CharacterWalker, JumpsOnlyFromTheGround) {
 
 TEST(KeyboardInput, ReadsWasdAndArrows) {
   engine::Runtime rt;
-  engine::Input::Reset();
   auto& keys = engine::GameObject::Create("Keys").AddComponent<engine::KeyboardInput>();
   auto press = [&](engine::Key key, bool down) {
     using Kind = engine::InputEvent::Kind;
@@ -156,7 +155,6 @@ TEST(KeyboardInput, ReadsWasdAndArrows) {
   EXPECT_FALSE(keys.IsJumpKeyPressed());
   press(engine::Key::Space, true);
   EXPECT_TRUE(keys.IsJumpKeyPressed());
-  engine::Input::Reset();
 }
 
 }  // namespace sensingtest

@@ -151,6 +151,7 @@ struct FixedProjector : engine::ScreenProjector {
 };
 
 TEST(RectTransformUtility, WorldToScreenGoesThroughTheInstalledProjector) {
+  engine::Runtime rt;
   EXPECT_EQ(engine::RectTransformUtility::WorldToScreenPoint({3, 4, 5}), Vec2(3, 4)) << "no projector: as it is";
   FixedProjector p;
   engine::ScreenProjector::SetCurrent(&p);

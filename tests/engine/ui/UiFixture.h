@@ -1,5 +1,5 @@
 #pragma once
-// A runtime with the UI registered, a clean screen and input, and helpers that build elements and
+// A runtime with the UI registered (its screen and input start clean), and helpers that build elements and
 // move the pointer (the mouse unless a finger is named, so moves also hover).
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,16 +18,11 @@ using engine::Vec2;
 struct UiTest {
   UiTest() {
     engine::Log::SetEcho(false);
-    engine::Input::Reset();
-    engine::Screen::Reset();
     engine::RegisterUiTypes(engine::TypeRegistry::Get());
   }
-  ~UiTest() {
-    engine::Screen::Reset();
-    engine::Log::SetEcho(true);
-  }
+  ~UiTest() { engine::Log::SetEcho(true); }
 
-  engine::Runtime rt;
+  engine::Runtime rt;  // its screen and input start clean
 
   engine::Canvas& MakeCanvas(const char* name = "Canvas", int order = 0) {
     auto& c = engine::GameObject::Create(name).AddComponent<engine::Canvas>();

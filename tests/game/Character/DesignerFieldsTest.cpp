@@ -7,7 +7,7 @@
 #include "Script/Character/Skill/DoubleAttackSkillModule.h"
 #include "Script/Character/Skill/DragonJumpSkillModule.h"
 #include "game/FighterFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include <cmath>
 
-#include "game/FighterFixture.h"
+#include "Script/UI/UIController.h"
 #include "engine/fx/DamageNumberSpawner.h"
+#include "game/FighterFixture.h"
 
 namespace {
 
@@ -195,6 +196,43 @@ TEST_F(HitTest, HitsOnEnemiesRaiseTheComboAndAHitOnThePlayerBreaksIt) {
   EXPECT_EQ(combo.intCurrentCombo, 0);
   EXPECT_EQ(combo.intBestCombo, 3);
   EXPECT_EQ(player.hit->damageNumber->liveCount(), 1);
+}
+
+TEST_F(HitTest, AHitOnAnEnemyShowsItsNumberOnTheHudsSharedSpawner) {
+  // The damage intake knows nothing of the HUD: it tells of the damage, and the HUD shows it.
+  auto& hud = engine::GameObject::Create("HUD").AddComponent<Vesk::UI::UIController>();
+  hud.damageNumber = &engine::GameObject::Create("Numbers", &hud.transform()).AddComponent<engine::DamageNumberSpawner>();
+  Fighter hero = MakeFighter("Hero", Stats{.power = 7.f});
+  Target dummy = MakeEnemy("Dummy", Stats{});
+  Tick();
+  dummy.hit->TriggerDamage(*hero.fist);
+  ASSERT_EQ(hud.damageNumber->liveNumbers().size(), 1u);
+  EXPECT_EQ(hud.damageNumber->liveNumbers()[0].str(), "7");
+}
+
+TEST_F(HitTest, ACriticalHitOnAnEnemyReachesTheHudAsCritical) {
+  struct Case {
+    float criticalChance;  // percent
+    bool critical;
+  };
+  for (const Case c : {Case{0.f, false}, Case{100.f, true}}) {
+    SCOPED_TRACE(c.criticalChance);
+    auto& hud = engine::GameObject::Create("HUD").AddComponent<Vesk::UI::UIController>();
+    auto& numbers = engine::GameObject::Create("Numbers", &hud.transform()).AddComponent<engine::DamageNumberSpawner>();
+    hud.damageNumber = &numbers;
+    Fighter hero = MakeFighter("Hero", Stats{.power = 7.f, .criticalChance = c.criticalChance});
+    Target dummy = MakeEnemy("Dummy", Stats{});
+    Tick();
+    dummy.hit->TriggerDamage(*hero.fist);
+    ASSERT_EQ(numbers.liveNumbers().size(), 1u);
+    const engine::DamageNumber& shown = numbers.liveNumbers()[0];
+    EXPECT_FLOAT_EQ(shown.scale, c.critical ? numbers.fltScale * engine::DamageNumberSpawner::kCriticalScale : numbers.fltScale);
+    EXPECT_EQ(shown.color.g, c.critical ? engine::DamageNumberSpawner::kCriticalColor.g : numbers.color.g);
+    engine::Destroy(hud.gameObject());
+    engine::Destroy(*hero.root);
+    engine::Destroy(*dummy.root);
+    Tick();
+  }
 }
 
 TEST_F(HitTest, InvincibilityIgnoresEveryHit) {

@@ -2,7 +2,6 @@
 // it changes while it runs, and that everything it changed is put back when it ends.
 #include <cmath>
 
-#include "game/GameFixture.h"
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Skill/DoubleAttackSkillModule.h"
@@ -13,6 +12,7 @@
 #include "Script/UI/PowerUpSmallIcon.h"
 #include "Script/UI/SmallIconManager.h"
 #include "engine/ui/Image.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -182,16 +182,18 @@ TEST_F(SkillTest, MillionPunchSwingsBothFistsForOneSecondThenEndsTheAttack) {
 
 TEST_F(SkillTest, MillionPunchIconShowsTheAsksLeftWithinZeroAndOne) {
   engine::Image& mask = AddIcon("MillionPunch");
+  engine::Image& other = AddIcon("Tornado");  // another skill's icon: the name does not match
+  const float otherFill = other.fillAmount();
   auto& skill = AddSkill<MillionPunchSkillModule>("MillionPunchSkill");
   skill.canBeActivate = true;
   skill.fltChance = 20.f;  // fires every 10th ask
   Tick();
-  ASSERT_TRUE(skill.smallIcon) << "found by name on the first frame";
   driver->TriggerAttack(&skill);
   driver->OnAttackEnd();
   EXPECT_FLOAT_EQ(mask.fillAmount(), 1.f) << "right after firing the whole wait is ahead";
   for (int ask = 0; ask < 4; ++ask) skill.CheckChance();
-  EXPECT_FLOAT_EQ(mask.fillAmount(), 0.6f);
+  EXPECT_FLOAT_EQ(mask.fillAmount(), 0.6f) << "the icon whose name is part of the skill's shows it";
+  EXPECT_FLOAT_EQ(other.fillAmount(), otherFill);
   for (float chance : {30.f, 45.f}) {  // PunchNeed 0 and below: fires on every ask
     skill.fltChance = chance;
     skill.ResetCount();

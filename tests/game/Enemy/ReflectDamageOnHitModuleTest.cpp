@@ -43,6 +43,9 @@ TEST_F(ReflectTest, SendsTheRatioOfTheAttackersPowerStraightOffThePlayersHealth)
   ASSERT_EQ(player.numbers->liveCount(), 1);
   EXPECT_EQ(player.numbers->liveNumbers()[0].str(), "15");
   EXPECT_EQ(player.numbers->liveNumbers()[0].position, player.anchor->transform().position());
+  // What the player loses reads as such, in the same red as a blow taken.
+  EXPECT_EQ(player.numbers->liveNumbers()[0].color.r, engine::DamageNumberSpawner::kToPlayerColor.r);
+  EXPECT_EQ(player.numbers->liveNumbers()[0].color.g, engine::DamageNumberSpawner::kToPlayerColor.g);
 }
 
 TEST_F(ReflectTest, APlayerWithLessHealthLeftDiesFromIt) {

@@ -9,10 +9,10 @@
 #include "Script/Room/RoomController.h"
 #include "Script/UI/PanelContinueController.h"
 #include "Script/UI/UIController.h"
-#include "game/GameFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "game/GameFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Room/RoomController.h"
 #include "Script/UI/BossHealthBarController.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Rigidbody.h"

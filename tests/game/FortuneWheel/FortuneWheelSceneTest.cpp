@@ -5,7 +5,7 @@
 #include "FortuneWheel/Scripts/FortuneWheelManager.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/TempContent.h"
-#include "game/GameFixture.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/data/SettingsStore.h"
 #include "Script/Manager/LevelManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TempContent.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/SettingsStore.h"
+#include "game/GameFixture.h"
 
 using engine::SettingsStore;
 using Vesk::GameManager;

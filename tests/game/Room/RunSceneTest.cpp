@@ -12,7 +12,7 @@
 #include "Script/Manager/LevelManager.h"
 #include "Script/Room/RoomController.h"
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"

@@ -9,7 +9,7 @@
 #include "Script/UI/PanelPauseController.h"
 #include "Script/UI/PauseOnInterruptModule.h"
 #include "Script/UI/UIController.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -5,7 +5,7 @@
 #include "Script/UI/Debugger.h"
 #include "Script/UI/ExpandParentOnChildCount.h"
 #include "Script/UI/SafeAreaFitter.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"

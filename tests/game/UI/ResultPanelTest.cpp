@@ -9,7 +9,7 @@
 #include "Script/UI/PowerUpSmallIcon.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Localization.h"

@@ -10,7 +10,7 @@
 #include "Script/UI/LevelSelection/StageSelectionButtonController.h"
 #include "Script/UI/LevelSelection/StageSelectionGrid.h"
 #include "Script/UI/StageSetter.h"
-#include "engine/core/SceneManager.h"
+#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 // AudioClipLibrary: the game's sounds by name. A name is a recipe file in the content folder's
-// audio/ directory ("punch" is audio/punch.json); the clip is synthesized the first time it is
-// asked for and kept for the rest of the process.
+// audio/ directory ("punch" is audio/punch.json); the clip is synthesized the first time the
+// current runtime asks for it and kept as long as that runtime lives.
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ class AudioClipLibrary {
   static AudioClipRef Get(const std::string& contentDir, const std::string& name, std::string* error = nullptr);
   // Every recipe name of a content folder, sorted.
   static std::vector<std::string> Names(const std::string& contentDir);
-  // Forgets every cached clip (benchmarks measure generation from scratch).
+  // Forgets every clip the current runtime made (benchmarks measure generation from scratch).
   static void ClearCache();
 };
 

@@ -8,6 +8,7 @@
 // Components play through AudioSource; the handles below are for the engine's own use.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ class AudioDevice final : public System {
   Ref<Transform> cameraListener_;
   Vec3 listenerPosition_{0.f};
   Quat listenerRotation_{1.f, 0.f, 0.f, 0.f};
+  std::set<std::string> warnedClips_;  // unknown clip names already reported once
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
-// Log: the log stream. Lines go to stderr and to every subscriber (the on-screen log overlay).
+// Log: the log stream. Lines go to stderr and to the subscribers (the on-screen log overlay).
+// A subscriber made while a runtime is current belongs to it: it hears the lines written while
+// that runtime is current and ends with it, so one runtime's overlay never shows another's lines.
+// One made with no runtime current hears every line of the process.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,10 +24,11 @@ class Log {
   static void Write(LogType type, std::string_view message);
 
   static std::uint64_t Subscribe(Listener listener);
+  // Call it while the subscriber's runtime is current (or with none, for a process subscriber).
   static void Unsubscribe(std::uint64_t id);
-  // Tests silence stderr; subscribers still hear every line.
+  // Tests silence stderr (the process's); subscribers still hear every line.
   static void SetEcho(bool echo);
-  static int errorCount();  // errors and exceptions since start
+  static int errorCount();  // errors and exceptions of the process since start
 };
 
 }  // namespace engine

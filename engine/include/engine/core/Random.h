@@ -1,5 +1,7 @@
 #pragma once
 // Random: the one seedable generator of the game. A run with the same seed draws the same values.
+// Each runtime has its own generator (seeded 12345 until Seed is called): the calls draw from
+// the current runtime's.
 #include <cstdint>
 
 namespace engine {

@@ -14,11 +14,13 @@
 //  11. systems' EndFrame
 // Creating, destroying, activating and re-parenting objects from any hook is safe: new objects
 // wake at once, destruction waits for step 10, and a pass only visits what existed when it began.
+// A runtime also owns everything its modules keep (its systems, RuntimeState.h): the static calls
+// of the modules (Input, Screen, Random, Localization, SettingsStore...) act on the current
+// runtime's, so a runtime made beside or after another shares nothing with it.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +36,16 @@ class Component;
 class RoutineScheduler;
 class SceneManager;
 class TypeRegistry;
+
+namespace detail {
+// Each kind of system gets a small number the first time any runtime asks for it, so that a
+// runtime finds its system of a kind by index (input and random draws ask many times a frame).
+std::size_t NewSystemSlot();
+template <class S> std::size_t SystemSlot() {
+  static const std::size_t slot = NewSystemSlot();
+  return slot;
+}
+}  // namespace detail
 
 struct RuntimeOptions {
   std::string contentDir = RUMBLE_DEFAULT_CONTENT_DIR;
@@ -81,6 +93,8 @@ class Runtime {
   Scene& persistentScene() { return *persistent_; }
   Scene& templateScene() { return *templates_; }
 
+  // The runtime's system of a kind, made on first use. Systems end with the runtime, newest
+  // first, after every object is gone; one may still use an older system while it ends.
   template <class S> S& GetSystem();
   template <class S> S* FindSystem() const;
 
@@ -112,7 +126,8 @@ class Runtime {
   std::vector<Component*>& components() { return components_; }
 
  private:
-  void AddSystem(std::type_index type, std::unique_ptr<System> system);
+  void AddSystem(std::size_t slot, std::unique_ptr<System> system);
+  void DestroySystems();
   void RunStarts();
   void RunFixedSteps();
   template <class F> void ForEachLive(F&& hook);
@@ -147,21 +162,21 @@ class Runtime {
   std::vector<PendingDestroy> destroyQueue_;
   bool holes_ = false;
   std::vector<std::unique_ptr<Component>> graveyard_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
+  std::vector<std::unique_ptr<System>> systems_;  // in the order they were made
+  std::vector<System*> bySlot_;                   // indexed by detail::SystemSlot<S>()
 };
 
 template <class S> S& Runtime::GetSystem() {
   if (S* s = FindSystem<S>()) return *s;
   auto owned = std::make_unique<S>();
   S& ref = *owned;
-  AddSystem(std::type_index(typeid(S)), std::move(owned));
+  AddSystem(detail::SystemSlot<S>(), std::move(owned));
   return ref;
 }
 
 template <class S> S* Runtime::FindSystem() const {
-  for (const auto& [type, system] : systems_)
-    if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
-  return nullptr;
+  const std::size_t slot = detail::SystemSlot<S>();
+  return slot < bySlot_.size() ? static_cast<S*>(bySlot_[slot]) : nullptr;
 }
 
 // The application: quitting and focus.

@@ -2,8 +2,9 @@
 // Localization: the game's 28 texts in the five offered languages, read from
 // <content>/localization.json and looked up by id or by the id's name ("Stage").
 //
-// The current language starts from the system's preferred language (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG). Data trouble never crashes a lookup: a missing file or text is logged with
+// Each runtime has its own table, language and listeners; the calls that read or change them act
+// on the current runtime's. The current language starts from the system's preferred language
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Data trouble never crashes a lookup: a missing file or text is logged with
 // the file, id and language, and the English text (or else the id's name) stands in.
 #include <cstdint>
 #include <functional>

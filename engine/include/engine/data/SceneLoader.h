@@ -75,12 +75,4 @@ class SceneLoader {
   static nlohmann::json ReadContentFile(const std::string& path);
 };
 
-// Named layers (content/physics.json "layers": 32 names, "" for unused).
-class Layers {
- public:
-  static int NameToLayer(const std::string& name);  // -1 when unknown
-  static std::string LayerToName(int layer);
-  static void Load(const std::string& contentDir);  // once per content folder
-};
-
 }  // namespace engine

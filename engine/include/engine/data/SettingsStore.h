@@ -13,8 +13,10 @@
 // (text, a number outside the integer range) is copied to the table settings_damaged, with the
 // time, before a write replaces it, and reported with one error.
 //
-// Calls made before OpenFile/OpenMemory use a memory store (one warning says so). Keys come from
-// outside (designer data) and are always bound as parameters, never spliced into SQL.
+// Each runtime has its own open store; the calls act on the current runtime's, and its store closes
+// when the runtime ends. Calls made before OpenFile/OpenMemory use a memory store (one warning
+// says so). Keys come from outside (designer data) and are always bound as parameters, never
+// spliced into SQL.
 #include <cstdint>
 #include <functional>
 #include <string>

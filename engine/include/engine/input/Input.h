@@ -2,6 +2,7 @@
 // Input: the pointer (left mouse button or first touch) and the keyboard, as the game reads them
 // during a frame. A platform backend feeds events between frames; the frame's BeginFrame turns
 // them into pressed / held / released states. Positions are screen pixels, origin bottom-left.
+// Every call acts on the current runtime's input (InputSystem.h).
 #include <cstdint>
 #include <vector>
 
@@ -45,8 +46,9 @@ class Input {
 
   // Feeding, for backends and tests. Events queue until the next frame begins.
   static void Push(const InputEvent& event);
-  // Applies queued events (called at the start of each frame).
+  // Applies queued events (the runtime does so at the start of each frame).
   static void BeginFrame();
+  // Nothing held, nothing queued.
   static void Reset();
 };
 

@@ -4,6 +4,8 @@
 // size, the screen is the portrait reference of 1080 x 1920 pixels, so headless runs lay out the
 // UI as a phone would.
 //
+// Each runtime has a screen of its own: the calls below act on the current runtime's.
+//
 // The safe area is the part of the screen that no notch, rounded corner or system bar covers. A
 // backend sets the one the device reports; a simulated one (the app's --safe-area option, see
 // SafeAreaOption.h) wins over it and follows size changes.

@@ -2,8 +2,7 @@
 
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterController.h"
-#include "Script/UI/PowerUpSmallIcon.h"
-#include "Script/UI/SmallIconManager.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/sensing/DetectionSensor.h"
@@ -23,12 +22,6 @@ void AbstractSkillModule::CheckChanceIsPercent(const AbstractSkillModule& skill,
     problems.push_back("fltChance " + std::to_string(skill.fltChance) + " is a chance in percent, above 100");
 }
 
-void AbstractSkillModule::Start() {
-  // Icons are matched by name: the skill object's name contains its icon's name.
-  UI::SmallIconManager* icons = UI::SmallIconManager::instance.get();
-  smallIcon = icons ? icons->GetIcon(gameObject().name()) : nullptr;
-}
-
 bool AbstractSkillModule::CheckTarget() { return sensor && sensor->GetNearest() != nullptr; }
 
 bool AbstractSkillModule::CheckChance() { return engine::Random::Range(0.f, 100.f) < fltChance; }
@@ -42,10 +35,9 @@ void AbstractSkillModule::TriggerEndSkill() {
 }
 
 void AbstractSkillModule::SetIconCooldown(float ratio) {
-  if (!smallIcon) return;
   // A zero or negative period would give an infinite or negative fill; the mask only knows 0..1.
   if (!(ratio >= 0.f)) ratio = 0.f;
-  smallIcon->SetCooldown(ratio > 1.f ? 1.f : ratio);
+  engine::EventBus::Raise(SkillCooldownChanged{gameObject().name(), ratio > 1.f ? 1.f : ratio});
 }
 
 void AbstractSkillModule::MarkCritical() {

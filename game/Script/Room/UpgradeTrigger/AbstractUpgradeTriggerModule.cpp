@@ -1,7 +1,7 @@
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 
-#include "Script/Manager/HudLink.h"
 #include "Script/Room/RoomController.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -31,8 +31,8 @@ void AbstractUpgradeTriggerModule::TriggerUpgrade() {
     particle->Play();
   }
   if (room) room->TriggerNextRoom();
-  smallIcon = HudLink::GetIcon(gameObject().name());
-  if (smallIcon) HudLink::ShowSmallIcon(smallIcon.get());
+  smallIcon = nullptr;
+  engine::EventBus::Raise(PowerUpTaken{gameObject().name(), &smallIcon});
 }
 
 }  // namespace Vesk::Gameplay

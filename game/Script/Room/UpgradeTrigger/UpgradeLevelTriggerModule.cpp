@@ -3,7 +3,7 @@
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/UpgradeModule/AbstractUpgradeModule.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
-#include "Script/Manager/HudLink.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
@@ -16,7 +16,7 @@ void UpgradeLevelTriggerModule::TriggerUpgrade() {
   AbstractUpgradeModule* module = player && player->upgrade ? Module(*player->upgrade) : nullptr;
   if (!module) return;
   module->TriggerLevelUp();
-  if (smallIcon) HudLink::SetIconLevel(smallIcon.get(), module->intCurrentLevel);
+  if (smallIcon) engine::EventBus::Raise(PowerUpLevelShown{smallIcon.get(), module->intCurrentLevel});
 }
 
 }  // namespace Vesk::Gameplay

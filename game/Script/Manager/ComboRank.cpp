@@ -1,4 +1,4 @@
-#include "Script/UI/ComboRank.h"
+#include "Script/Manager/ComboRank.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // One combo grade of the combo panel's rank table: its name, the combo count that reaches it,
-// the gems it pays once per level and how it is shown.
+// the gems it pays once per level and how it is shown. It belongs to the HUD's combo panel, but
+// the game manager's result record keeps the best one reached, so it sits beside the manager,
+// below the HUD that includes it.
 #include <string>
 
 #include "Script/EngineFwd.h"
