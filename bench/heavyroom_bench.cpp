@@ -7,7 +7,7 @@
 // After warm-up a frame must not touch the heap: the run counts allocations with a replaced
 // operator new and fails (exit code 1, a line per row on stderr) when any frame allocated.
 // HEAVYROOM_TRACE=N prints where the first N allocations of the measured frames come from;
-// HEAVYROOM_PROFILE=N runs only the base room for N frames (see Profile).
+// HEAVYROOM_PROFILE=N runs one room alone for N frames (see Profile).
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <time.h>
@@ -108,7 +108,9 @@ Spread SpreadOf(std::vector<double>& micros) {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr float kEndless = 1.0e7f;  // health points: nobody falls, so the fight never ends
-constexpr int kWarmupFrames = 1200;  // pools, particle buffers and contact lists reach their size
+// Pools, particle buffers and contact lists reach their size, and every enemy has used each of
+// its skills (a warning marker's tween and a shell's blast zone are built at their first use).
+constexpr int kWarmupFrames = 1800;
 const char* const kKinds[] = {"Brawler", "Dasher", "Jumper", "Gunner", "Mortar", "Guard", "SpikedGuard"};
 
 struct HeavyRoom {
@@ -278,31 +280,36 @@ BENCHMARK(BM_HeavyRoom)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
 
-// HEAVYROOM_PROFILE=N: the base room alone, N frames after warm-up, and their mean processor
-// time: a fixed amount of work to hold a profiler to, or to compare two builds by.
+// HEAVYROOM_PROFILE=N[,enemies,projectiles,triggers]: one room alone (the base room unless
+// given), N frames after warm-up, and their mean processor time: a fixed amount of work to hold
+// a profiler to, or to compare two builds by.
 // The measured frames sit in a function of their own, so that a profiler can be told to count
 // only them (valgrind --tool=callgrind --toggle-collect='*PlayFrames*').
 __attribute__((noinline)) void PlayFrames(HeavyRoom& room, int frames) {
   for (int i = 0; i < frames; ++i) room.Frame();
 }
 
-int Profile(int frames) {
-  HeavyRoom room(20, 300, 30);
+int Profile(int frames, int enemies, int projectiles, int triggers) {
+  HeavyRoom room(enemies, projectiles, triggers);
   for (int i = 0; i < kWarmupFrames; ++i) room.Frame();
   const long before = g_allocations.load();
   const double t0 = ThreadMicros();
   PlayFrames(room, frames);
   const double t1 = ThreadMicros();
   const long allocations = g_allocations.load() - before;
-  std::printf("HeavyRoom 20/300/30: %d frames, %.1f us processor time per frame, %ld heap allocations\n", frames,
-              (t1 - t0) / std::max(frames, 1), allocations);
+  std::printf("HeavyRoom %d/%d/%d: %d frames, %.1f us processor time per frame, %ld heap allocations\n", enemies,
+              projectiles, triggers, frames, (t1 - t0) / std::max(frames, 1), allocations);
   return allocations == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const char* frames = std::getenv("HEAVYROOM_PROFILE")) return Profile(std::atoi(frames));
+  if (const char* profile = std::getenv("HEAVYROOM_PROFILE")) {
+    int frames = 0, enemies = 20, projectiles = 300, triggers = 30;
+    std::sscanf(profile, "%d,%d,%d,%d", &frames, &enemies, &projectiles, &triggers);
+    return Profile(frames, enemies, projectiles, triggers);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
