@@ -47,6 +47,30 @@ engine::GameObject* ObjectOf(engine::Object* o) {
 
 bool Is(const engine::Component& c, const char* typeName) { return c.typeInfo()->IsA(typeName); }
 
+bool Flag(engine::Component& c, const char* field) {
+  const engine::FieldInfo* f = FieldOf(c, field);
+  return f && f->flag && f->flag(&c);
+}
+
+// The objects a reference field of the component points at; empty when the type has no such field.
+std::vector<engine::Object*> TargetsOf(engine::Component& c, const char* field) {
+  const engine::FieldInfo* f = FieldOf(c, field);
+  return f ? Targets(c, *f) : std::vector<engine::Object*>{};
+}
+
+bool Holds(const std::vector<engine::Object*>& targets, const engine::Component& c) {
+  return std::any_of(targets.begin(), targets.end(),
+                     [&](engine::Object* o) { return o == &c || ObjectOf(o) == &c.gameObject(); });
+}
+
+// The room an object belongs to: the nearest RoomController among its ancestors.
+engine::Component* RoomOf(const engine::GameObject& go) {
+  for (const engine::Transform* t = go.transform().parent(); t; t = t->parent())
+    for (const auto& c : t->gameObject().components())
+      if (c->typeInfo() && c->typeInfo()->IsA("RoomController")) return c.get();
+  return nullptr;
+}
+
 std::string Joined(const std::vector<std::string>& names) {
   std::string out;
   for (const auto& n : names) out += (out.empty() ? "'" : ", '") + n + "'";
@@ -72,6 +96,8 @@ std::vector<std::string> LevelRules::Problems() const {
   CheckRoomChain(problems);
   CheckDoors(problems);
   CheckPickups(problems);
+  CheckEnemiesListed(problems);
+  CheckBossBars(problems);
   return problems;
 }
 
@@ -170,6 +196,48 @@ void LevelRules::CheckPickups(std::vector<std::string>& problems) const {
     if (!named)
       problems.push_back(At(pickup->gameObject(), "") + ": the pickup's name '" + name +
                          "' contains the name of no icon of the row (" + Joined(icons) + ")");
+  }
+}
+
+void LevelRules::CheckEnemiesListed(std::vector<std::string>& problems) const {
+  for (engine::Component* enemy : All("EnemyController")) {
+    engine::Component* room = RoomOf(enemy->gameObject());
+    if (!room || !FieldOf(*room, "listEnemies") || Holds(TargetsOf(*room, "listEnemies"), *enemy)) continue;
+    problems.push_back(At(enemy->gameObject(), "") + ": the enemy stands in room '" + PathOf(room->gameObject()) +
+                       "' but is not in its listEnemies, so it never wakes and the room clears without it");
+  }
+}
+
+// The end room hands the first boss of its list to the HUD's bar; any other boss needs a
+// BossBarLinkModule that names it and a bar.
+void LevelRules::CheckBossBars(std::vector<std::string>& problems) const {
+  const auto huds = All("UIController");
+  const auto ends = All("EndRoomController");
+  const auto links = All("BossBarLinkModule");
+  for (engine::Component* boss : All("EnemyController")) {
+    if (!Flag(*boss, "isBoss")) continue;
+    const bool linked = std::any_of(links.begin(), links.end(), [&](engine::Component* link) {
+      return Holds(TargetsOf(*link, "boss"), *boss) && !TargetsOf(*link, "bar").empty();
+    });
+    if (linked) continue;
+    engine::Component* shownBy = nullptr;
+    for (engine::Component* end : ends)
+      for (engine::Object* o : TargetsOf(*end, "listEnemies")) {
+        auto* listed = dynamic_cast<engine::Component*>(o);
+        if (!listed || !Is(*listed, "EnemyController") || !Flag(*listed, "isBoss")) continue;
+        if (listed == boss) shownBy = end;
+        break;
+      }
+    if (!shownBy) {
+      problems.push_back(At(boss->gameObject(), "isBoss") +
+                         ": no boss bar follows this boss: it is not the first boss in an EndRoomController's "
+                         "listEnemies, and no BossBarLinkModule names it with a bar");
+      continue;
+    }
+    for (engine::Component* hud : huds)
+      if (FieldOf(*hud, "bossHP") && TargetsOf(*hud, "bossHP").empty())
+        problems.push_back(At(hud->gameObject(), "bossHP") + ": the end room '" + PathOf(shownBy->gameObject()) +
+                           "' shows its boss '" + PathOf(boss->gameObject()) + "' on this bar, which is empty");
   }
 }
 

@@ -5,7 +5,10 @@
 // EndRoomController without a loop; doors that can always draw (a door with two or more
 // candidates has at least as many distinct candidate names as its room has doors, or its draw may
 // never end); and pickups whose object names contain the name of an icon of the row, so taking
-// one shows it and the result screen counts it.
+// one shows it and the result screen counts it. Every enemy inside a room is in that room's
+// listEnemies (an unlisted one never wakes). Every boss (EnemyController with isBoss) has a bar
+// that follows it: the first boss of an end room's list is shown on the UIController's bossHP,
+// which must be set; any other boss needs a BossBarLinkModule naming it and a bar.
 //
 // The rules read the types and fields by their designer names through the TypeRegistry, so they
 // hold for any type registered under those names and skip a rule whose fields are not known.
@@ -33,6 +36,8 @@ class LevelRules {
   void CheckRoomChain(std::vector<std::string>& problems) const;
   void CheckDoors(std::vector<std::string>& problems) const;
   void CheckPickups(std::vector<std::string>& problems) const;
+  void CheckEnemiesListed(std::vector<std::string>& problems) const;
+  void CheckBossBars(std::vector<std::string>& problems) const;
   std::vector<engine::Component*> All(const std::string& typeName) const;
   std::string At(const engine::GameObject& go, const std::string& field) const;
 

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "AllTypes.h"
 #include "ContentValidator.h"
+#include "LevelRules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -39,9 +41,25 @@ int Fail(std::string message) {
   return 1;
 }
 
+int LevelNumber(const std::string& name) {
+  return rumble::LevelRules::IsLevelName(name) ? std::atoi(name.c_str() + 6) : -1;
+}
+
+// Scene names joined by commas; a run of three or more levels in order reads "Level 1 … Level 28",
+// so that the list stays one readable line.
 std::string Joined(const std::vector<std::string>& names) {
   std::string all;
-  for (const std::string& n : names) all += (all.empty() ? "" : ", ") + n;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::size_t last = i;
+    while (LevelNumber(names[i]) > 0 && last + 1 < names.size() &&
+           LevelNumber(names[last + 1]) == LevelNumber(names[last]) + 1)
+      ++last;
+    all += (all.empty() ? "" : ", ") + names[i];
+    if (last >= i + 2) {
+      all += " \u2026 " + names[last];
+      i = last;
+    }
+  }
   return all.empty() ? "(none)" : all;
 }
 

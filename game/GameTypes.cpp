@@ -21,6 +21,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterPoolAndEffectTypes(registry);
   RegisterEnemyCombatTypes(registry);
   RegisterTrapTypes(registry);
+  RegisterNoticeTypes(registry);
 }
 
 }  // namespace Vesk

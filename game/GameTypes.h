@@ -24,4 +24,5 @@ void RegisterModuleTypes(engine::TypeRegistry& registry);
 void RegisterPoolAndEffectTypes(engine::TypeRegistry& registry);
 void RegisterEnemyCombatTypes(engine::TypeRegistry& registry);
 void RegisterTrapTypes(engine::TypeRegistry& registry);
+void RegisterNoticeTypes(engine::TypeRegistry& registry);
 }  // namespace Vesk

@@ -20,12 +20,40 @@ namespace levelfixture {
 
 LEVEL_FIXTURE(LevelManager, engine::Component)
 LEVEL_FIXTURE(Combo, engine::Component)
-LEVEL_FIXTURE(UIController, engine::Component)
+LEVEL_FIXTURE(BossHealthBarController, engine::Component)
 LEVEL_FIXTURE(CharacterController, engine::Component)
 LEVEL_FIXTURE(PowerUpSmallIcon, engine::Component)
 LEVEL_FIXTURE(AbstractUpgradeTriggerModule, engine::Component)
 LEVEL_FIXTURE(PowerUpTriggerModule, AbstractUpgradeTriggerModule)
 LEVEL_FIXTURE(HealTriggerModule, AbstractUpgradeTriggerModule)
+
+class UIController : public engine::Component {
+  RUMBLE_TYPE(UIController, engine::Component)
+
+ public:
+  engine::Ref<BossHealthBarController> bossHP;
+};
+void UIController::Bind(engine::Binder<UIController>& b) { b.Field(BIND(bossHP)); }
+
+class EnemyController : public engine::Component {
+  RUMBLE_TYPE(EnemyController, engine::Component)
+
+ public:
+  bool isBoss = false;
+};
+void EnemyController::Bind(engine::Binder<EnemyController>& b) { b.Field(BIND(isBoss)); }
+
+class BossBarLinkModule : public engine::Component {
+  RUMBLE_TYPE(BossBarLinkModule, engine::Component)
+
+ public:
+  engine::Ref<BossHealthBarController> bar;
+  engine::Ref<EnemyController> boss;
+};
+void BossBarLinkModule::Bind(engine::Binder<BossBarLinkModule>& b) {
+  b.Field(BIND(bar));
+  b.Field(BIND(boss));
+}
 
 class SmallIconManager : public engine::Component {
   RUMBLE_TYPE(SmallIconManager, engine::Component)
@@ -48,11 +76,13 @@ class RoomController : public engine::Component {
 
  public:
   engine::Ref<RoomController> roomNext;
+  std::vector<engine::Ref<EnemyController>> listEnemies;
   std::vector<engine::Ref<DoorController>> arrDoors;
   bool isStartingRoom = false;
 };
 void RoomController::Bind(engine::Binder<RoomController>& b) {
   b.Field(BIND(roomNext));
+  b.Field(BIND(listEnemies));
   b.Field(BIND(arrDoors));
   b.Field(BIND(isStartingRoom));
 }
@@ -80,14 +110,20 @@ json Door(const std::string& name, const std::vector<std::string>& pickups) {
   return Object(name, {Component("DoorController", {{"arrObjDoors", candidates}})}, children);
 }
 
-// A level that keeps every rule: two rooms, the second the end room; two doors of two pickups.
+json Enemy(const std::string& name, bool boss = false) {
+  return Object(name, {Component("EnemyController", {{"isBoss", boss}})});
+}
+
+// A level that keeps every rule: two rooms, the second the end room; two doors of two pickups;
+// a HUD whose boss bar is set.
 json GoodLevel() {
   json objects = json::array();
   objects.push_back(Object("Managers", {Component("LevelManager"), Component("Combo")}));
   objects.push_back(Object(
-      "Hud", {Component("UIController")},
+      "Hud", {Component("UIController", {{"bossHP", "BossBar"}})},
       {Object("Icons", {Component("SmallIconManager", {{"listOfSmallIcon", {"Power", "Heal"}}})},
-              {Object("Power", {Component("PowerUpSmallIcon")}), Object("Heal", {Component("PowerUpSmallIcon")})})}));
+              {Object("Power", {Component("PowerUpSmallIcon")}), Object("Heal", {Component("PowerUpSmallIcon")})}),
+       Object("BossBar", {Component("BossHealthBarController")})}));
   objects.push_back(Object("Player", {Component("CharacterController")}));
   objects.push_back(
       Object("Room 1",
@@ -114,6 +150,9 @@ struct LevelRulesTest : ::testing::Test {
     r.Register<levelfixture::HealTriggerModule>();
     r.Register<levelfixture::EndRoomController>();
     r.Register<levelfixture::DoorController>();
+    r.Register<levelfixture::EnemyController>();
+    r.Register<levelfixture::BossHealthBarController>();
+    r.Register<levelfixture::BossBarLinkModule>();
     rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{content.dir(), true});
   }
   void TearDown() override {
@@ -144,6 +183,11 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
     std::vector<std::string> mentions;
   };
   const auto room1 = "/objects/3"_json_pointer;
+  const auto room2 = "/objects/4"_json_pointer;
+  const auto endBoss = [&](json& l, std::vector<std::string> bosses) {
+    l[room2]["components"][0]["fields"]["listEnemies"] = bosses;
+    for (const auto& b : bosses) l[room2]["children"].push_back(Enemy(b, true));
+  };
   const std::vector<Case> cases = {
       {"a second combo",
        [](json& l) { l["objects"][0]["components"].push_back(Component("Combo")); },
@@ -181,6 +225,30 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
          l[room1]["children"][0] = Door("Door A", {"Power 1", "Shield 1"});
        },
        {"object '/Room 1/Door A/Shield 1'", "'Shield 1' contains the name of no icon", "'Power', 'Heal'"}},
+      {"an enemy its room does not list",
+       [&](json& l) { l[room1]["children"].push_back(Enemy("Brawler")); },
+       {"object '/Room 1/Brawler'", "not in its listEnemies", "'/Room 1'"}},
+      {"an end room boss shown on an empty bar",
+       [&](json& l) {
+         endBoss(l, {"Ogre"});
+         l["objects"][1]["components"][0]["fields"].erase("bossHP");
+       },
+       {"object '/Hud', field 'bossHP'", "'/Room 2/Ogre'", "which is empty"}},
+      {"a boss of an ordinary room that nothing links to a bar",
+       [&](json& l) {
+         l[room1]["components"][0]["fields"]["listEnemies"] = {"Ogre"};
+         l[room1]["children"].push_back(Enemy("Ogre", true));
+       },
+       {"object '/Room 1/Ogre', field 'isBoss'", "no boss bar follows this boss"}},
+      {"a second boss of the end room", [&](json& l) { endBoss(l, {"Ogre", "Warlock"}); },
+       {"object '/Room 2/Warlock', field 'isBoss'", "not the first boss"}},
+      {"a link without a bar",
+       [&](json& l) {
+         l[room1]["components"][0]["fields"]["listEnemies"] = {"Ogre"};
+         l[room1]["children"].push_back(Enemy("Ogre", true));
+         l[room1]["children"].push_back(Object("Gate", {Component("BossBarLinkModule", {{"boss", "/Room 1/Ogre"}})}));
+       },
+       {"object '/Room 1/Ogre', field 'isBoss'", "no BossBarLinkModule names it with a bar"}},
   };
   for (const Case& c : cases) {
     json level = GoodLevel();
@@ -198,6 +266,23 @@ TEST_F(LevelRulesTest, ADoorWithOneCandidateOrDistinctNamesEnoughDrawsAlways) {
   level[room1]["children"] = {Door("Door A", {"Power 1"}), Door("Door B", {"Power 2", "Heal 2", "Power 3"}),
                               Door("Door C", {"Heal 3", "Power 4", "Heal 4"})};
   level[room1]["components"][0]["fields"]["arrDoors"] = {"Door A", "Door B", "Door C"};
+  const auto problems = Problems(level);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(LevelRulesTest, ABossHasABarThroughItsEndRoomOrALink) {
+  json level = GoodLevel();
+  const auto room1 = "/objects/3"_json_pointer;
+  const auto room2 = "/objects/4"_json_pointer;
+  // The end room's first boss rides the HUD's bar; a second one and a mid-level boss have links.
+  level[room2]["components"][0]["fields"]["listEnemies"] = {"Minion", "Ogre", "Warlock"};
+  level[room2]["children"] = {Enemy("Minion"), Enemy("Ogre", true), Enemy("Warlock", true)};
+  level[room1]["components"][0]["fields"]["listEnemies"] = {"Brute"};
+  level[room1]["children"].push_back(Enemy("Brute", true));
+  int gate = 0;
+  for (const char* boss : {"/Room 1/Brute", "/Room 2/Warlock"})
+    level["objects"].push_back(Object("Gate " + std::to_string(++gate),
+                                      {Component("BossBarLinkModule", {{"boss", boss}, {"bar", "/Hud/BossBar"}})}));
   const auto problems = Problems(level);
   EXPECT_TRUE(problems.empty()) << problems.front();
 }

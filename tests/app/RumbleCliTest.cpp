@@ -162,7 +162,7 @@ TEST(RumbleCli, AnUnknownSceneListsTheBuildListAndSuggestsACaseOnlyMatch) {
   const Result r = RunRumble("--headless --scene arena --frames 1");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find("did you mean 'Arena'?"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("Title, Home, Arena,"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Title, Level 1 \u2026 Level 28, Home, Arena,"), std::string::npos) << r.output;
   const Result other = RunRumble("--headless --scene Nowhere --frames 1");
   EXPECT_EQ(other.output.find("did you mean"), std::string::npos) << "no scene differs from it only by case";
 }
@@ -171,7 +171,7 @@ TEST(RumbleCli, HelpListsTheScenes) {
   const Result r = RunRumble("--help");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.output.find("--scene"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("Scenes (--scene): Title, Home, Arena,"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Scenes (--scene): Title, Level 1 \u2026 Level 28, Home, Arena,"), std::string::npos) << r.output;
 }
 
 TEST(RumbleCli, AHeadlessRunNamesItsSceneAndSumsUpAtTheEnd) {

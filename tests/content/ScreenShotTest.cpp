@@ -1,5 +1,5 @@
-// The result panel, the stage selection, the pause, continue and settings panels and the consent
-// popup drawn offscreen on a small phone and on a tall one with a notch: every text is drawn
+// The result panel, the stage selection, the pause, continue and settings panels, the consent
+// popup and the notice that progress cannot be saved drawn offscreen on a small phone and on a tall one with a notch: every text is drawn
 // inside its rectangle, inside the safe area, and fits in it. The pictures are written to <build>/screens/ for a person
 // to look at.
 #include <gtest/gtest.h>
@@ -33,12 +33,14 @@ struct Shot {
   const char* scene;
   const char* panel;  // the part of the screen checked
   bool openPause;
+  int minLabels = 3;  // texts the panel shows at least
 };
 
 const Phone kPhones[] = {{"540x960", 540, 960, ""}, {"1080x2400-notch", 1080, 2400, "top=130,bottom=70"}};
 const Shot kShots[] = {{"Result Screen", "Canvas/Result", false}, {"Home", "Canvas/Safe/Grid", false},
                        {"Arena", "Hud/Canvas/PanelPause", true},  {"Arena", "Hud/Canvas/PanelContinue", false},
-                       {"Home", "Canvas/PanelSettings", false},   {"Title", "Canvas/GDPR/Popup", false}};
+                       {"Home", "Canvas/PanelSettings", false},   {"Title", "Canvas/GDPR/Popup", false},
+                       {"Arena", "Hud/Canvas/SaveNotice/Box", false, 1}};
 
 class ScreenShot : public ::testing::TestWithParam<std::tuple<Phone, Shot>> {
  protected:
@@ -132,7 +134,7 @@ TEST_P(ScreenShot, TextIsDrawnInsideItsRectangleAndTheSafeArea) {
     EXPECT_EQ(contenttest::TextFitProblem(*font, *label), "") << where;
     EXPECT_GT(InkIn(*label, r), 8) << where << ": no text drawn in its rectangle";
   }
-  EXPECT_GE(labels, 3) << shot.panel;
+  EXPECT_GE(labels, shot.minLabels) << shot.panel;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShot,

@@ -60,6 +60,7 @@ class GameManager : public engine::Component {
   std::optional<ResultData> resultData;
   int intCountTryReview = 0;
   bool isSaveRefused = false;  // the store refused a save this run; progress lives in memory only
+  bool isSaveRefusalShown = false;  // a notice has told the player so (once a run)
 
   void Awake() override;
   void Start() override;

@@ -41,6 +41,13 @@ void SlotUpgradeReshuffleController::FindParts() {
 
 void SlotUpgradeReshuffleController::Start() { FindParts(); }
 
+bool SlotUpgradeReshuffleController::IsPlayerHitLayer(int layer) {
+  // The fighter's fists sit on "Damage", beside its body on "Player"; enemy blows are on
+  // "EnemyDamage" and never count.
+  const std::string name = engine::LayerMask::LayerToName(layer);
+  return name == "Player" || name == "Damage";
+}
+
 void SlotUpgradeReshuffleController::ShowPrice() {
   if (txtGemPrice) txtGemPrice->SetText(std::to_string(intGemPriceNow));
 }
@@ -58,7 +65,7 @@ void SlotUpgradeReshuffleController::Init() {
 
 void SlotUpgradeReshuffleController::OnTriggerEnter(engine::Collider& other) {
   if (!isInit || isBroken || !other.CompareTag("Damage")) return;
-  if (engine::LayerMask::LayerToName(other.gameObject().layer()) != "Player") return;
+  if (!IsPlayerHitLayer(other.gameObject().layer())) return;
   auto* attacker = other.GetComponentInParent<AttackCheckerModule>(true);
   if (!attacker || attacker->selectedSkill) return;  // plain attacks only
   if (intGemStartingPrice < 0) {
@@ -99,6 +106,8 @@ void SlotUpgradeReshuffleController::Broken() {
   }
   gameObject().SetTag("Untagged");
   if (objInfoZone) objInfoZone->SetActive(false);
+  // The look follows the slot: a controller with a "Broken" switch plays the slot bursting apart.
+  if (anim && anim->HasParameter(kBrokenParameter)) anim->SetBool(kBrokenParameter, true);
 }
 
 }  // namespace Vesk::Gameplay

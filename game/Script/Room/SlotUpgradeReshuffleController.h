@@ -3,7 +3,8 @@
 // to redraw the doors' power-ups for gems. The price rises by a step after every use; the slot
 // breaks when the next use is out of reach, after one use unless it is marked for repeated use,
 // or at the first hit when its starting price is negative (then it is only a breakable object).
-// A redraw happens only when its price was actually paid.
+// A redraw happens only when its price was actually paid. Only plain punches of the player count:
+// a collider tagged "Damage" on the player's layers ("Player", or "Damage" where its fists are).
 #include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
 
@@ -19,7 +20,7 @@ class SlotUpgradeReshuffleController : public engine::Component {
   engine::Ref<engine::ParticleSystem> vfxShuffle;
   engine::Ref<engine::ParticleSystem> vfxBroken;
   engine::Ref<engine::FeedbackPlayer> mmfPlayer;
-  engine::Ref<engine::Animator> anim;  // receives "Play" at each redraw
+  engine::Ref<engine::Animator> anim;  // receives "Play" at each redraw and "Broken" when it breaks
   engine::Ref<engine::GameObject> objInfoZone;
   int intGemStartingPrice = -1;  // gems; negative: breaks at the first hit, no redraw
   int intGemAddPerUse = 0;       // gems added to the price after each redraw
@@ -41,6 +42,8 @@ class SlotUpgradeReshuffleController : public engine::Component {
   void ShufflePowerUp();
 
  private:
+  static constexpr const char* kBrokenParameter = "Broken";
+  static bool IsPlayerHitLayer(int layer);
   void FindParts();
   void ShowPrice();
 };

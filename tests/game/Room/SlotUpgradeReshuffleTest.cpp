@@ -161,6 +161,18 @@ TEST_F(ReshuffleTest, HitsBeforeTheStartDelayOrNotByAPlainPlayerPunchDoNothing) 
   EXPECT_TRUE(HitRedraws());
 }
 
+TEST_F(ReshuffleTest, OnlyDamageOnThePlayersLayersCounts) {
+  slot->intGemStartingPrice = 0;
+  slot->isInfiniteUse = true;
+  ClearAndWait();
+  // The fighter's fists are on "Damage" beside its body on "Player"; enemy blows are elsewhere.
+  const std::pair<const char*, bool> cases[] = {{"Player", true}, {"Damage", true}, {"EnemyDamage", false}, {"Enemy", false}};
+  for (const auto& [layer, counts] : cases) {
+    fist->gameObject().SetLayer(engine::LayerMask::NameToLayer(layer));
+    EXPECT_EQ(HitRedraws(), counts) << layer;
+  }
+}
+
 TEST_F(ReshuffleTest, ASecondClearRestartsThePriceOfASlotThatIsNotBroken) {
   slot->intGemStartingPrice = 10;
   slot->intGemAddPerUse = 5;

@@ -1,0 +1,9 @@
+#include "GameTypes.h"
+#include "Script/UI/SaveNoticeModule.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Vesk {
+
+void RegisterNoticeTypes(engine::TypeRegistry& registry) { registry.Register<UI::SaveNoticeModule>(); }
+
+}  // namespace Vesk
