@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,14 @@ bool OpenStore(const Options& o) {
   return true;
 }
 
+// Linked shader programs are kept beside the settings, in the game's data folder (or beside the
+// --store file); a memory store keeps none.
+std::string ProgramCacheDir() {
+  const std::string store = engine::SettingsStore::path();
+  if (store.empty()) return {};
+  return (std::filesystem::path(store).parent_path() / "programs").string();
+}
+
 bool ChooseLanguage(const Options& o) {
   engine::Localization::Load(o.content);
   if (o.lang.empty()) {
@@ -124,6 +133,7 @@ int Play(engine::Runtime& runtime, const Options& options) {
   if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
   engine::AppOptions app = options.app;
+  if (!app.headless) app.programCacheDir = ProgramCacheDir();
   app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
   const int status = engine::RunApp(runtime, app);
   if (status == 0 && app.headless)

@@ -12,15 +12,46 @@ namespace {
 std::uint64_t g_nextClipId = 1;
 }
 
+namespace {
+void Sanitize(std::vector<float>& samples) {
+  for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;
+}
+}  // namespace
+
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
-    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), samples_(std::move(samples)), id_(g_nextClipId++) {
+    : name_(std::move(name)),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      frames_(samples.size() / static_cast<std::size_t>(channels)),
+      samples_(std::move(samples)),
+      id_(g_nextClipId++) {
   assert((channels_ == 1 || channels_ == 2) && "a clip is mono or stereo");
   assert(sampleRate_ > 0 && samples_.size() % static_cast<std::size_t>(channels_) == 0);
 }
 
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t frames, std::function<std::vector<float>()> render)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), frames_(frames), render_(std::move(render)), id_(g_nextClipId++) {
+  assert((channels_ == 1 || channels_ == 2) && "a clip is mono or stereo");
+  assert(sampleRate_ > 0 && render_);
+}
+
+void AudioClip::Prepare() const {
+  if (!render_) return;
+  const auto render = std::move(render_);
+  render_ = nullptr;
+  samples_ = render();
+  samples_.resize(frames_ * static_cast<std::size_t>(channels_), 0.f);
+  Sanitize(samples_);
+}
+
 AudioClipRef AudioClip::FromFloat(std::string name, int channels, int sampleRate, std::vector<float> samples) {
-  for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;
+  Sanitize(samples);
   return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, std::move(samples));
+}
+
+AudioClipRef AudioClip::Deferred(std::string name, int channels, int sampleRate, std::size_t frames,
+                                 std::function<std::vector<float>()> render) {
+  return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, frames, std::move(render));
 }
 
 AudioClipRef AudioClip::FromPcm16(std::string name, int channels, int sampleRate, std::span<const std::int16_t> samples) {
@@ -31,12 +62,12 @@ AudioClipRef AudioClip::FromPcm16(std::string name, int channels, int sampleRate
 
 float AudioClip::peak() const {
   float p = 0.f;
-  for (float s : samples_) p = std::max(p, std::abs(s));
+  for (float s : samples()) p = std::max(p, std::abs(s));
   return p;
 }
 
 float AudioClip::rms() const {
-  if (samples_.empty()) return 0.f;
+  if (samples().empty()) return 0.f;
   double sum = 0.0;
   for (float s : samples_) sum += static_cast<double>(s) * s;
   return static_cast<float>(std::sqrt(sum / static_cast<double>(samples_.size())));

@@ -60,6 +60,15 @@ std::vector<std::string> AudioClipLibrary::Names(const std::string& contentDir) 
   return names;
 }
 
+bool AudioClipLibrary::PrepareNext() {
+  for (const auto& [key, clip] : Cache())
+    if (!clip->ready()) {
+      clip->Prepare();
+      return true;
+    }
+  return false;
+}
+
 void AudioClipLibrary::ClearCache() { Cache().clear(); }
 
 }  // namespace engine

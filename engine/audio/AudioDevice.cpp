@@ -240,6 +240,12 @@ void AudioDevice::BeginFrame() {
   backend_->Advance(Runtime::Current().clock().unscaledDeltaTime);
 }
 
+// One sound a frame is made ahead of its first play, from the second frame on: the first frame
+// shows as soon as it can, and the sounds are ready before the fight needs them.
+void AudioDevice::EndFrame() {
+  if (Runtime::Current().clock().frameCount > 1) AudioClipLibrary::PrepareNext();
+}
+
 // After LateUpdate: ended voices free their slots; the others take up their source's volume,
 // pitch and place.
 void AudioDevice::Render() {

@@ -103,9 +103,12 @@ void Master(const SynthRecipe& r, std::vector<float>& mix) {
 }
 }  // namespace
 
+std::size_t Synth::FrameCount(const SynthRecipe& recipe) {
+  return static_cast<std::size_t>(std::max(1L, std::lround(recipe.duration * recipe.sampleRate)));
+}
+
 std::vector<float> Synth::Render(const SynthRecipe& recipe) {
-  const auto frames = static_cast<std::size_t>(std::max(1L, std::lround(recipe.duration * recipe.sampleRate)));
-  std::vector<float> mix(frames, 0.f);
+  std::vector<float> mix(FrameCount(recipe), 0.f);
   for (std::size_t li = 0; li < recipe.layers.size(); ++li) {
     const SynthLayer& layer = recipe.layers[li];
     for (std::size_t vi = 0; vi < layer.voices.size(); ++vi) {
@@ -118,7 +121,7 @@ std::vector<float> Synth::Render(const SynthRecipe& recipe) {
 }
 
 AudioClipRef Synth::Build(const SynthRecipe& recipe) {
-  return AudioClip::FromFloat(recipe.name, 1, recipe.sampleRate, Render(recipe));
+  return AudioClip::Deferred(recipe.name, 1, recipe.sampleRate, FrameCount(recipe), [recipe] { return Render(recipe); });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <chrono>
 
 #include "RoutineScheduler.h"
 #include "engine/core/GameObject.h"
@@ -169,15 +170,24 @@ void Runtime::RunFixedSteps() {
     ++steps;
     clock_.inFixedStep = true;
     ForEachLive([](Component& c) { c.FixedUpdate(); });
+    const double physicsStart = NowMs();
     ForEachSystem([&](System& s) { s.FixedStep(Time::kFixedDeltaTime); });
+    physicsMs_ += NowMs() - physicsStart;
     routines_->ResumeFixed();
     clock_.inFixedStep = false;
   }
   if (steps == kMaxFixedSteps) fixedAccumulator_ = std::min(fixedAccumulator_, Time::kFixedDeltaTime);
 }
 
+double Runtime::NowMs() const {
+  if (timingClock_) return timingClock_();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void Runtime::Tick(float frameSeconds) {
   const Scope scope(*this);
+  const double frameStart = NowMs();
+  physicsMs_ = 0.0;
   clock_.unscaledDeltaTime = frameSeconds;
   clock_.deltaTime = frameSeconds * clock_.timeScale;
   clock_.unscaledTime += frameSeconds;
@@ -193,12 +203,16 @@ void Runtime::Tick(float frameSeconds) {
   routines_->RunInvokes(clock_.time);
   ForEachSystem([&](System& s) { s.Animate(clock_.deltaTime); });
   ForEachLive([](Component& c) { c.LateUpdate(); });
+  const double renderStart = NowMs();
   ForEachSystem([&](System& s) { s.Render(); });
+  const double renderMs = NowMs() - renderStart;
   routines_->ResumeEndOfFrame();
   ProcessDestroyQueue();
   scenes_->ProcessPending();
   Compact();
   ForEachSystem([&](System& s) { s.EndFrame(); });
+  const double totalMs = NowMs() - frameStart;
+  timings_ = FrameTimings{physicsMs_, renderMs, std::max(totalMs - physicsMs_ - renderMs, 0.0)};
 }
 
 void Runtime::ProcessDestroyQueue() {

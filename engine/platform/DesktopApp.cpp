@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -21,6 +23,15 @@ bool Continue(Runtime& runtime, const AppOptions& options, int frame) {
 double MillisecondsSince(std::chrono::steady_clock::time_point from) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
 }
+
+// Processor time of every thread of the process so far (the driver's too): unlike the wall
+// clock it hardly moves when a busy machine keeps the game waiting for a core.
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 }  // namespace
 
 int RunWindowed(Runtime& runtime, const AppOptions& options) {
@@ -38,8 +49,8 @@ int RunWindowed(Runtime& runtime, const AppOptions& options) {
     session.Present();
     if (frame == 0 && options.timings) {
       const double firstMs = MillisecondsSince(drawing);
-      std::printf("timings: scene load %.0f ms, session open %.0f ms, first frame %.0f ms, together %.0f ms\n",
-                  options.sceneLoadMs, openMs, firstMs, options.sceneLoadMs + openMs + firstMs);
+      std::printf("timings: scene load %.0f ms, session open %.0f ms, first frame %.0f ms, together %.0f ms, cpu %.0f ms\n",
+                  options.sceneLoadMs, openMs, firstMs, options.sceneLoadMs + openMs + firstMs, ProcessCpuMs());
       std::fflush(stdout);
     }
     session.Pace();

@@ -19,7 +19,7 @@ DesktopSession::~DesktopSession() {
 std::string DesktopSession::Open(const AppOptions& options) {
   if (std::string error = window_.Open(options); !error.empty()) return error;
   RefreshSizes();
-  if (std::string error = runtime_.GetSystem<RenderSystem>().AttachContext(); !error.empty())
+  if (std::string error = runtime_.GetSystem<RenderSystem>().AttachContext(options.programCacheDir); !error.empty())
     return "renderer: " + error;
   attached_ = true;
   InputSystem::Ensure();
@@ -40,6 +40,7 @@ bool DesktopSession::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) translator_.Translate(e, signals);
   if (signals.toggleFullscreen) window_.ToggleFullscreen();
+  if (signals.toggleFrameStats) runtime_.GetSystem<RenderSystem>().statsOverlay().Toggle();
   if (signals.resized || signals.toggleFullscreen) RefreshSizes();
   if (signals.focusLost) Focus(false);
   if (signals.focusGained) Focus(true);

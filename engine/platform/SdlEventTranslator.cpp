@@ -70,6 +70,7 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowSignals& signals) c
       if (e.key.repeat) return;
       const Key key = MapKey(e.key.keysym.sym);
       if (key == Key::F11 && e.type == SDL_KEYDOWN) signals.toggleFullscreen = true;
+      if (key == Key::F3 && e.type == SDL_KEYDOWN) signals.toggleFrameStats = true;
       if (key != Key::Unknown) Input::Push({e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, 0, Vec2{0.f}, key});
       return;
     }

@@ -11,6 +11,7 @@ namespace engine {
 struct WindowSignals {
   bool quit = false;
   bool toggleFullscreen = false;  // F11
+  bool toggleFrameStats = false;  // F3
   bool resized = false;
   bool focusLost = false;
   bool focusGained = false;

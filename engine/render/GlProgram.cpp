@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "ProgramCache.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,14 @@ GlProgram::~GlProgram() {
 }
 
 std::string GlProgram::Build(const char* label, const char* vertexSource, const char* fragmentSource) {
+  return Build(label, vertexSource, fragmentSource, ProgramCache{});
+}
+
+std::string GlProgram::Build(const char* label, const char* vertexSource, const char* fragmentSource, const ProgramCache& cache) {
+  if (id_) glDeleteProgram(id_);
+  id_ = cache.Load(vertexSource, fragmentSource);
+  fromCache_ = id_ != 0;
+  if (fromCache_) return {};
   GLuint vs = 0, fs = 0;
   std::string error = Compile(GL_VERTEX_SHADER, vertexSource, vs);
   if (error.empty()) error = Compile(GL_FRAGMENT_SHADER, fragmentSource, fs);
@@ -32,6 +42,7 @@ std::string GlProgram::Build(const char* label, const char* vertexSource, const 
     id_ = glCreateProgram();
     glAttachShader(id_, vs);
     glAttachShader(id_, fs);
+    cache.PrepareForStore(id_);
     glLinkProgram(id_);
     GLint ok = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &ok);
@@ -39,6 +50,8 @@ std::string GlProgram::Build(const char* label, const char* vertexSource, const 
       char log[1024] = {};
       glGetProgramInfoLog(id_, sizeof log, nullptr, log);
       error = std::string("link: ") + log;
+    } else {
+      cache.Store(id_, vertexSource, fragmentSource);
     }
   }
   if (vs) glDeleteShader(vs);

@@ -24,9 +24,9 @@ MeshPass::~MeshPass() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
-std::string MeshPass::Init() {
+std::string MeshPass::Init(const ProgramCache& cache) {
   glGenBuffers(1, &instanceVbo_);
-  return program_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+  return program_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, cache);
 }
 
 void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {

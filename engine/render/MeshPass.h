@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class ProgramCache;
+
 class MeshRenderer;
 struct MeshData;
 
@@ -22,7 +24,7 @@ class MeshPass {
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
 
-  std::string Init();
+  std::string Init(const ProgramCache& cache);
   void DrawOpaque(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats);
   void DrawTransparent(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats);
 

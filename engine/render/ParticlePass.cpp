@@ -8,8 +8,8 @@
 
 namespace engine {
 
-std::string ParticlePass::Init() {
-  return quads_.Init("particle", shaders::kParticleVertex, shaders::kParticleFragment, {4, 4});
+std::string ParticlePass::Init(const ProgramCache& cache) {
+  return quads_.Init("particle", shaders::kParticleVertex, shaders::kParticleFragment, {4, 4}, cache);
 }
 
 void ParticlePass::Gather(bool additive) {

@@ -6,9 +6,11 @@
 
 namespace engine {
 
+class ProgramCache;
+
 class ParticlePass {
  public:
-  std::string Init();
+  std::string Init(const ProgramCache& cache);
   void Draw(const RenderFrame& frame, RenderStats& stats);
 
  private:

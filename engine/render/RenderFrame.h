@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class FrameStatsOverlay;
 
 struct RenderFrame {
   Mat4 view{1.f};
@@ -20,6 +21,7 @@ struct RenderFrame {
   Vec3 groundColor{0.25f, 0.22f, 0.20f};
   Vec2 screenSize{540.f, 960.f};  // pixels
   const Camera* camera = nullptr;  // null: no camera, only the UI draws
+  const FrameStatsOverlay* statsOverlay = nullptr;  // null: the F3 panel is hidden
 };
 
 }  // namespace engine

@@ -46,9 +46,9 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem& RenderSystem::Current() { return Runtime::Current().GetSystem<RenderSystem>(); }
 
-std::string RenderSystem::AttachContext() {
+std::string RenderSystem::AttachContext(const std::string& programCacheDir) {
   auto renderer = std::make_unique<Renderer>();
-  if (std::string error = renderer->Init(); !error.empty()) return error;
+  if (std::string error = renderer->Init(programCacheDir); !error.empty()) return error;
   renderer_ = std::move(renderer);
   return {};
 }
@@ -61,6 +61,11 @@ Vec2 RenderSystem::screenSize() const {
 
 void RenderSystem::Render() {
   if (!renderer_) return;
+  // The frame before this one has finished: its timings and draws are complete.
+  if (statsOverlay_.visible()) {
+    Runtime& runtime = Runtime::Current();
+    statsOverlay_.Sample(runtime.clock().unscaledDeltaTime, runtime.frameTimings(), stats_);
+  }
   stats_ = RenderStats{};
   renderer_->Draw(*this, stats_);
 }

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "ProgramCache.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/ScreenEffects.h"
@@ -15,16 +16,21 @@ namespace {
 Vec3 Rgb(const Color& c, float k = 1.f) { return Vec3{c.r, c.g, c.b} * k; }
 }  // namespace
 
-std::string Renderer::Init() {
-  for (auto* init : {+[](Renderer& r) { return r.meshes_.Init(); }, +[](Renderer& r) { return r.shadows_.Init(); },
-                     +[](Renderer& r) { return r.particles_.Init(); }, +[](Renderer& r) { return r.ui_.Init(); }})
-    if (std::string error = init(*this); !error.empty()) return error;
+std::string Renderer::Init(const std::string& programCacheDir) {
+  const ProgramCache cache = programCacheDir.empty() ? ProgramCache{} : ProgramCache{programCacheDir};
+  using Step = std::string (*)(Renderer&, const ProgramCache&);
+  for (Step init : {+[](Renderer& r, const ProgramCache& c) { return r.meshes_.Init(c); },
+                    +[](Renderer& r, const ProgramCache& c) { return r.shadows_.Init(c); },
+                    +[](Renderer& r, const ProgramCache& c) { return r.particles_.Init(c); },
+                    +[](Renderer& r, const ProgramCache& c) { return r.ui_.Init(c); }})
+    if (std::string error = init(*this, cache); !error.empty()) return error;
   return {};
 }
 
 RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
   RenderFrame f;
   f.screenSize = system.screenSize();
+  if (system.statsOverlay().visible()) f.statsOverlay = &system.statsOverlay();
   if (const Light* light = system.mainLight()) {
     f.lightDirection = light->direction();
     f.lightColor = Rgb(light->color, light->intensity);

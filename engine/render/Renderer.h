@@ -16,8 +16,9 @@ class RenderSystem;
 
 class Renderer {
  public:
-  // Needs a current GL ES 3.0 context. Returns an error message, or empty.
-  std::string Init();
+  // Needs a current GL ES 3.0 context. Programs are kept in `programCacheDir` between runs
+  // (empty: compiled every time). Returns an error message, or empty.
+  std::string Init(const std::string& programCacheDir = {});
   void Draw(const RenderSystem& system, RenderStats& stats);
 
  private:

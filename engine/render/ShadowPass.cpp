@@ -8,7 +8,9 @@
 
 namespace engine {
 
-std::string ShadowPass::Init() { return quads_.Init("shadow", shaders::kShadowVertex, shaders::kShadowFragment, {4, 1}); }
+std::string ShadowPass::Init(const ProgramCache& cache) {
+  return quads_.Init("shadow", shaders::kShadowVertex, shaders::kShadowFragment, {4, 1}, cache);
+}
 
 void ShadowPass::Draw(const std::vector<BlobShadow*>& shadows, const RenderFrame& frame, RenderStats& stats) {
   auto& out = quads_.instances();

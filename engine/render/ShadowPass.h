@@ -7,11 +7,13 @@
 
 namespace engine {
 
+class ProgramCache;
+
 class BlobShadow;
 
 class ShadowPass {
  public:
-  std::string Init();
+  std::string Init(const ProgramCache& cache);
   void Draw(const std::vector<BlobShadow*>& shadows, const RenderFrame& frame, RenderStats& stats);
 
  private:

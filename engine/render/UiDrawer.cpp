@@ -210,6 +210,24 @@ void UiDrawer::DrawDamageNumbers(const RenderFrame& frame, UiBatch& batch) {
     }
 }
 
+void UiDrawer::DrawStatsPanel(const std::vector<std::string>& lines, const Vec2& screenSize, UiBatch& batch) {
+  // 23 pixels a line in the 540x960 window: small, but clear of the HUD's own type.
+  const float size = std::max(14.f, screenSize.y * 0.024f), pad = size * 0.4f, margin = size * 0.5f;
+  float width = 0.f;
+  for (const std::string& line : lines) width = std::max(width, layout_.Measure(Utf8::Decode(line), size));
+  const float height = static_cast<float>(lines.size()) * size * TextLayout::kLineSpacing;
+  const Rect box{margin, screenSize.y - margin - height - 2.f * pad, width + 2.f * pad, height + 2.f * pad};
+  const Vec2 corners[4] = {box.min(), {box.x, box.yMax()}, box.max(), {box.xMax(), box.y}};
+  batch.AddQuad(corners, sprites_.Find("white"), Color{0.f, 0.f, 0.f, 0.85f}, UiBatch::kSprite);
+  std::vector<TextRun> runs;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    runs.push_back(TextRun{lines[i] + (i + 1 < lines.size() ? "\n" : ""), Color{1.f, 1.f, 1.f, 1.f}, size, false});
+  glyphs_.clear();
+  const Rect text{box.x + pad, box.y + pad, width + pad, height};
+  layout_.Layout(runs, text, TextStyle{TextAnchor::UpperLeft, false, TextOverflow::Overflow}, glyphs_);
+  EmitGlyphs(glyphs_, [](Vec2 p) { return p; }, 1.f, batch);
+}
+
 void UiDrawer::DrawOverlay(const Vec2& screenSize, const Color& color, UiBatch& batch) {
   if (color.a <= 0.f) return;
   const Vec2 corners[4] = {{0.f, 0.f}, {0.f, screenSize.y}, screenSize, {screenSize.x, 0.f}};

@@ -26,6 +26,8 @@ class UiDrawer {
   void DrawLabel(const UiNode& node, const Label& label, UiBatch& batch);
   // A full-screen quad of one colour (screen flashes).
   void DrawOverlay(const Vec2& screenSize, const Color& color, UiBatch& batch);
+  // The F3 panel: white lines on a dark box in the top-left corner, sized to the screen height.
+  void DrawStatsPanel(const std::vector<std::string>& lines, const Vec2& screenSize, UiBatch& batch);
 
  private:
   void DrawRadial(const UiNode& node, const Image& image, const Rect& rect, const UvRect& uv, UiBatch& batch);

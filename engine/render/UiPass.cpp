@@ -9,6 +9,7 @@
 #include "Shaders.h"
 #include "UiDrawer.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/FrameStatsOverlay.h"
 #include "engine/motion/ScreenEffects.h"
 
 namespace engine {
@@ -40,11 +41,51 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& from, int wi
       }
   return out;
 }
+
+void SetFilters(int levels) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
 }  // namespace
 
 // The mip levels are made here rather than by glGenerateMipmap: a software GL driver builds
 // them through its blitter, whose first use compiles shaders and costs a large share of the
 // cold start.
+
+// The sprite atlas starts transparent, with the mip levels its cells have; sprites are painted
+// into it as the UI first shows them.
+GLuint UiPass::AllocateSprites() {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(atlas_.width()) * atlas_.height() * 4, 0);
+  for (int mip = 0; mip < SpriteAtlas::kLevels; ++mip)
+    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, std::max(atlas_.width() >> mip, 1), std::max(atlas_.height() >> mip, 1), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+  SetFilters(SpriteAtlas::kLevels);
+  return id;
+}
+
+void UiPass::UploadPaintedSprites() {
+  std::vector<SpriteAtlas::Painted> painted = atlas_.TakePainted();
+  if (painted.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, sprites_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (SpriteAtlas::Painted& cell : painted) {
+    int size = SpriteAtlas::kCell;
+    for (int mip = 0; mip < SpriteAtlas::kLevels; ++mip) {
+      if (mip > 0) {
+        cell.rgba = HalfSize(cell.rgba, size, size, 4);
+        size = std::max(size / 2, 1);
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, mip, cell.x >> mip, cell.y >> mip, size, size, GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
+    }
+  }
+}
+
 GLuint UiPass::Upload(const std::uint8_t* pixels, int width, int height, bool rgba) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -52,6 +93,8 @@ GLuint UiPass::Upload(const std::uint8_t* pixels, int width, int height, bool rg
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum internal = rgba ? GL_RGBA8 : GL_R8, format = rgba ? GL_RGBA : GL_RED;
   const int channels = rgba ? 4 : 1;
+  int levels = 1;
+  for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
   glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
   std::vector<std::uint8_t> level(pixels, pixels + static_cast<std::size_t>(width * height * channels));
   for (int mip = 1; width > 1 || height > 1; ++mip) {
@@ -60,19 +103,16 @@ GLuint UiPass::Upload(const std::uint8_t* pixels, int width, int height, bool rg
     height = std::max(height / 2, 1);
     glTexImage2D(GL_TEXTURE_2D, mip, internal, width, height, 0, format, GL_UNSIGNED_BYTE, level.data());
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetFilters(levels);
   return id;
 }
 
-std::string UiPass::Init() {
+std::string UiPass::Init(const ProgramCache& cache) {
   const FontAtlas* font = FontAtlas::Shared();
   if (!font) return "UI text: " + FontAtlas::error();
-  if (std::string error = program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment); !error.empty()) return error;
-  atlas_.Build();
-  sprites_ = Upload(atlas_.pixels().data(), atlas_.width(), atlas_.height(), true);
+  if (std::string error = program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, cache); !error.empty()) return error;
+  atlas_.Layout();
+  sprites_ = AllocateSprites();
   font_ = Upload(font->pixels().data(), FontAtlas::kSize, FontAtlas::kSize, false);
   drawer_ = std::make_unique<UiDrawer>(atlas_, *font);
 
@@ -99,6 +139,8 @@ void UiPass::Draw(const RenderFrame& frame, RenderStats& stats) {
   drawer_->DrawCanvases(batch_);
   if (const ScreenEffects* effects = Runtime::Current().FindSystem<ScreenEffects>())
     drawer_->DrawOverlay(frame.screenSize, effects->flashColor(), batch_);
+  if (frame.statsOverlay) drawer_->DrawStatsPanel(frame.statsOverlay->Lines(), frame.screenSize, batch_);
+  UploadPaintedSprites();
   const auto& vertices = batch_.vertices();
   if (vertices.empty()) return;
   program_.Use();

@@ -1,6 +1,6 @@
 #pragma once
 // UiPass: draws the UI batch over the 3D view in one call, sampling the sprite atlas and the font
-// atlas, both uploaded once.
+// atlas. The font is uploaded once; sprites as they are first drawn.
 #include <memory>
 #include <string>
 
@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class ProgramCache;
+
 class UiDrawer;
 
 class UiPass {
@@ -21,11 +23,13 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
-  std::string Init();
+  std::string Init(const ProgramCache& cache);
   void Draw(const RenderFrame& frame, RenderStats& stats);
 
  private:
   GLuint Upload(const std::uint8_t* pixels, int width, int height, bool rgba);
+  GLuint AllocateSprites();
+  void UploadPaintedSprites();
 
   GlProgram program_;
   GLuint vao_ = 0, vbo_ = 0, sprites_ = 0, font_ = 0;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -117,18 +118,31 @@ TEST(RumbleCli, TimingsPrintTheColdStartFiguresAfterTheFirstFrame) {
   TempDir dir;
   const Result r = RunRumble("--scene Arena --frames 2 --timings --store " + (dir.path / "s.db").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  int load = -1, open = -1, first = -1, together = -1;
+  int load = -1, open = -1, first = -1, together = -1, cpu = -1;
   const auto at = r.output.find("timings:");
   ASSERT_NE(at, std::string::npos) << r.output;
-  ASSERT_EQ(std::sscanf(r.output.c_str() + at, "timings: scene load %d ms, session open %d ms, first frame %d ms, together %d ms",
-                        &load, &open, &first, &together),
-            4)
+  ASSERT_EQ(std::sscanf(r.output.c_str() + at,
+                        "timings: scene load %d ms, session open %d ms, first frame %d ms, together %d ms, cpu %d ms", &load,
+                        &open, &first, &together, &cpu),
+            5)
       << r.output;
   EXPECT_GE(load, 0);
   EXPECT_GT(open, 0);
   EXPECT_GE(first, 0);
   EXPECT_NEAR(together, load + open + first, 2);
+  EXPECT_GT(cpu, 0);
   EXPECT_EQ(r.output.find("timings:", at + 1), std::string::npos) << "printed more than once";
+}
+
+TEST(RumbleCli, AWindowedRunKeepsItsShaderProgramsBesideTheStore) {
+  if (const char* off = std::getenv("MESA_SHADER_CACHE_DISABLE"); off && *off)
+    GTEST_SKIP() << "Mesa hands out no program binaries without its shader cache";
+  TempDir dir;
+  const Result r = RunRumble("--scene Arena --frames 1 --store " + (dir.path / "s.db").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path / "programs")) entries += e.path().extension() == ".bin";
+  EXPECT_EQ(entries, 4) << "mesh, shadow, particle and UI programs";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "AudioFixture.h"
+#include "engine/audio/AudioClipLibrary.h"
 
 using audiotest::AudioTest;
 using audiotest::Tone;
@@ -53,4 +54,17 @@ TEST_F(AudioTest, TheOpenALDevicePlaysAndStopsThroughPooledSources) {
   EXPECT_FALSE(s.isPlaying());
   EXPECT_EQ(device.playingCount(), 0);
   device.Open(AudioBackendKind::Null);
+}
+
+TEST_F(AudioTest, TheDeviceMakesOneSoundAFrameAheadOfPlayFromTheSecondFrameOn) {
+  const engine::AudioClipRef a = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch");
+  const engine::AudioClipRef b = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "stamp");
+  ASSERT_TRUE(a && b);
+  AudioDevice::Get();
+  Frames(1);
+  EXPECT_FALSE(a->ready() || b->ready()) << "the first frame is drawn without waiting for sounds";
+  Frames(1);
+  EXPECT_TRUE(a->ready() != b->ready());
+  Frames(1);
+  EXPECT_TRUE(a->ready() && b->ready());
 }

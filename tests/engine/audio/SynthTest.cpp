@@ -159,3 +159,49 @@ TEST(AudioClip, SixteenBitSamplesBecomeFloatsAndStereoHalvesTheLength) {
   EXPECT_FLOAT_EQ(stereo->samples()[2], -1.f);
   EXPECT_FLOAT_EQ(stereo->peak(), 1.f);
 }
+
+TEST(AudioClip, ADeferredClipKnowsItsLengthAtOnceAndRendersOnceWhenFirstRead) {
+  int renders = 0;
+  const engine::AudioClipRef clip = engine::AudioClip::Deferred("later", 1, 100, 50, [&renders] {
+    ++renders;
+    return std::vector<float>(50, 0.25f);
+  });
+  EXPECT_EQ(clip->frames(), 50u);
+  EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+  EXPECT_FALSE(clip->ready());
+  EXPECT_EQ(renders, 0);
+  EXPECT_FLOAT_EQ(clip->peak(), 0.25f);
+  EXPECT_TRUE(clip->ready());
+  EXPECT_EQ(clip->samples().size(), 50u);
+  EXPECT_EQ(renders, 1);
+}
+
+TEST(AudioClip, ADeferredClipKeepsItsPromisedLengthAndRange) {
+  struct Case {
+    std::vector<float> rendered;
+    std::vector<float> kept;
+  };
+  const float nan = std::nanf("");
+  for (const Case& c : {Case{{0.5f}, {0.5f, 0.f, 0.f}}, Case{{0.1f, 0.2f, 0.3f, 0.4f}, {0.1f, 0.2f, 0.3f}},
+                        Case{{2.f, -3.f, nan}, {1.f, -1.f, 0.f}}}) {
+    const auto clip = engine::AudioClip::Deferred("c", 1, 10, 3, [&c] { return c.rendered; });
+    const auto samples = clip->samples();
+    EXPECT_EQ(std::vector<float>(samples.begin(), samples.end()), c.kept);
+  }
+}
+
+TEST(AudioClipLibrary, MakesSamplesWhenFirstReadOrPreparedOneClipAtATime) {
+  engine::Runtime rt;
+  const engine::AudioClipRef punch = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch");
+  const engine::AudioClipRef swing = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "swing");
+  ASSERT_TRUE(punch && swing);
+  EXPECT_FALSE(punch->ready() || swing->ready()) << "asking for a clip reads its recipe only";
+  ASSERT_TRUE(AudioClipLibrary::PrepareNext());
+  EXPECT_NE(punch->ready(), swing->ready());
+  ASSERT_TRUE(AudioClipLibrary::PrepareNext());
+  EXPECT_TRUE(punch->ready() && swing->ready());
+  EXPECT_FALSE(AudioClipLibrary::PrepareNext());
+  const SynthRecipe recipe = SynthRecipe::Load(std::string(RUMBLE_CONTENT_DIR) + "/audio/punch.json", "punch");
+  const auto samples = punch->samples();
+  EXPECT_EQ(std::vector<float>(samples.begin(), samples.end()), Synth::Render(recipe)) << "the same samples, only later";
+}

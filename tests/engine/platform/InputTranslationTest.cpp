@@ -139,6 +139,28 @@ TEST_F(Translation, WindowEventsRaiseSignals) {
   EXPECT_TRUE(signals.quit);
 }
 
+TEST_F(Translation, OnlyPressingF3TogglesTheFrameStats) {
+  SDL_Event key{};
+  key.key.keysym.sym = SDLK_F3;
+  struct Case {
+    Uint32 type;
+    Uint8 repeat;
+    bool toggles;
+  };
+  for (const Case c : {Case{SDL_KEYUP, 0, false}, Case{SDL_KEYDOWN, 1, false}, Case{SDL_KEYDOWN, 0, true}}) {
+    signals = {};
+    key.type = c.type;
+    key.key.repeat = c.repeat;
+    Send(key);
+    EXPECT_EQ(signals.toggleFrameStats, c.toggles) << "type " << c.type << " repeat " << int(c.repeat);
+    EXPECT_FALSE(signals.toggleFullscreen);
+  }
+  signals = {};
+  key.key.keysym.sym = SDLK_F11;
+  Send(key);
+  EXPECT_FALSE(signals.toggleFrameStats) << "F11 is fullscreen only";
+}
+
 TEST_F(Translation, LosingFocusLetsGoOfHeldFingers) {
   Send(Mouse(SDL_MOUSEBUTTONDOWN, 20, 20));
   Frame();

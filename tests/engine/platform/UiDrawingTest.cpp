@@ -75,6 +75,28 @@ TEST_F(OffscreenUi, RadialFillOfHalfCoversHalfTheImage) {
   EXPECT_NEAR(Count(30, top, 150, top + 120, red), 120 * 120 / 4, 120 * 120 / 40);
 }
 
+// Sprites reach the texture when the UI first shows them, with the smaller mip levels that a
+// small icon samples.
+TEST_F(OffscreenUi, ASpriteFirstShownLaterDrawsAtFullAndSmallSizes) {
+  MakeCamera(engine::Colors::Black);
+  auto& big = Element("Big", {20.f, 100.f}, {120.f, 120.f}).AddComponent<engine::Image>();
+  big.sprite = "white";
+  big.color = engine::Color{0.f, 1.f, 0.f, 1.f};
+  Draw(2);
+  auto green = [](Pixel p) { return p.g > 200 && p.r < 40; };
+  const int top = session.height() - 220;
+  EXPECT_TRUE(green(At(22, top + 2))) << "a plain square reaches its corners";
+
+  big.sprite = "circle";
+  auto& small = Element("Small", {150.f, 20.f}, {16.f, 16.f}).AddComponent<engine::Image>();
+  small.sprite = "circle";
+  small.color = engine::Color{0.f, 1.f, 0.f, 1.f};
+  Draw();
+  EXPECT_TRUE(green(At(80, top + 60))) << "the circle's middle";
+  EXPECT_FALSE(green(At(22, top + 2))) << "the circle leaves the corners out";
+  EXPECT_TRUE(green(At(158, session.height() - 28))) << "the small circle samples a smaller mip level";
+}
+
 TEST_F(OffscreenUi, TheWholeUiIsOneDrawCall) {
   MakeCamera(engine::Colors::Black);
   for (int i = 0; i < 12; ++i) {

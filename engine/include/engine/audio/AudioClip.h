@@ -2,7 +2,12 @@
 // AudioClip: a sound held in memory, mono or stereo, made from 16-bit or float PCM. Samples are
 // kept as floats in [-1, 1], interleaved by channel. Clips are shared and immutable; scene fields
 // hold them as AudioClipRef and name them in files by their recipe name ("punch").
+//
+// A deferred clip knows its length at once but makes its samples the first time they are read
+// (or Prepare is called): a scene names many sounds that play much later or never, and making
+// them all while it loads delays the first frame.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,24 +25,35 @@ class AudioClip {
   // `samples` interleaved by channel; channels is 1 or 2; sampleRate in Hz.
   static AudioClipRef FromFloat(std::string name, int channels, int sampleRate, std::vector<float> samples);
   static AudioClipRef FromPcm16(std::string name, int channels, int sampleRate, std::span<const std::int16_t> samples);
+  // `render` gives frames x channels samples; fewer are padded with silence, more are cut.
+  static AudioClipRef Deferred(std::string name, int channels, int sampleRate, std::size_t frames,
+                               std::function<std::vector<float>()> render);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
   int sampleRate() const { return sampleRate_; }
-  std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  std::size_t frames() const { return frames_; }
   float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }  // seconds
-  std::span<const float> samples() const { return samples_; }
+  std::span<const float> samples() const {
+    Prepare();
+    return samples_;
+  }
+  bool ready() const { return !render_; }  // the samples exist
+  void Prepare() const;
   float peak() const;  // largest absolute sample
   float rms() const;   // root mean square of all samples
   std::uint64_t id() const { return id_; }
 
   AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
+  AudioClip(std::string name, int channels, int sampleRate, std::size_t frames, std::function<std::vector<float>()> render);
 
  private:
   std::string name_;
   int channels_;
   int sampleRate_;
-  std::vector<float> samples_;
+  std::size_t frames_;
+  mutable std::vector<float> samples_;
+  mutable std::function<std::vector<float>()> render_;  // empty once the samples are made
   std::uint64_t id_;
 };
 

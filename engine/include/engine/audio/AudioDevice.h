@@ -73,6 +73,7 @@ class AudioDevice final : public System {
 
   void BeginFrame() override;
   void Render() override;
+  void EndFrame() override;
 
  private:
   struct Voice;

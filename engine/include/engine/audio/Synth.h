@@ -11,7 +11,9 @@ namespace engine {
 class Synth {
  public:
   static std::vector<float> Render(const SynthRecipe& recipe);
+  // A deferred clip: its samples are rendered when first read.
   static AudioClipRef Build(const SynthRecipe& recipe);
+  static std::size_t FrameCount(const SynthRecipe& recipe);
 };
 
 }  // namespace engine

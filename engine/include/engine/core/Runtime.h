@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameTimings.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
@@ -81,6 +82,11 @@ class Runtime {
     for (int i = 0; i < frames; ++i) Tick(frameSeconds);
   }
 
+  // The last finished frame's timings (during a frame: the one before). Tests give their own
+  // clock, in milliseconds; the steady clock measures otherwise.
+  const FrameTimings& frameTimings() const { return timings_; }
+  void SetTimingClock(std::function<double()> nowMs) { timingClock_ = std::move(nowMs); }
+
   const RuntimeOptions& options() const { return options_; }
   // Unique for the life of the process: a new runtime at a dead one's address gets a new serial.
   std::uint64_t serial() const { return serial_; }
@@ -137,11 +143,15 @@ class Runtime {
   void DestroyComponentNow(Component& component);
   void ForgetStart(Component& component);
   void Compact();
+  double NowMs() const;
 
   RuntimeOptions options_;
   std::uint64_t serial_;
   Clock clock_;
   float fixedAccumulator_ = 0.f;
+  FrameTimings timings_;
+  double physicsMs_ = 0.0;  // of the frame being run
+  std::function<double()> timingClock_;
   bool quitRequested_ = false;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<SceneManager> scenes_;

@@ -7,9 +7,9 @@
 // In the browser RunApp hands the thread back to the page, which then calls each frame: main's
 // stack is unwound while the game goes on, so an app keeps its runtime in an AppRuntime.
 //
-// Desktop: the window starts at width x height (portrait by default), is resizable, and F11
-// toggles fullscreen. The mouse acts as a finger (Input::kMouseFinger); touches keep their finger
-// ids. Losing focus sends OnApplicationPause(true) and silences sound until focus returns.
+// Desktop: the window starts at width x height (portrait by default), is resizable, F11
+// toggles fullscreen and F3 the frame-time panel (FrameStatsOverlay). The mouse acts as a finger
+// (Input::kMouseFinger); touches keep their finger ids. Losing focus sends OnApplicationPause(true) and silences sound until focus returns.
 // Closing the window or Runtime::Quit ends the loop. SDL_VIDEODRIVER=offscreen renders without a
 // display, which is how screenshots are taken in CI.
 #include <string>
@@ -29,9 +29,12 @@ struct AppOptions {
   bool fullscreen = false;
   bool vsync = true;
   // Prints one line after the first drawn frame: the scene load (measured by the caller and
-  // given here), the window session's opening and the first frame, in milliseconds.
+  // given here), the window session's opening and the first frame, in milliseconds, and the
+  // processor time the whole process has used so far.
   bool timings = false;
   double sceneLoadMs = 0.0;
+  // Where linked shader programs are kept between runs (beside the settings store); empty: nowhere.
+  std::string programCacheDir;
 };
 
 int RunApp(Runtime& runtime, const AppOptions& options);

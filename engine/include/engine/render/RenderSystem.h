@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "engine/render/FrameStatsOverlay.h"
 #include "engine/render/RenderStats.h"
 
 namespace engine {
@@ -28,8 +29,9 @@ class RenderSystem : public System {
 
   static RenderSystem& Current();  // of the running runtime
 
-  // Call once a GL ES 3.0 context is current. Returns an error message, or empty.
-  std::string AttachContext();
+  // Call once a GL ES 3.0 context is current. Linked programs are kept in `programCacheDir`
+  // between runs where the driver allows (empty: compiled every time). Returns an error message, or empty.
+  std::string AttachContext(const std::string& programCacheDir = {});
   // Frees GL objects; call while the context is still current.
   void DetachContext();
   bool hasContext() const { return renderer_ != nullptr; }
@@ -39,6 +41,9 @@ class RenderSystem : public System {
 
   void Render() override;
   const RenderStats& stats() const { return stats_; }
+  // The F3 panel; it hears of every drawn frame while it is shown.
+  FrameStatsOverlay& statsOverlay() { return statsOverlay_; }
+  const FrameStatsOverlay& statsOverlay() const { return statsOverlay_; }
 
   Camera* mainCamera() const;
   Light* mainLight() const;
@@ -59,6 +64,7 @@ class RenderSystem : public System {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Projector> projector_;  // the main camera as the UI's world-to-screen projector
   RenderStats stats_;
+  FrameStatsOverlay statsOverlay_;
   std::vector<MeshRenderer*> meshes_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
