@@ -6,9 +6,11 @@
 // of the three so that the cost of one more enemy, projectile or trigger volume reads as a slope.
 // After warm-up a frame must not touch the heap: the run counts allocations with a replaced
 // operator new and fails (exit code 1, a line per row on stderr) when any frame allocated.
-// HEAVYROOM_TRACE=N prints where the first N allocations of the measured frames come from.
+// HEAVYROOM_TRACE=N prints where the first N allocations of the measured frames come from;
+// HEAVYROOM_PROFILE=N runs one room alone for N frames (see Profile).
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -85,9 +87,30 @@ using engine::Vec3;
 using Vesk::Gameplay::BulletModule;
 using Vesk::Gameplay::EnemyController;
 
+// This thread's own processor time: what a frame cost, without the time other processes took
+// the core away in the middle of it.
+double ThreadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+// The median and the 99th percentile of a list of frame times, sorting it.
+struct Spread {
+  double median = 0.0;
+  double p99 = 0.0;
+};
+Spread SpreadOf(std::vector<double>& micros) {
+  if (micros.empty()) return {};
+  std::sort(micros.begin(), micros.end());
+  return {micros[micros.size() / 2], micros[std::min(micros.size() - 1, micros.size() * 99 / 100)]};
+}
+
 constexpr float kFrame = 1.f / 60.f;
 constexpr float kEndless = 1.0e7f;  // health points: nobody falls, so the fight never ends
-constexpr int kWarmupFrames = 600;  // pools, particle buffers and contact lists reach their size
+// Pools, particle buffers and contact lists reach their size, and every enemy has used each of
+// its skills (a warning marker's tween and a shell's blast zone are built at their first use).
+constexpr int kWarmupFrames = 1800;
 const char* const kKinds[] = {"Brawler", "Dasher", "Jumper", "Gunner", "Mortar", "Guard", "SpikedGuard"};
 
 struct HeavyRoom {
@@ -207,21 +230,28 @@ void BM_HeavyRoom(benchmark::State& state) {
     g_traceLeft = std::atoi(trace);
     g_tracing = true;
   }
-  std::vector<double> micros;
+  std::vector<double> micros, cpuMicros;
   micros.reserve(1 << 20);
+  cpuMicros.reserve(1 << 20);
   long allocations = 0;
   for (auto _ : state) {
     const long before = g_allocations.load();
+    const double cpu0 = ThreadMicros();
     const auto t0 = std::chrono::steady_clock::now();
     room->Frame();
     const auto t1 = std::chrono::steady_clock::now();
+    const double cpu1 = ThreadMicros();
     allocations += g_allocations.load() - before;
-    if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    if (micros.size() < micros.capacity()) {
+      micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      cpuMicros.push_back(cpu1 - cpu0);
+    }
   }
   g_tracing = false;
-  std::sort(micros.begin(), micros.end());
-  const double median = micros.empty() ? 0.0 : micros[micros.size() / 2];
-  const double p99 = micros.empty() ? 0.0 : micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+  const auto [median, p99] = SpreadOf(micros);
+  const Spread cpu = SpreadOf(cpuMicros);
+  state.counters["cpu_median_us"] = cpu.median;
+  state.counters["cpu_p99_over_median"] = cpu.median > 0 ? cpu.p99 / cpu.median : 0.0;
   int live = 0;
   for (auto* bullet : engine::FindGameObjectsWithTag("Damage"))
     if (bullet->GetComponent<BulletModule>()) ++live;
@@ -250,9 +280,36 @@ BENCHMARK(BM_HeavyRoom)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
 
+// HEAVYROOM_PROFILE=N[,enemies,projectiles,triggers]: one room alone (the base room unless
+// given), N frames after warm-up, and their mean processor time: a fixed amount of work to hold
+// a profiler to, or to compare two builds by.
+// The measured frames sit in a function of their own, so that a profiler can be told to count
+// only them (valgrind --tool=callgrind --toggle-collect='*PlayFrames*').
+__attribute__((noinline)) void PlayFrames(HeavyRoom& room, int frames) {
+  for (int i = 0; i < frames; ++i) room.Frame();
+}
+
+int Profile(int frames, int enemies, int projectiles, int triggers) {
+  HeavyRoom room(enemies, projectiles, triggers);
+  for (int i = 0; i < kWarmupFrames; ++i) room.Frame();
+  const long before = g_allocations.load();
+  const double t0 = ThreadMicros();
+  PlayFrames(room, frames);
+  const double t1 = ThreadMicros();
+  const long allocations = g_allocations.load() - before;
+  std::printf("HeavyRoom %d/%d/%d: %d frames, %.1f us processor time per frame, %ld heap allocations\n", enemies,
+              projectiles, triggers, frames, (t1 - t0) / std::max(frames, 1), allocations);
+  return allocations == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const char* profile = std::getenv("HEAVYROOM_PROFILE")) {
+    int frames = 0, enemies = 20, projectiles = 300, triggers = 30;
+    std::sscanf(profile, "%d,%d,%d,%d", &frames, &enemies, &projectiles, &triggers);
+    return Profile(frames, enemies, projectiles, triggers);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

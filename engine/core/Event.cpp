@@ -24,7 +24,14 @@ bool IsObjectMethod(const EventCall& call) {
 
 void Event::Invoke() const {
   // Calls may change this event (a panel rebuilding its buttons): run over a copy.
-  const std::vector<EventCall> calls = calls_;
+  const bool outer = !running_;
+  std::vector<EventCall> nestedCalls;
+  std::vector<std::function<void()>> nestedListeners;
+  std::vector<EventCall>& calls = outer ? runningCalls_ : nestedCalls;
+  std::vector<std::function<void()>>& listeners = outer ? runningListeners_ : nestedListeners;
+  running_ = true;
+  calls = calls_;
+  listeners = listeners_;
   for (const EventCall& call : calls) {
     GameObject* target = call.target.get();
     if (!target) continue;
@@ -48,8 +55,8 @@ void Event::Invoke() const {
     }
     TypeRegistry::Get().Call(*c, call.method, call.arg);
   }
-  const auto listeners = listeners_;
   for (const auto& fn : listeners) fn();
+  if (outer) running_ = false;
 }
 
 }  // namespace engine

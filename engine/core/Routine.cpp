@@ -71,6 +71,13 @@ void WaitWhile::await_suspend(coro::coroutine_handle<> h) const {
 
 // ---- Scheduler ------------------------------------------------------------------------------
 
+RoutineScheduler::RoutineScheduler() {
+  // Room for a crowd's pending delayed calls (each attack ends through one): asking for one in
+  // play then never grows the lists.
+  invokes_.reserve(kInvokeRoom);
+  dueInvokes_.reserve(kInvokeRoom);
+}
+
 RoutineScheduler::~RoutineScheduler() {
   for (auto& task : pool_)
     if (task.id != 0 && task.root) task.root.destroy();
@@ -278,10 +285,14 @@ void RoutineScheduler::RunInvokes(float time) {
       ++it;
     }
   }
-  std::stable_sort(dueInvokes_.begin(), dueInvokes_.end(),
-                   [](const DelayedCall& a, const DelayedCall& b) { return a.time < b.time; });
+  // Earliest first, equal times in the order they were asked for. Sorted in place: the few calls
+  // due in a frame need no merge buffer, which stable_sort would take from the heap.
+  for (std::size_t i = 1; i < dueInvokes_.size(); ++i)
+    for (std::size_t j = i; j > 0 && dueInvokes_[j].time < dueInvokes_[j - 1].time; --j)
+      std::swap(dueInvokes_[j], dueInvokes_[j - 1]);
   for (std::size_t i = 0; i < dueInvokes_.size(); ++i) {
-    DelayedCall call = dueInvokes_[i];
+    // Calls may ask for or cancel delayed calls, never add to this list: the entry stays put.
+    const DelayedCall& call = dueInvokes_[i];
     if (call.cancelled) continue;
     if (Component* c = call.target.get()) TypeRegistry::Get().Call(*c, call.method);
   }

@@ -34,7 +34,7 @@ struct RoutineTask {
 
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  RoutineScheduler();
   ~RoutineScheduler();
 
   static RoutineScheduler& Current();
@@ -92,6 +92,7 @@ class RoutineScheduler {
     float time;
     bool cancelled;
   };
+  static constexpr std::size_t kInvokeRoom = 128;
   std::vector<DelayedCall> invokes_;
   std::vector<DelayedCall> dueInvokes_;
 };

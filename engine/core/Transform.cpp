@@ -7,8 +7,14 @@
 namespace engine {
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.f), localScale_);
+  // Translation * rotation * scale, built directly rather than by multiplying three matrices:
+  // the same numbers (the products it skips are all by exact zeros and ones), a fraction of the
+  // work, and every world position asks for it.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.f);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 

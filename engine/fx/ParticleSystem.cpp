@@ -164,7 +164,7 @@ void ParticleSystem::StopSelf(StopBehavior behavior) {
 bool ParticleSystem::Simulate(float dt) {
   Age(dt);
   if (playing_ && emitting_) Emit(dt);
-  RefreshDrawData();
+  drawStale_ = true;
   if (playing_ && !emitting_ && particles_.count() == 0) {
     playing_ = false;
     stopActionDue_ = true;
@@ -245,6 +245,7 @@ void ParticleSystem::Spawn(int count) {
 }
 
 void ParticleSystem::RefreshDrawData() {
+  drawStale_ = false;
   auto& p = particles_;
   const bool world = simulationSpace == SimulationSpace::World;
   const Mat4 toWorld = world ? Mat4(1.f) : transform().localToWorldMatrix();

@@ -4,8 +4,19 @@
 
 namespace engine {
 
+ContactEventList::ContactEventList() {
+  slots_.reserve(kSlotRoom);
+  while (slots_.size() < kSlotRoom) Grow();
+}
+
+void ContactEventList::Grow() {
+  // Slots serve other pairs from step to step; room for a few manifolds' points up front keeps
+  // a pair with more points than the slot's last one from growing it.
+  slots_.emplace_back().collision.contacts.reserve(kPointsPerSlot);
+}
+
 ContactEvent& ContactEventList::Add(ContactEvent::Type type, Collider* self, Collider* other) {
-  if (count_ == slots_.size()) slots_.emplace_back();
+  if (count_ == slots_.size()) Grow();
   ContactEvent& e = slots_[count_++];
   e.type = type;
   e.self = self;

@@ -21,6 +21,7 @@ struct ContactEvent {
 
 class ContactEventList {
  public:
+  ContactEventList();
   // A fresh event at the end; its collision is empty, with no contacts.
   ContactEvent& Add(ContactEvent::Type type, Collider* self, Collider* other);
   void Clear() { count_ = 0; }
@@ -31,6 +32,9 @@ class ContactEventList {
   const ContactEvent* end() const { return slots_.data() + count_; }
 
  private:
+  static constexpr std::size_t kPointsPerSlot = 16;
+  static constexpr std::size_t kSlotRoom = 256;  // events made up front
+  void Grow();
   std::vector<ContactEvent> slots_;
   std::size_t count_ = 0;
 };

@@ -11,6 +11,24 @@ namespace engine {
 
 using bullet::ToVec;
 
+namespace {
+// Room for a crowded room's pairs and points from the start: the lists still grow past these,
+// but a fight does not find a new record pair count long after it began.
+constexpr std::size_t kPairRoom = 256;
+constexpr std::size_t kPointRoom = 1024;
+}  // namespace
+
+ContactTracker::ContactTracker() {
+  tracked_.reserve(kPairRoom);
+  nextTracked_.reserve(kPairRoom);
+  approaching_.reserve(kPairRoom);
+  nextApproaching_.reserve(kPairRoom);
+  touches_.reserve(kPairRoom);
+  order_.reserve(kPairRoom);
+  gathered_.reserve(kPointRoom);
+  points_.reserve(kPointRoom);
+}
+
 ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) {
   const std::uint64_t x = a.GetInstanceID(), y = b.GetInstanceID();
   return x < y ? Key{x, y} : Key{y, x};
@@ -27,12 +45,14 @@ ContactTracker::Touch& ContactTracker::NewTouch(Collider* a, Collider* b, const 
   t.bodyB = bodyB;
   t.trigger = bodyA->trigger() || bodyB->trigger();
   t.minSeparation = 1e30f;
-  t.points.clear();
+  t.firstPoint = static_cast<std::uint32_t>(gathered_.size());
+  t.pointCount = 0;
   return t;
 }
 
 void ContactTracker::Gather(btDispatcher& dispatcher) {
   touchCount_ = 0;
+  gathered_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -54,15 +74,18 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
       if (touch.trigger) continue;
       // Bullet's normal points from body1 toward body0.
       const float sign = touch.a == a ? 1.f : -1.f;
-      touch.points.push_back(ContactPoint{(ToVec(pt.getPositionWorldOnA()) + ToVec(pt.getPositionWorldOnB())) * 0.5f,
-                                          ToVec(pt.m_normalWorldOnB) * sign, separation});
+      // The touch is the newest, so its points stay one run at the end of gathered_.
+      gathered_.push_back(ContactPoint{(ToVec(pt.getPositionWorldOnA()) + ToVec(pt.getPositionWorldOnB())) * 0.5f,
+                                       ToVec(pt.m_normalWorldOnB) * sign, separation});
+      ++touch.pointCount;
     }
   }
   SortTouches();
 }
 
 // Puts the touches in key order and folds the slots of one pair into its first (in manifold
-// order), as if each pair had been gathered into one slot.
+// order), as if each pair had been gathered into one slot; the points of each pair end up as one
+// run of points_.
 void ContactTracker::SortTouches() {
   order_.resize(touchCount_);
   for (std::uint32_t i = 0; i < touchCount_; ++i) order_[i] = i;
@@ -71,22 +94,28 @@ void ContactTracker::SortTouches() {
     const Key& ky = touches_[y].key;
     return kx != ky ? kx < ky : x < y;
   });
+  points_.clear();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Touch& t = touches_[order_[i]];
-    if (kept > 0) {
-      Touch& first = touches_[order_[kept - 1]];
-      if (first.key == t.key) {
-        first.minSeparation = std::min(first.minSeparation, t.minSeparation);
-        const float sign = first.a == t.a ? 1.f : -1.f;
-        for (ContactPoint p : t.points) {
-          p.normal *= sign;
-          first.points.push_back(p);
-        }
-        continue;
-      }
+    const std::uint32_t from = t.firstPoint, count = t.pointCount;
+    Touch* first = kept > 0 ? &touches_[order_[kept - 1]] : nullptr;
+    const bool samePair = first && first->key == t.key;
+    if (samePair) {
+      first->minSeparation = std::min(first->minSeparation, t.minSeparation);
+    } else {
+      order_[kept++] = order_[i];
+      first = &t;
+      first->firstPoint = static_cast<std::uint32_t>(points_.size());
+      first->pointCount = 0;
     }
-    order_[kept++] = order_[i];
+    const float sign = first->a == t.a ? 1.f : -1.f;
+    for (std::uint32_t k = 0; k < count; ++k) {
+      ContactPoint p = gathered_[from + k];
+      p.normal *= sign;
+      points_.push_back(p);
+    }
+    first->pointCount += count;
   }
   order_.resize(kept);
 }
@@ -99,7 +128,7 @@ void SortByDepth(std::vector<ContactPoint>& points) {
       std::swap(points[j], points[j - 1]);
 }
 
-void Describe(Collision& c, const Collider& other, const std::vector<ContactPoint>& points, float normalSign,
+void Describe(Collision& c, const Collider& other, std::span<const ContactPoint> points, float normalSign,
               const Vec3& relativeVelocity, Rigidbody* otherBody) {
   c.collider = const_cast<Collider*>(&other);
   c.gameObject = &other.gameObject();
@@ -118,9 +147,9 @@ void ContactTracker::Enter(const Touch& t, const Vec3& va, const Vec3& vb, Conta
     events.Add(ContactEvent::Type::TriggerEnter, t.b, t.a);
     return;
   }
-  Describe(events.Add(ContactEvent::Type::CollisionEnter, t.a, t.b).collision, *t.b, t.points, 1.f, va - vb,
+  Describe(events.Add(ContactEvent::Type::CollisionEnter, t.a, t.b).collision, *t.b, PointsOf(t), 1.f, va - vb,
            t.bodyB->attached);
-  Describe(events.Add(ContactEvent::Type::CollisionEnter, t.b, t.a).collision, *t.a, t.points, -1.f, vb - va,
+  Describe(events.Add(ContactEvent::Type::CollisionEnter, t.b, t.a).collision, *t.a, PointsOf(t), -1.f, vb - va,
            t.bodyA->attached);
 }
 

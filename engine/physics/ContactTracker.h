@@ -7,6 +7,7 @@
 // Its lists keep their storage from step to step: once they have grown, a step allocates nothing.
 #include <compare>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ContactEventList.h"
@@ -23,6 +24,8 @@ struct PhysicsBody;
 class ContactTracker {
  public:
   static constexpr float kEnterSeparation = 0.005f;  // world units
+
+  ContactTracker();
 
   // Reads the contact manifolds of the step just taken; appends the events, both sides of each.
   void Collect(btDispatcher& dispatcher, ContactEventList& events);
@@ -47,7 +50,9 @@ class ContactTracker {
     const PhysicsBody* bodyB = nullptr;
     bool trigger = false;
     float minSeparation = 1e30f;
-    std::vector<ContactPoint> points;  // normals toward a
+    // Its points, normals toward a: a run of gathered_ while gathering, of points_ once sorted.
+    std::uint32_t firstPoint = 0;
+    std::uint32_t pointCount = 0;
   };
   struct Tracked {
     Key key{};
@@ -68,6 +73,9 @@ class ContactTracker {
   void SortTouches();
   Tracked* FindTracked(const Key& key);
   const Approach* FindApproach(const Key& key) const;
+  std::span<const ContactPoint> PointsOf(const Touch& touch) const {
+    return {points_.data() + touch.firstPoint, touch.pointCount};
+  }
   void Enter(const Touch& touch, const Vec3& va, const Vec3& vb, ContactEventList& events) const;
 
   std::vector<Tracked> tracked_;  // sorted by key
@@ -79,6 +87,10 @@ class ContactTracker {
   std::vector<Touch> touches_;
   std::size_t touchCount_ = 0;
   std::vector<std::uint32_t> order_;
+  // The contact points of all touches in two flat lists rather than a list per touch: touch slots
+  // serve other pairs from step to step, and only the totals have to stop growing.
+  std::vector<ContactPoint> gathered_;
+  std::vector<ContactPoint> points_;
   std::uint32_t stamp_ = 0;
 };
 

@@ -54,6 +54,9 @@ struct PhysicsBody {
   // Kept in the broadphase, touching and found by nothing, while its collider is off: switching
   // a trigger on again (a punch's fist) then allocates nothing.
   bool parked = false;
+  // Its place in the world's LayerIndex: the layer it is listed under (-1: not listed) and the slot.
+  int indexedLayer = -1;
+  std::size_t layerSlot = 0;
 
   bool dynamic() const { return kind == BodyKind::Dynamic; }
   // The Bullet object's pose for an owner at (p, q), and the owner's pose for the object's now.

@@ -22,6 +22,7 @@ namespace {
 // Pose differences below these are rounding from writing a pose back, not moves by code.
 constexpr float kMoveTolerance = 1e-4f;  // world units
 constexpr float kTurnTolerance = 1e-7f;  // 1 - |cos(half angle)|
+constexpr std::size_t kQueryRoom = 64;  // colliders
 
 bool Moved(const Vec3& a, const Vec3& b) { return glm::length(a - b) > kMoveTolerance; }
 bool Turned(const Quat& a, const Quat& b) { return 1.f - std::abs(glm::dot(a, b)) > kTurnTolerance; }
@@ -53,6 +54,9 @@ PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>()) {
   bt_->filter.world = this;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
   bt_->world.setGravity(ToBt(gravity_));
+  // Pairs are looked for once per step over the whole tree of moving bodies, not once for every
+  // body that moved: a room of bullets moves hundreds of them each step.
+  bt_->broadphase.m_deferedcollide = true;
   if (Runtime* rt = Runtime::TryCurrent()) {
     Layers::Load(rt->contentDir());
     matrix_.Load(rt->contentDir() + "/physics.json");
@@ -157,6 +161,7 @@ void PhysicsWorldImpl::Insert(std::unique_ptr<PhysicsBody> body) {
 
 void PhysicsWorldImpl::Track(std::unique_ptr<PhysicsBody> body) {
   all_.push_back(body.get());
+  byLayer_.Add(*body);
   bodies_[body->owner].push_back(std::move(body));
 }
 
@@ -256,6 +261,7 @@ void PhysicsWorldImpl::DestroyBodies(GameObject& go) {
       rb->body_ = nullptr;
     }
     all_.erase(std::find(all_.begin(), all_.end(), body.get()));
+    byLayer_.Remove(*body);
     if (!body->rigidbody && body->slots.size() == 1) {
       Park(std::move(body));
       continue;
@@ -339,6 +345,7 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
   }
   if (b.layer != b.owner->layer()) {
     b.layer = b.owner->layer();
+    byLayer_.Relayer(b);
     Reinsert(b);
   }
   const Vec3 p = t.position();
@@ -453,12 +460,24 @@ struct SphereQuery final : btDbvt::ICollide {
   void Process(const btDbvtNode* leaf) override {
     const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
-    if (!b || !QueryAccepts(*b, mask, triggers)) return;
-    for (const auto& slot : b->slots)
-      if (SphereOverlaps(InWorld(*b, slot), center, radius)) found->push_back(slot.collider);
+    if (const auto* b = static_cast<const PhysicsBody*>(o->getUserPointer())) Test(*b);
+  }
+  void Test(const PhysicsBody& b) const {
+    if (!QueryAccepts(b, mask, triggers)) return;
+    for (const auto& slot : b.slots)
+      if (SphereOverlaps(InWorld(b, slot), center, radius)) found->push_back(slot.collider);
   }
 };
+
+// The broadphase's box of the body meets the box [lo, hi].
+bool BoxMeets(const PhysicsBody& b, const btVector3& lo, const btVector3& hi) {
+  const btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
+  if (!proxy) return false;
+  const btVector3& min = proxy->m_aabbMin;
+  const btVector3& max = proxy->m_aabbMax;
+  return min.x() <= hi.x() && max.x() >= lo.x() && min.y() <= hi.y() && max.y() >= lo.y() && min.z() <= hi.z() &&
+         max.z() >= lo.z();
+}
 
 struct RayQuery final : btCollisionWorld::ClosestRayResultCallback {
   RayQuery(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
@@ -482,6 +501,9 @@ void PhysicsWorldImpl::OverlapSphere(const Vec3& center, float radius, std::vect
                                     QueryTriggerInteraction q) {
   FlushPending();
   found.clear();
+  // Callers keep their list from query to query; room for a crowd up front keeps a first crowded
+  // moment after warm-up from growing it.
+  if (found.capacity() < kQueryRoom) found.reserve(kQueryRoom);
   SphereQuery query;
   query.found = &found;
   query.center = center;
@@ -489,7 +511,16 @@ void PhysicsWorldImpl::OverlapSphere(const Vec3& center, float radius, std::vect
   query.mask = layerMask;
   query.triggers = q;
   const Vec3 r(query.radius);
-  const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBt(center - r), ToBt(center + r));
+  const btVector3 lo = ToBt(center - r), hi = ToBt(center + r);
+  const auto layers = static_cast<std::uint32_t>(layerMask);
+  const bool triggers = q == QueryTriggerInteraction::Collide;
+  if (byLayer_.CountIn(layers, triggers) < kListQueryLimit) {
+    byLayer_.ForEachIn(layers, triggers, [&](const PhysicsBody& b) {
+      if (BoxMeets(b, lo, hi)) query.Test(b);
+    });
+    return;
+  }
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
   for (btDbvt& tree : bt_->broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, bt_->queryStack, query);
 }
 

@@ -11,6 +11,7 @@
 
 #include "ContactDispatch.h"
 #include "ContactTracker.h"
+#include "LayerIndex.h"
 #include "LayerMatrix.h"
 #include "PhysicsBody.h"
 #include "engine/core/Ref.h"
@@ -49,6 +50,8 @@ class PhysicsWorldImpl {
   LayerMatrix& matrix() { return matrix_; }
   void MatrixChanged() { matrixDirty_ = true; }
   bool PairAllowed(const PhysicsBody& a, const PhysicsBody& b) const;
+  // Below this many bodies on a query's layers, the query walks them instead of the broadphase.
+  static constexpr std::size_t kListQueryLimit = 128;
   int objectCount();
 
  private:
@@ -104,6 +107,7 @@ class PhysicsWorldImpl {
   PointerSet<Rigidbody> rigidbodies_;
   std::unordered_map<const GameObject*, std::vector<std::unique_ptr<PhysicsBody>>> bodies_;
   std::vector<PhysicsBody*> all_;
+  LayerIndex byLayer_;  // the bodies of all_
   // Sorted by creation order, not address: bodies join Bullet in the same order on every run, and
   // with them Bullet's proxy ids, pair order and solver order. Vectors, not maps, so that marking
   // and flushing allocate nothing once they have grown.

@@ -54,6 +54,10 @@ void DetectionSensor::Refresh() {
   const Transform& own = body ? body->transform() : transform();
   std::vector<Found>& found = found_;
   found.clear();
+  // Room for a crowd up front, as the query gives its own list: the first crowded moment long
+  // after the fight began then grows nothing.
+  if (found.capacity() < kCrowd) found.reserve(kCrowd);
+  if (detected_.capacity() < kCrowd) detected_.reserve(kCrowd);
   for (Collider* c : colliders_) {
     GameObject& go = c->gameObject();
     if (go.transform().IsChildOf(own)) continue;

@@ -25,9 +25,10 @@ void Graphic::OnDisable() {
   RectTransform* r = RectTransform::Of(gameObject());
   if (!r || r->graphic_ != this) return;
   r->graphic_ = nullptr;
-  // Another enabled graphic on the object takes over hits.
-  for (Graphic* g : gameObject().GetComponents<Graphic>())
-    if (g != this && g->isActiveAndEnabled()) r->graphic_ = g;
+  // Another enabled graphic on the object takes over hits. Walked in place: health bars switch
+  // off and on whenever the nearest enemy changes, and a gathered list would cost an allocation.
+  for (const auto& c : gameObject().components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g != this && g->isActiveAndEnabled()) r->graphic_ = g;
 }
 
 RectTransform& Graphic::rectTransform() const {

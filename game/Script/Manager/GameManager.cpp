@@ -157,7 +157,8 @@ int GameManager::GetStageRank(int _intStage) const {
 void GameManager::SetBestRank(const UI::ComboRank& _comboSetting, int _index) {
   if (!resultData) NewResultData();
   if (!storedBestRank_ || storedBestRankLevel_ != intCurrentLevel) {
-    storedBestRank_ = SaveGuard::ReadInt(BestRankKey(intCurrentLevel), -1);
+    storedBestRankKey_ = BestRankKey(intCurrentLevel);
+    storedBestRank_ = SaveGuard::ReadInt(storedBestRankKey_, -1);
     storedBestRankLevel_ = intCurrentLevel;
   }
   resultData->comboSetting = _comboSetting;
@@ -165,7 +166,7 @@ void GameManager::SetBestRank(const UI::ComboRank& _comboSetting, int _index) {
   if (*storedBestRank_ < _index) {
     resultData->intRewardGem += _comboSetting.totalGemEarned;
     storedBestRank_ = _index;
-    SaveGuard::WriteInt(BestRankKey(intCurrentLevel), _index);
+    SaveGuard::WriteInt(storedBestRankKey_, _index);
   }
 }
 

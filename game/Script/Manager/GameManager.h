@@ -114,6 +114,7 @@ class GameManager : public engine::Component {
   // compares with it, and the store is a database.
   std::optional<int> storedBestRank_;
   int storedBestRankLevel_ = 0;
+  std::string storedBestRankKey_;  // its key, made once: a rank climbed mid-fight writes it
 };
 
 }  // namespace Vesk

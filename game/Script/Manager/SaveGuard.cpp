@@ -26,7 +26,9 @@ bool SaveGuard::Report(bool saved, const std::string& what) {
 }
 
 bool SaveGuard::WriteInt(const std::string& key, int value) {
-  return Report(engine::SettingsStore::SetInt(key, value), "\"" + key + "\"");
+  // The key is quoted for the report only when there is one to make: saves come mid-fight.
+  const bool saved = engine::SettingsStore::SetInt(key, value);
+  return saved || Report(false, "\"" + key + "\"");
 }
 
 bool SaveGuard::WriteAll(std::initializer_list<std::pair<std::string, int>> values) {

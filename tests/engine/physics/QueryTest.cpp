@@ -41,6 +41,52 @@ TEST_F(Queries, OverlapSeesNewCollidersAndNotDisabledOnes) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.1f).empty());
 }
 
+namespace {
+struct Crowds {
+  int otherLayer;  // static boxes in reach on a layer the query leaves out
+  int ownLayer;    // static boxes out of reach on the queried layer
+};
+}  // namespace
+
+// A query for a layer with few bodies walks that layer's list; with many it walks the
+// broadphase. Either way it finds exactly what is on its layers and in reach, and follows bodies
+// that change layer or switch off and on again.
+TEST_F(Queries, OverlapSphereFindsItsLayersAmongCrowdsOfOthers) {
+  constexpr int kQueried = 9, kOther = 11;
+  for (const Crowds crowds : {Crowds{0, 0}, Crowds{300, 0}, Crowds{300, 200}, Crowds{0, 200}}) {
+    SCOPED_TRACE("crowds " + std::to_string(crowds.otherLayer) + "/" + std::to_string(crowds.ownLayer));
+    engine::Runtime fresh;  // each case in a world of its own
+    const auto step = [&] { fresh.TickFrames(1, engine::Time::kFixedDeltaTime); };
+    for (int i = 0; i < crowds.otherLayer; ++i)
+      Wall("Other", {0.5f * static_cast<float>(i % 5) - 1.f, 0, 0.5f * static_cast<float>(i % 3)}, {0.2f, 0.2f, 0.2f})
+          .gameObject()
+          .SetLayer(kOther);
+    for (int i = 0; i < crowds.ownLayer; ++i)
+      Wall("Away", {50.f + static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f}).gameObject().SetLayer(kQueried);
+    auto& near = Wall("Near", {1.5f, 0, 0}, {1, 1, 1});
+    near.gameObject().SetLayer(kQueried);
+    Wall("Far", {10, 0, 0}, {1, 1, 1}).gameObject().SetLayer(kQueried);
+    Trigger("Ghost", {0, 0, 1}, 0.3f).gameObject().SetLayer(kQueried);
+    auto& mover = Wall("Mover", {0, 0, -1}, {0.5f, 0.5f, 0.5f});
+    mover.gameObject().SetLayer(kOther);
+    step();
+    const auto query = [&](engine::QueryTriggerInteraction triggers = engine::QueryTriggerInteraction::Collide) {
+      return Names(Physics::OverlapSphere({0, 0, 0}, 2.f, 1 << kQueried, triggers));
+    };
+    EXPECT_EQ(query(), (std::vector<std::string>{"Ghost", "Near"}));
+    EXPECT_EQ(query(engine::QueryTriggerInteraction::Ignore), std::vector<std::string>{"Near"});
+    mover.gameObject().SetLayer(kQueried);
+    step();
+    EXPECT_EQ(query(), (std::vector<std::string>{"Ghost", "Mover", "Near"}));
+    mover.gameObject().SetLayer(kOther);
+    near.SetEnabled(false);
+    step();
+    EXPECT_EQ(query(), std::vector<std::string>{"Ghost"});
+    near.SetEnabled(true);
+    EXPECT_EQ(query(), (std::vector<std::string>{"Ghost", "Near"}));
+  }
+}
+
 TEST_F(Queries, RaycastReportsTheFirstHit) {
   auto& near = Wall("Near", {0, 0, 5}, {2, 2, 1});  // face at z = 4.5
   Wall("Far", {0, 0, 10}, {2, 2, 1});

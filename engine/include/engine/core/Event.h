@@ -40,13 +40,24 @@ class Event {
     calls_ = o.calls_;
     return *this;
   }
-  // Moving (a vector of records growing) keeps everything, listeners included.
-  Event(Event&&) noexcept = default;
-  Event& operator=(Event&&) noexcept = default;
+  // Moving (a vector of records growing) keeps the calls and the listeners. The lists of a run
+  // in progress stay where they are: the run goes on over them.
+  Event(Event&& o) noexcept : calls_(std::move(o.calls_)), listeners_(std::move(o.listeners_)) {}
+  Event& operator=(Event&& o) noexcept {
+    calls_ = std::move(o.calls_);
+    listeners_ = std::move(o.listeners_);
+    return *this;
+  }
 
  private:
   std::vector<EventCall> calls_;
   std::vector<std::function<void()>> listeners_;
+  // What a run goes over, copied at its start so that the calls may change the event. Kept
+  // between runs, so that an event invoked every frame (a gate, a trap) allocates nothing once
+  // its lists have been copied once; a run inside a run of the same event copies afresh.
+  mutable std::vector<EventCall> runningCalls_;
+  mutable std::vector<std::function<void()>> runningListeners_;
+  mutable bool running_ = false;
 };
 
 }  // namespace engine

@@ -61,10 +61,20 @@ class ParticleSystem : public Component {
   int particleCount() const { return particles_.count(); }
   float time() const { return time_; }  // seconds into the current cycle
 
-  // What the renderer draws, refreshed by each simulation step.
-  std::span<const Vec3> positions() const { return {particles_.worldPosition.data(), Count()}; }
-  std::span<const float> sizes() const { return {particles_.size.data(), Count()}; }
-  std::span<const Color> colors() const { return {particles_.color.data(), Count()}; }
+  // What the renderer draws, brought up to date when first read after a simulation step: a run
+  // that draws nothing (headless, or an effect off screen) never works it out.
+  std::span<const Vec3> positions() const {
+    RefreshIfStale();
+    return {particles_.worldPosition.data(), Count()};
+  }
+  std::span<const float> sizes() const {
+    RefreshIfStale();
+    return {particles_.size.data(), Count()};
+  }
+  std::span<const Color> colors() const {
+    RefreshIfStale();
+    return {particles_.color.data(), Count()};
+  }
 
   // Advances the effect by `dt` seconds; true when its stop action is due (the caller runs it
   // once the pass over all effects is over, since it may switch objects off).
@@ -88,6 +98,9 @@ class ParticleSystem : public Component {
   void EmitBurstsBetween(float from, float to);
   void Spawn(int count);
   void RefreshDrawData();
+  void RefreshIfStale() const {
+    if (drawStale_) const_cast<ParticleSystem*>(this)->RefreshDrawData();
+  }
   float Draw(const FloatRange& range);
 
   ParticleBuffer particles_;
@@ -99,6 +112,7 @@ class ParticleSystem : public Component {
   bool playing_ = false;
   bool emitting_ = false;
   bool stopActionDue_ = false;
+  bool drawStale_ = false;  // simulated since the draw data was last worked out
 };
 
 }  // namespace engine

@@ -50,6 +50,7 @@ class DetectionSensor : public Component, public PhysicsStepListener {
     float distance2;
     std::uint64_t made;  // creation order
   };
+  static constexpr std::size_t kCrowd = 32;  // objects
   std::vector<Ref<GameObject>> detected_;
   // Kept between refreshes, so that a refresh allocates nothing once they have grown.
   std::vector<Collider*> colliders_;

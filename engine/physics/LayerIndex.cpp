@@ -1,0 +1,48 @@
+#include "LayerIndex.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kLayerRoom = 64;  // bodies: a body switching layers mid-fight finds room
+}  // namespace
+
+LayerIndex::LayerIndex() {
+  for (Lists* lists : {&solids_, &triggers_})
+    for (auto& list : *lists) list.reserve(kLayerRoom);
+}
+
+void LayerIndex::Add(PhysicsBody& body) {
+  assert(body.indexedLayer < 0 && "a body is listed once");
+  auto& list = ListsOf(body)[static_cast<std::size_t>(body.layer & 31)];
+  body.indexedLayer = body.layer & 31;
+  body.layerSlot = list.size();
+  list.push_back(&body);
+}
+
+void LayerIndex::Remove(PhysicsBody& body) {
+  if (body.indexedLayer < 0) return;
+  auto& list = ListsOf(body)[static_cast<std::size_t>(body.indexedLayer)];
+  assert(body.layerSlot < list.size() && list[body.layerSlot] == &body);
+  PhysicsBody* last = list.back();
+  list[body.layerSlot] = last;
+  last->layerSlot = body.layerSlot;
+  list.pop_back();
+  body.indexedLayer = -1;
+}
+
+void LayerIndex::Relayer(PhysicsBody& body) {
+  if (body.indexedLayer == (body.layer & 31)) return;
+  Remove(body);
+  Add(body);
+}
+
+std::size_t LayerIndex::CountIn(std::uint32_t mask, bool triggers) const {
+  std::size_t n = 0;
+  for (std::size_t layer = 0; layer < 32; ++layer)
+    if ((mask >> layer) & 1u) n += solids_[layer].size() + (triggers ? triggers_[layer].size() : 0);
+  return n;
+}
+
+}  // namespace engine
