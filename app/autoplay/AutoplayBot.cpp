@@ -17,6 +17,12 @@ constexpr float kSlotFrames = 240;      // frames spent punching a slot before g
 constexpr int kStuckFrames = 90;        // frames of little progress before a detour
 constexpr float kStuckDistance = 0.4f;  // world units: what counts as little progress
 constexpr int kDetourFrames = 40;
+// A held attack's patch that follows its enemy keeps a careful thumb out forever: after this long
+// held off, the thumb walks in and punches through it for a while.
+constexpr int kHeldOffFrames = 150;
+constexpr int kBraveFrames = 120;
+constexpr float kOwnerNear = 0.6f;  // world units between a patch's enemy and the goal: the same one
+constexpr float kHeldOffRange = 4.f;
 constexpr float kLowHealth = 0.5f;  // health ratio under which a heal comes first
 // Power-ups a thumb-player goes for, best first: hitting harder and faster wins rooms.
 constexpr std::array<const char*, 16> kLiking = {
@@ -118,7 +124,7 @@ bool AutoplayBot::Tapping() {
 
 void AutoplayBot::Steer(const Sight& sight) {
   const std::optional<Goal> goal = ChooseGoal(sight);
-  const Vec2 direction = Unstick(sight, goal, planner_.Choose(sight, goal));
+  const Vec2 direction = Unstick(sight, goal, planner_.Choose(Braved(sight, goal), goal));
   if (!finger_.down()) {
     finger_.Press(Anchor());
     return;
@@ -174,6 +180,23 @@ std::optional<Goal> AutoplayBot::SlotGoal(const Sight& sight, int bestOffered) {
     return Goal{slot.approach, kGuideReach};
   }
   return std::nullopt;
+}
+
+// The sight with the goal enemy's own patches left out, while the thumb has chosen to walk in.
+Sight AutoplayBot::Braved(const Sight& sight, const std::optional<Goal>& goal) {
+  auto owned = [&](const GroundPatch& p) { return goal && p.owner && glm::length(*p.owner - goal->point) < kOwnerNear; };
+  const bool kept = goal && std::any_of(sight.hazards.begin(), sight.hazards.end(), owned);
+  if (braveFrames_ > 0) {
+    --braveFrames_;
+  } else if (kept && glm::length(goal->point - sight.player) < kHeldOffRange) {
+    if (++heldOffFrames_ > kHeldOffFrames) heldOffFrames_ = 0, braveFrames_ = kBraveFrames;
+  } else if (!kept) {
+    heldOffFrames_ = std::max(heldOffFrames_ - 1, 0);
+  }
+  if (braveFrames_ == 0) return sight;
+  Sight braved = sight;
+  std::erase_if(braved.hazards, owned);
+  return braved;
 }
 
 // A fighter that makes no headway toward a goal it has not reached walks sideways for a moment.

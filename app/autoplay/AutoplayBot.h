@@ -4,7 +4,7 @@
 // room's guide ring first), steps off warning patches, traps and shots' paths, walks into the
 // power-up it likes best once a room is clear (punching a reshuffle slot first when it can pay and
 // nothing it wants much is offered), and on death pays for a continue when the button can be
-// pressed. Its only hands are the Finger; its only randomness is its own seeded stream, so one
+// pressed. An enemy that keeps up a warning patch around itself for long is punched from inside it. Its only hands are the Finger; its only randomness is its own seeded stream, so one
 // seed plays the same game every time.
 #include <cstdint>
 #include <optional>
@@ -46,6 +46,7 @@ class AutoplayBot {
   std::optional<Goal> SlotGoal(const Sight& sight, int bestOffered);
   engine::Vec2 Unstick(const Sight& sight, const std::optional<Goal>& goal, engine::Vec2 direction);
   engine::Vec2 Anchor() const;
+  Sight Braved(const Sight& sight, const std::optional<Goal>& goal);
 
   std::mt19937 random_;
   Finger finger_;
@@ -69,6 +70,9 @@ class AutoplayBot {
   int stuckFrames_ = 0;
   engine::Vec2 detour_{0.f};
   int detourFrames_ = 0;
+
+  int heldOffFrames_ = 0;  // frames an enemy's own standing patch has kept the fighter from it
+  int braveFrames_ = 0;    // frames left of walking through that patch to punch
 };
 
 }  // namespace rumble::autoplay

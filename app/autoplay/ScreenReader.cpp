@@ -53,7 +53,8 @@ Vec2 Unit(Vec2 v, Vec2 fallback) {
 bool Shows(const GameObject* go) { return go && go->activeInHierarchy() && !go->destroyQueued(); }
 
 // The ground footprint of every mesh drawn under `root`.
-void AddPatches(GameObject& root, float danger, bool urgent, std::vector<GroundPatch>& out) {
+void AddPatches(GameObject& root, float danger, bool urgent, std::vector<GroundPatch>& out,
+                std::optional<Vec2> owner = std::nullopt) {
   for (engine::MeshRenderer* mesh : root.GetComponentsInChildren<engine::MeshRenderer>()) {
     if (!mesh->enabled() || !Shows(&mesh->gameObject())) continue;
     const engine::Mat4 m = mesh->meshMatrix();
@@ -63,6 +64,7 @@ void AddPatches(GameObject& root, float danger, bool urgent, std::vector<GroundP
     patch.halfV = Ground(Vec3(m * engine::Vec4(0.f, 0.f, 0.5f, 0.f)));
     patch.danger = danger;
     patch.urgent = urgent;
+    patch.owner = owner;
     out.push_back(patch);
   }
 }
@@ -151,8 +153,11 @@ void ScreenReader::ReadWorld(Sight& sight) const {
         sight.enemies.push_back(at);
         if (Guarded(*go)) sight.guarded.push_back(at);
       }
-    if (auto* omen = go->GetComponent<OmenIndicationSkillModule>(); omen && Shows(omen->objIndicator.get()))
-      AddPatches(*omen->objIndicator, kWarningDanger, true, sight.hazards);
+    if (auto* omen = go->GetComponent<OmenIndicationSkillModule>(); omen && Shows(omen->objIndicator.get())) {
+      std::optional<Vec2> owner;
+      if (auto* enemy = go->GetComponentInParent<EnemyController>()) owner = Ground(enemy->transform().position());
+      AddPatches(*omen->objIndicator, kWarningDanger, true, sight.hazards, owner);
+    }
     if (auto* shell = go->GetComponent<CurveBulletModule>(); shell && Shows(shell->objIndicator.get()))
       AddPatches(*shell->objIndicator, kWarningDanger, true, sight.hazards);
     if (go->GetComponent<TrapTimingModule>()) AddPatches(*go, kTrapDanger, false, sight.hazards);

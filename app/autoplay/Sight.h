@@ -16,6 +16,8 @@ struct GroundPatch {
   engine::Vec2 halfV{0.f};  // half of the other side
   float danger = 1.f;       // how much worse standing here is than standing elsewhere
   bool urgent = false;      // a blow is coming: the deeper inside, the worse
+  // Where the enemy whose blow it warns of stands, for a patch that moves with its enemy.
+  std::optional<engine::Vec2> owner{};
   bool Contains(engine::Vec2 point, float margin) const;
   // How far inside (with the margin) the point stands: the walk to the nearest edge; 0 outside.
   float Depth(engine::Vec2 point, float margin) const;

@@ -101,6 +101,34 @@ TEST_F(AutoplayBotTest, LeavesAnEnemyHidingBehindItsSpikesForAnother) {
   EXPECT_LT((Input::mousePosition() - anchor).x, -70.f) << "to the enemy that can be punched";
 }
 
+TEST_F(AutoplayBotTest, WalksIntoAPatchThatFollowsItsEnemyOnlyAfterBeingKeptOutAWhile) {
+  // The enemy 3 m ahead holds an attack whose patch (3.4 m across) stands around it.
+  auto framesUntilItWalksIn = [&](bool patchFollowsEnemy) {
+    AutoplayBot bot(1);
+    Sight sight = Playing({0.f, 0.f});
+    sight.enemies = {{0.f, 3.f}};
+    rumble::autoplay::GroundPatch patch;
+    patch.center = {0.f, 3.f};
+    patch.halfU = {1.7f, 0.f};
+    patch.halfV = {0.f, 1.7f};
+    patch.danger = 6.f;
+    patch.urgent = true;
+    if (patchFollowsEnemy) patch.owner = Vec2(0.f, 3.f);
+    sight.hazards = {patch};
+    Frame(bot, sight);
+    const Vec2 anchor = Input::mousePosition();
+    for (int frame = 1; frame < 400; ++frame) {
+      Frame(bot, sight);
+      if ((Input::mousePosition() - anchor).y > 70.f) return frame;
+    }
+    return -1;
+  };
+  const int walkedIn = framesUntilItWalksIn(true);
+  EXPECT_GT(walkedIn, 60) << "a warning is respected at first";
+  EXPECT_GT(walkedIn, 0) << "but not forever when it follows the enemy";
+  EXPECT_EQ(framesUntilItWalksIn(false), -1) << "a patch that stays where it is is never walked into";
+}
+
 TEST_F(AutoplayBotTest, PaysForAContinueOnlyWhenTheButtonCanBePressed) {
   AutoplayBot paying(3);
   Sight offer;
