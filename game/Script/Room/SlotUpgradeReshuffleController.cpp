@@ -68,6 +68,8 @@ void SlotUpgradeReshuffleController::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayerHitLayer(other.gameObject().layer())) return;
   auto* attacker = other.GetComponentInParent<AttackCheckerModule>(true);
   if (!attacker || attacker->selectedSkill) return;  // plain attacks only
+  // A trap's bar hits on "Damage" too; only the fighter's own punch pays for a redraw.
+  if (!attacker->GetComponentInParent<CharacterController>(true)) return;
   if (intGemStartingPrice < 0) {
     Broken();
     return;

@@ -36,7 +36,7 @@ class ReshuffleTest : public RoomTest {
     go.SetActive(false);
     room->slots.push_back(slot);
 
-    engine::GameObject& fighter = engine::GameObject::Create("Fighter");
+    engine::GameObject& fighter = engine::GameObject::Create("Fighter", &player->transform());
     attacker = &fighter.AddComponent<AttackCheckerModule>();
     attacker->isCharacter = false;
     fist = &Hand(fighter, "Fist", "Damage", "Player");
@@ -150,12 +150,16 @@ TEST_F(ReshuffleTest, HitsBeforeTheStartDelayOrNotByAPlainPlayerPunchDoNothing) 
   loose.SetTag("Damage");
   loose.SetLayer(engine::LayerMask::NameToLayer("Player"));
   slot->OnTriggerEnter(loose.AddComponent<engine::BoxCollider>());
+  // A sweeping bar's hits are tagged and layered like the fighter's fists.
+  engine::GameObject& trap = engine::GameObject::Create("Sweeper");
+  trap.AddComponent<AttackCheckerModule>().isCharacter = false;
+  slot->OnTriggerEnter(Hand(trap, "Hits", "Damage", "Damage"));
   engine::Collider& body = Hand(attacker->gameObject(), "Body", "Player", "Player");
   slot->OnTriggerEnter(body);
   auto& skill = engine::GameObject::Create("Skill").AddComponent<AbstractSkillModule>();
   attacker->selectedSkill = &skill;
   slot->OnTriggerEnter(*fist);
-  EXPECT_EQ(Offer().back(), "marker") << "no redraw from enemies, loose colliders, bodies or skills";
+  EXPECT_EQ(Offer().back(), "marker") << "no redraw from enemies, traps, loose colliders, bodies or skills";
   room->listDoorPowerUpName.pop_back();
   attacker->selectedSkill = nullptr;
   EXPECT_TRUE(HitRedraws());
