@@ -1,6 +1,8 @@
 // The rumble executable as a player or CI would run it.
 #include <gtest/gtest.h>
 
+#include "app/RunRumble.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -13,22 +15,8 @@
 
 namespace {
 
-struct Result {
-  int exitCode;
-  std::string output;
-};
-
-Result RunRumble(const std::string& args) {
-  const std::string cmd = std::string(RUMBLE_BINARY_DIR) + "/app/rumble " + args + " 2>&1";
-  Result r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  while (std::fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using apptest::Result;
+using apptest::RunRumble;
 
 struct TempDir {
   std::filesystem::path path;
