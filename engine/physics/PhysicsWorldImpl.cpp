@@ -5,6 +5,7 @@
 #include "BodyFactory.h"
 #include "BulletConvert.h"
 #include "ContactDispatch.h"
+#include "LayerBroadphase.h"
 #include "ShapeOverlap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -41,22 +42,19 @@ struct PairFilter final : btOverlapFilterCallback {
 }  // namespace
 
 struct PhysicsWorldImpl::Bullet {
+  explicit Bullet(const LayerMatrix& matrix) : broadphase(matrix) {}
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  LayerBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
-  btNodeStack queryStack;  // kept between sphere queries, so that they allocate nothing
 };
 
-PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>()) {
+PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>(matrix_)) {
   bt_->filter.world = this;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
   bt_->world.setGravity(ToBt(gravity_));
-  // Pairs are looked for once per step over the whole tree of moving bodies, not once for every
-  // body that moved: a room of bullets moves hundreds of them each step.
-  bt_->broadphase.m_deferedcollide = true;
   if (Runtime* rt = Runtime::TryCurrent()) {
     Layers::Load(rt->contentDir());
     matrix_.Load(rt->contentDir() + "/physics.json");
@@ -178,7 +176,9 @@ void PhysicsWorldImpl::Park(std::unique_ptr<PhysicsBody> body) {
     --parkedCount_;
   }
   body->parked = true;
-  bt_->world.getPairCache()->removeOverlappingPairsContainingProxy(body->object->getBroadphaseHandle(), &bt_->dispatcher);
+  btBroadphaseProxy* proxy = body->object->getBroadphaseHandle();
+  bt_->world.getPairCache()->removeOverlappingPairsContainingProxy(proxy, &bt_->dispatcher);
+  bt_->broadphase.SetParked(proxy, true, body->layer);
   parked.push_back(std::move(body));
   ++parkedCount_;
 }
@@ -203,11 +203,11 @@ struct PairAdder final : btDbvt::ICollide {
 }  // namespace
 
 void PhysicsWorldImpl::AddPairsOf(PhysicsBody& b) {
-  auto* proxy = static_cast<btDbvtProxy*>(b.object->getBroadphaseHandle());
+  btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
   PairAdder adder;
   adder.self = proxy;
   adder.cache = bt_->world.getPairCache();
-  for (btDbvt& tree : bt_->broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, proxy->leaf->volume, bt_->queryStack, adder);
+  bt_->broadphase.Visit(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), matrix_.LayersMeeting(b.layer), adder);
 }
 
 std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObject& go, Rigidbody* attached,
@@ -225,6 +225,7 @@ std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObjec
       --parkedCount_;
       body->parked = false;
       body->layer = go.layer();
+      bt_->broadphase.SetParked(body->object->getBroadphaseHandle(), false, body->layer);
       body->lastPosition = t.position();
       body->lastRotation = t.rotation();
       const btTransform pose = body->ObjectPose(body->lastPosition, body->lastRotation);
@@ -520,8 +521,7 @@ void PhysicsWorldImpl::OverlapSphere(const Vec3& center, float radius, std::vect
     });
     return;
   }
-  const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
-  for (btDbvt& tree : bt_->broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, bt_->queryStack, query);
+  bt_->broadphase.Visit(btDbvtVolume::FromMM(lo, hi), layers, query);
 }
 
 bool PhysicsWorldImpl::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
