@@ -39,6 +39,21 @@ struct PairFilter final : btOverlapFilterCallback {
     return b0 && b1 && world->PairAllowed(*b0, *b1);
   }
 };
+
+// Whether the body stood where it stood at the last step: only code moves a trigger or a static
+// body, and only through a sync, which marks it.
+bool StoodStill(const btBroadphaseProxy* proxy) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
+  return b && !b->movedThisStep && (b->kind == BodyKind::Trigger || b->kind == BodyKind::Static);
+}
+
+// A pair already looked at whose bodies both stood still would find the same contacts again:
+// trap volumes resting on the floor are left alone.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  if (pair.m_algorithm && StoodStill(pair.m_pProxy0) && StoodStill(pair.m_pProxy1)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 }  // namespace
 
 struct PhysicsWorldImpl::Bullet {
@@ -54,6 +69,7 @@ struct PhysicsWorldImpl::Bullet {
 PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>(matrix_)) {
   bt_->filter.world = this;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
+  bt_->dispatcher.setNearCallback(&NearCallback);
   bt_->world.setGravity(ToBt(gravity_));
   if (Runtime* rt = Runtime::TryCurrent()) {
     Layers::Load(rt->contentDir());
@@ -326,7 +342,7 @@ int PhysicsWorldImpl::objectCount() {
 
 // --- stepping ---------------------------------------------------------------------------------
 
-bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
+bool PhysicsWorldImpl::Sync(PhysicsBody& b, bool refreshBox) {
   Transform& t = b.owner->transform();
   Rigidbody* rb = b.rigidbody;
   if (rb) {
@@ -341,8 +357,9 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
     resized = resized || !BodyFactory::SameShape(slot.collider->ScaledLocalShape(scale), slot.scaled);
   if (resized) {
     if (!BodyFactory::Reshape(b, scale)) return false;
+    b.movedThisStep = true;
     b.lastRotation = Quat(0.f, 0.f, 0.f, 0.f);  // the shape's place on the object may have moved: pose it again
-    bt_->world.updateSingleAabb(b.object.get());
+    if (refreshBox) bt_->world.updateSingleAabb(b.object.get());
   }
   if (b.layer != b.owner->layer()) {
     b.layer = b.owner->layer();
@@ -359,7 +376,8 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
       b.object->setWorldTransform(pose);
       b.object->setInterpolationWorldTransform(pose);
       b.object->activate();  // a sleeper moved by code wakes
-      bt_->world.updateSingleAabb(b.object.get());
+      b.movedThisStep = true;
+      if (refreshBox) bt_->world.updateSingleAabb(b.object.get());
     }
     b.lastPosition = p;
     b.lastRotation = q;
@@ -377,7 +395,7 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
   return true;
 }
 
-void PhysicsWorldImpl::SyncAll() {
+void PhysicsWorldImpl::SyncAll(bool refreshBoxes) {
   if (matrixDirty_) {
     matrixDirty_ = false;
     for (PhysicsBody* b : all_) Reinsert(*b);
@@ -385,17 +403,17 @@ void PhysicsWorldImpl::SyncAll() {
   FlushPending();
   std::vector<GameObject*> stale;
   for (PhysicsBody* b : all_)
-    if (!Sync(*b)) stale.push_back(b->owner);
+    if (!Sync(*b, refreshBoxes)) stale.push_back(b->owner);
   if (stale.empty()) return;
   for (GameObject* go : stale) MarkPending(*go);
   FlushPending();
   // Fresh bodies take their pose when built; only the per-step settings remain.
   for (GameObject* go : stale)
     if (auto it = bodies_.find(go); it != bodies_.end())
-      for (auto& b : it->second) Sync(*b);
+      for (auto& b : it->second) Sync(*b, refreshBoxes);
 }
 
-void PhysicsWorldImpl::SyncTransforms() { SyncAll(); }
+void PhysicsWorldImpl::SyncTransforms() { SyncAll(true); }
 
 void PhysicsWorldImpl::WriteBack() {
   for (PhysicsBody* b : all_) {
@@ -421,8 +439,10 @@ void PhysicsWorldImpl::NotifyListeners() {
 }
 
 void PhysicsWorldImpl::Step(float dt) {
-  SyncAll();
+  // The step itself refreshes every body's box before it looks for pairs.
+  SyncAll(false);
   bt_->world.stepSimulation(dt, 0, dt);
+  for (PhysicsBody* b : all_) b->movedThisStep = false;
   WriteBack();
   NotifyListeners();
   events_.Clear();

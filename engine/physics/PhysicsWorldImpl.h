@@ -70,9 +70,10 @@ class PhysicsWorldImpl {
   void Reinsert(PhysicsBody& body);
   Rigidbody* RegisteredBodyOn(const GameObject& go) const;
   Rigidbody* AttachedBody(const GameObject& go) const;
-  // Pushes code changes of one body into Bullet; false when the body must be built again.
-  bool Sync(PhysicsBody& body);
-  void SyncAll();
+  // Pushes code changes of one body into Bullet; false when the body must be built again. Its
+  // broadphase box follows at once only when asked to (queries need it, a step refreshes it).
+  bool Sync(PhysicsBody& body, bool refreshBox);
+  void SyncAll(bool refreshBoxes);
   void WriteBack();
   void NotifyListeners();
 
