@@ -154,7 +154,7 @@ void PhysicsWorldImpl::RemoveListener(PhysicsStepListener& l) {
 
 Rigidbody* PhysicsWorldImpl::RegisteredBodyOn(const GameObject& go) const {
   for (const auto& c : go.components())
-    if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rigidbodies_.count(rb)) return rb;
+    if (Rigidbody* rb = rigidbodies_.find(c.get())) return rb;
   return nullptr;
 }
 
@@ -297,8 +297,8 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
   std::vector<Collider*>& solids = solids_;
   solids.clear();
   for (const auto& c : go.components()) {
-    auto* collider = dynamic_cast<Collider*>(c.get());
-    if (!collider || !colliders_.count(collider)) continue;
+    Collider* collider = colliders_.find(c.get());
+    if (!collider) continue;
     if (!collider->isTrigger && own) {
       solids.push_back(collider);
       continue;
