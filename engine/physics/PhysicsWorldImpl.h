@@ -35,6 +35,8 @@ class PhysicsWorldImpl {
   void AddRigidbody(Rigidbody& rb);
   void RemoveRigidbody(Rigidbody& rb);
   bool IsRegistered(const Rigidbody& rb) const { return rigidbodies_.count(&rb) != 0; }
+  Collider* FindCollider(const Component& c) const { return colliders_.find(&c); }
+  Rigidbody* FindBody(const Component& c) const { return rigidbodies_.find(&c); }
   void AddListener(PhysicsStepListener& l);
   void RemoveListener(PhysicsStepListener& l);
 
