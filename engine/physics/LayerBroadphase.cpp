@@ -12,13 +12,11 @@ constexpr float kMargin = 0.05f;  // world units a box grows by when it goes bac
 // several steps.
 constexpr float kAhead = 3.f;
 
-// The layer tree a new proxy joins: its body's layer, or the parked tree.
-int TreeFor(void* userPtr, int parkedTree) {
+// The layer tree a new proxy joins: its body's layer.
+int TreeFor(void* userPtr, int layers) {
   const auto* object = static_cast<const btCollisionObject*>(userPtr);
   const auto* body = object ? static_cast<const PhysicsBody*>(object->getUserPointer()) : nullptr;
-  if (!body) return 0;
-  if (body->parked) return parkedTree;
-  return body->layer >= 0 && body->layer < parkedTree ? body->layer : 0;
+  return body && body->layer >= 0 && body->layer < layers ? body->layer : 0;
 }
 
 struct PairFinder final : btDbvt::ICollide {
@@ -59,7 +57,7 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
   void* memory = btAlignedAlloc(sizeof(Proxy), 16);
   auto* proxy = new (memory) Proxy(aabbMin, aabbMax, userPtr, group, mask);
   proxy->m_uniqueId = ++nextId_;
-  proxy->tree = TreeFor(userPtr, kParked);
+  proxy->tree = TreeFor(userPtr, kLayers);
   btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
   box.Expand(btVector3(kMargin, kMargin, kMargin));
   proxy->leaf = TreeOf(*proxy).insert(box, proxy);
@@ -95,16 +93,6 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabb
 void LayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
   aabbMin = proxy->m_aabbMin;
   aabbMax = proxy->m_aabbMax;
-}
-
-void LayerBroadphase::SetParked(btBroadphaseProxy* absProxy, bool parked, int layer) {
-  auto* proxy = static_cast<Proxy*>(absProxy);
-  const int tree = parked ? kParked : (layer >= 0 && layer < kLayers ? layer : 0);
-  if (tree == proxy->tree) return;
-  const btDbvtVolume box = proxy->leaf->volume;
-  TreeOf(*proxy).remove(proxy->leaf);
-  proxy->tree = tree;
-  proxy->leaf = TreeOf(*proxy).insert(box, proxy);
 }
 
 void LayerBroadphase::Visit(const btDbvtVolume& box, std::uint32_t layers, btDbvt::ICollide& visit) {

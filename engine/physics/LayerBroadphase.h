@@ -1,9 +1,9 @@
 #pragma once
-// LayerBroadphase: Bullet's broadphase kept as one box tree per physics layer, plus a tree for
-// parked bodies. Each step looks for pairs only between the trees of layers that collide, so a
-// layer that ignores itself (a room full of bullets) never walks its own bodies against each
-// other, and parked bodies are walked by nothing. A body that moves steadily gets a box stretched
-// ahead of it, so that it goes back into its tree every few steps instead of every step.
+// LayerBroadphase: Bullet's broadphase kept as one box tree per physics layer. Each step looks for
+// pairs only between the trees of layers that collide, so a layer that ignores itself (a room full
+// of bullets) never walks its own bodies against each other. A body that moves steadily gets a
+// box stretched ahead of it, so that it goes back into its tree every few steps instead of every
+// step (going back reuses its tree nodes; only a new body allocates).
 #include <array>
 #include <cstdint>
 
@@ -36,21 +36,18 @@ class LayerBroadphase final : public btBroadphaseInterface {
   void resetPool(btDispatcher*) override {}
   void printStats() override {}
 
-  // Moves the proxy out of every walk (parked) or back into the tree of its layer.
-  void SetParked(btBroadphaseProxy* proxy, bool parked, int layer);
   // Visits the leaves of the layers in `layers` (a bit per layer) whose boxes meet `box`.
   void Visit(const btDbvtVolume& box, std::uint32_t layers, btDbvt::ICollide& visit);
 
  private:
   struct Proxy;
   static constexpr int kLayers = 32;
-  static constexpr int kParked = kLayers;  // the tree of parked bodies
   btDbvt& TreeOf(const Proxy& p);
   void DropStalePairs(btDispatcher* dispatcher);
 
   const LayerMatrix& matrix_;
   btHashedOverlappingPairCache pairs_;
-  std::array<btDbvt, kLayers + 1> trees_;
+  std::array<btDbvt, kLayers> trees_;
   btNodeStack stack_;  // kept between walks, so that they allocate nothing once grown
   int nextId_ = 0;
 };

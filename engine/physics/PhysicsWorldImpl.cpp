@@ -192,9 +192,7 @@ void PhysicsWorldImpl::Park(std::unique_ptr<PhysicsBody> body) {
     --parkedCount_;
   }
   body->parked = true;
-  btBroadphaseProxy* proxy = body->object->getBroadphaseHandle();
-  bt_->world.getPairCache()->removeOverlappingPairsContainingProxy(proxy, &bt_->dispatcher);
-  bt_->broadphase.SetParked(proxy, true, body->layer);
+  bt_->world.getPairCache()->removeOverlappingPairsContainingProxy(body->object->getBroadphaseHandle(), &bt_->dispatcher);
   parked.push_back(std::move(body));
   ++parkedCount_;
 }
@@ -234,14 +232,14 @@ std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObjec
     for (auto it = parked.begin(); it != parked.end(); ++it) {
       PhysicsBody& b = **it;
       if (b.kind != kind || b.attached != attached || b.slots.front().collider != &collider) continue;
+      // The broadphase keeps a body in its layer's tree: one parked under another layer is not reused.
+      if (b.layer != go.layer()) break;
       const Transform& t = go.transform();
       if (!BodyFactory::Reshape(b, t.lossyScale())) break;
       std::unique_ptr<PhysicsBody> body = std::move(*it);
       parked.erase(it);
       --parkedCount_;
       body->parked = false;
-      body->layer = go.layer();
-      bt_->broadphase.SetParked(body->object->getBroadphaseHandle(), false, body->layer);
       body->lastPosition = t.position();
       body->lastRotation = t.rotation();
       const btTransform pose = body->ObjectPose(body->lastPosition, body->lastRotation);
