@@ -35,6 +35,9 @@ Runtime::Runtime(RuntimeOptions options)
   templates_ = &CreateScene("Templates", -1);
   templates_->running_ = false;
   active_ = &CreateScene("Untitled", -1);
+  fixedUpdaters_.idleBit = Component::kIdleFixedUpdate;
+  updaters_.idleBit = Component::kIdleUpdate;
+  lateUpdaters_.idleBit = Component::kIdleLateUpdate;
   RegisterCoreTypes(TypeRegistry::Get());
 }
 
@@ -108,6 +111,7 @@ GameObject& Runtime::NewObject(std::string name, Scene& scene) {
 void Runtime::RegisterComponent(Component& component) {
   component.index_ = components_.size();
   components_.push_back(&component);
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->items.push_back(&component);
 }
 
 void Runtime::QueueStart(Component& component) {
@@ -149,6 +153,25 @@ template <class F> void Runtime::ForEachLive(F&& hook) {
   }
 }
 
+template <class F> void Runtime::ForEachUsing(HookList& list, F&& hook) {
+  if (list.stale) Refill(list);
+  // Components added during the pass wait for the next one.
+  const std::size_t n = list.items.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list.items[i];
+    if (!c->live_ || !c->started_) continue;
+    hook(*c);
+    if (c->idleHooks_ & list.idleBit) list.stale = true;
+  }
+}
+
+void Runtime::Refill(HookList& list) {
+  list.stale = false;
+  list.items.clear();
+  for (Component* c : components_)
+    if (c && !(c->idleHooks_ & list.idleBit)) list.items.push_back(c);
+}
+
 void Runtime::RunStarts() {
   // Starting may enable more components; they start in the same pass.
   for (std::size_t i = 0; i < startQueue_.size(); ++i) {
@@ -169,7 +192,7 @@ void Runtime::RunFixedSteps() {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
     clock_.inFixedStep = true;
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachUsing(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
     const double physicsStart = NowMs();
     ForEachSystem([&](System& s) { s.FixedStep(Time::kFixedDeltaTime); });
     physicsMs_ += NowMs() - physicsStart;
@@ -198,11 +221,11 @@ void Runtime::Tick(float frameSeconds) {
   RunStarts();
   RunFixedSteps();
   RunStarts();  // objects made in the fixed step start before their first Update
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachUsing(updaters_, [](Component& c) { c.Update(); });
   routines_->ResumeFrameWaits(clock_.time, clock_.unscaledTime, clock_.frameCount);
   routines_->RunInvokes(clock_.time);
   ForEachSystem([&](System& s) { s.Animate(clock_.deltaTime); });
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachUsing(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
   const double renderStart = NowMs();
   ForEachSystem([&](System& s) { s.Render(); });
   const double renderMs = NowMs() - renderStart;
@@ -299,6 +322,8 @@ void Runtime::Compact() {
   graveyard_.clear();
   if (!holes_) return;
   holes_ = false;
+  // The hook lists may name what was just freed: they refill before they are walked again.
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->stale = true;
   std::size_t w = 0;
   for (std::size_t r = 0; r < components_.size(); ++r)
     if (components_[r]) {

@@ -6,7 +6,14 @@
 
 namespace engine {
 
+void Transform::ForgetWorldPose() {
+  cached_ = 0;
+  for (Transform* child : children_)
+    if (child->cached_) child->ForgetWorldPose();
+}
+
 Mat4 Transform::localToWorldMatrix() const {
+  if (cached_ & kMatrixKept) return worldMatrix_;
   // Translation * rotation * scale, built directly rather than by multiplying three matrices:
   // the same numbers (the products it skips are all by exact zeros and ones), a fraction of the
   // work, and every world position asks for it.
@@ -15,7 +22,9 @@ Mat4 Transform::localToWorldMatrix() const {
   local[1] *= localScale_.y;
   local[2] *= localScale_.z;
   local[3] = Vec4(localPosition_, 1.f);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  cached_ |= kMatrixKept;
+  return worldMatrix_;
 }
 
 Vec3 Transform::position() const {
@@ -23,11 +32,17 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (cached_ & kRotationKept) return worldRotation_;
+  worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  cached_ |= kRotationKept;
+  return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  if (cached_ & kScaleKept) return worldScale_;
+  worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  cached_ |= kScaleKept;
+  return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
@@ -40,10 +55,12 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 void Transform::SetPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Moved();
 }
 
 void Transform::SetRotation(const Quat& q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  Moved();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
@@ -55,6 +72,7 @@ void Transform::SetForward(const Vec3& direction) { SetRotation(LookRotation(dir
 
 void Transform::Rotate(const Vec3& eulerDegrees) {
   localRotation_ = glm::normalize(localRotation_ * QuatFromEuler(eulerDegrees));
+  Moved();
 }
 
 void Transform::LookAt(const Vec3& worldTarget, const Vec3& up) {
@@ -73,12 +91,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  ForgetWorldPose();
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(p);
     SetRotation(r);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.f);
     localScale_ = Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z);
+    Moved();
   }
   owner_->RefreshActive();
   if (parent_ && &parent_->gameObject().scene() != &owner_->scene())

@@ -14,9 +14,12 @@ void Collider::Bind(Binder<Collider>& b) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+  // A body that is switched on is one of the world's; without a world there is none.
+  const PhysicsWorld* world = PhysicsWorld::Find();
+  if (!world) return nullptr;
   for (const Transform* t = &transform(); t; t = t->parent())
     for (const auto& c : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->IsAlive() && rb->isActiveAndEnabled()) return rb;
+      if (Rigidbody* rb = world->LiveBody(*c)) return rb;
   return nullptr;
 }
 

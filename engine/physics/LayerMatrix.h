@@ -15,6 +15,8 @@ class LayerMatrix {
     if (a < 0 || a > 31 || b < 0 || b > 31) return false;
     return (collides_[static_cast<std::size_t>(a)] >> b) & 1u;
   }
+  // The layers `a` collides with, a bit per layer.
+  std::uint32_t LayersMeeting(int a) const { return a < 0 || a > 31 ? 0u : collides_[static_cast<std::size_t>(a)]; }
   void Set(int a, int b, bool collide);
   // Reads the "collision" entry of `file`; problems are logged with the file and entry.
   void Load(const std::string& file);

@@ -50,6 +50,7 @@ struct PhysicsBody {
   Quat lastRotation{1.f, 0.f, 0.f, 0.f};
   Vec3 lastScale{1.f};
   float builtMass = -1.f;
+  bool movedThisStep = true;  // moved or reshaped by code since the last step (a new body counts)
   Vec3 velocityBeforeStep{0.f};
   // Kept in the broadphase, touching and found by nothing, while its collider is off: switching
   // a trigger on again (a punch's fist) then allocates nothing.

@@ -51,6 +51,8 @@ void PhysicsWorld::Remove(Collider& c) { impl_->RemoveCollider(c); }
 void PhysicsWorld::Add(Rigidbody& rb) { impl_->AddRigidbody(rb); }
 void PhysicsWorld::Remove(Rigidbody& rb) { impl_->RemoveRigidbody(rb); }
 void PhysicsWorld::AddStepListener(PhysicsStepListener& l) { impl_->AddListener(l); }
+Collider* PhysicsWorld::LiveCollider(const Component& c) const { return impl_->FindCollider(c); }
+Rigidbody* PhysicsWorld::LiveBody(const Component& c) const { return impl_->FindBody(c); }
 void PhysicsWorld::RemoveStepListener(PhysicsStepListener& l) { impl_->RemoveListener(l); }
 int PhysicsWorld::objectCount() { return impl_->objectCount(); }
 

@@ -5,6 +5,7 @@
 #include "BodyFactory.h"
 #include "BulletConvert.h"
 #include "ContactDispatch.h"
+#include "LayerBroadphase.h"
 #include "ShapeOverlap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -38,25 +39,38 @@ struct PairFilter final : btOverlapFilterCallback {
     return b0 && b1 && world->PairAllowed(*b0, *b1);
   }
 };
+
+// Whether the body stood where it stood at the last step: only code moves a trigger or a static
+// body, and only through a sync, which marks it.
+bool StoodStill(const btBroadphaseProxy* proxy) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  const auto* b = static_cast<const PhysicsBody*>(o->getUserPointer());
+  return b && !b->movedThisStep && (b->kind == BodyKind::Trigger || b->kind == BodyKind::Static);
+}
+
+// A pair already looked at whose bodies both stood still would find the same contacts again:
+// trap volumes resting on the floor are left alone.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  if (pair.m_algorithm && StoodStill(pair.m_pProxy0) && StoodStill(pair.m_pProxy1)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 }  // namespace
 
 struct PhysicsWorldImpl::Bullet {
+  explicit Bullet(const LayerMatrix& matrix) : broadphase(matrix) {}
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  LayerBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
-  btNodeStack queryStack;  // kept between sphere queries, so that they allocate nothing
 };
 
-PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>()) {
+PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>(matrix_)) {
   bt_->filter.world = this;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
+  bt_->dispatcher.setNearCallback(&NearCallback);
   bt_->world.setGravity(ToBt(gravity_));
-  // Pairs are looked for once per step over the whole tree of moving bodies, not once for every
-  // body that moved: a room of bullets moves hundreds of them each step.
-  bt_->broadphase.m_deferedcollide = true;
   if (Runtime* rt = Runtime::TryCurrent()) {
     Layers::Load(rt->contentDir());
     matrix_.Load(rt->contentDir() + "/physics.json");
@@ -140,7 +154,7 @@ void PhysicsWorldImpl::RemoveListener(PhysicsStepListener& l) {
 
 Rigidbody* PhysicsWorldImpl::RegisteredBodyOn(const GameObject& go) const {
   for (const auto& c : go.components())
-    if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rigidbodies_.count(rb)) return rb;
+    if (Rigidbody* rb = rigidbodies_.find(c.get())) return rb;
   return nullptr;
 }
 
@@ -203,11 +217,11 @@ struct PairAdder final : btDbvt::ICollide {
 }  // namespace
 
 void PhysicsWorldImpl::AddPairsOf(PhysicsBody& b) {
-  auto* proxy = static_cast<btDbvtProxy*>(b.object->getBroadphaseHandle());
+  btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
   PairAdder adder;
   adder.self = proxy;
   adder.cache = bt_->world.getPairCache();
-  for (btDbvt& tree : bt_->broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, proxy->leaf->volume, bt_->queryStack, adder);
+  bt_->broadphase.Visit(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), matrix_.LayersMeeting(b.layer), adder);
 }
 
 std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObject& go, Rigidbody* attached,
@@ -218,13 +232,14 @@ std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObjec
     for (auto it = parked.begin(); it != parked.end(); ++it) {
       PhysicsBody& b = **it;
       if (b.kind != kind || b.attached != attached || b.slots.front().collider != &collider) continue;
+      // The broadphase keeps a body in its layer's tree: one parked under another layer is not reused.
+      if (b.layer != go.layer()) break;
       const Transform& t = go.transform();
       if (!BodyFactory::Reshape(b, t.lossyScale())) break;
       std::unique_ptr<PhysicsBody> body = std::move(*it);
       parked.erase(it);
       --parkedCount_;
       body->parked = false;
-      body->layer = go.layer();
       body->lastPosition = t.position();
       body->lastRotation = t.rotation();
       const btTransform pose = body->ObjectPose(body->lastPosition, body->lastRotation);
@@ -280,8 +295,8 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
   std::vector<Collider*>& solids = solids_;
   solids.clear();
   for (const auto& c : go.components()) {
-    auto* collider = dynamic_cast<Collider*>(c.get());
-    if (!collider || !colliders_.count(collider)) continue;
+    Collider* collider = colliders_.find(c.get());
+    if (!collider) continue;
     if (!collider->isTrigger && own) {
       solids.push_back(collider);
       continue;
@@ -325,7 +340,7 @@ int PhysicsWorldImpl::objectCount() {
 
 // --- stepping ---------------------------------------------------------------------------------
 
-bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
+bool PhysicsWorldImpl::Sync(PhysicsBody& b, bool refreshBox) {
   Transform& t = b.owner->transform();
   Rigidbody* rb = b.rigidbody;
   if (rb) {
@@ -340,8 +355,9 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
     resized = resized || !BodyFactory::SameShape(slot.collider->ScaledLocalShape(scale), slot.scaled);
   if (resized) {
     if (!BodyFactory::Reshape(b, scale)) return false;
+    b.movedThisStep = true;
     b.lastRotation = Quat(0.f, 0.f, 0.f, 0.f);  // the shape's place on the object may have moved: pose it again
-    bt_->world.updateSingleAabb(b.object.get());
+    if (refreshBox) bt_->world.updateSingleAabb(b.object.get());
   }
   if (b.layer != b.owner->layer()) {
     b.layer = b.owner->layer();
@@ -358,7 +374,8 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
       b.object->setWorldTransform(pose);
       b.object->setInterpolationWorldTransform(pose);
       b.object->activate();  // a sleeper moved by code wakes
-      bt_->world.updateSingleAabb(b.object.get());
+      b.movedThisStep = true;
+      if (refreshBox) bt_->world.updateSingleAabb(b.object.get());
     }
     b.lastPosition = p;
     b.lastRotation = q;
@@ -376,7 +393,7 @@ bool PhysicsWorldImpl::Sync(PhysicsBody& b) {
   return true;
 }
 
-void PhysicsWorldImpl::SyncAll() {
+void PhysicsWorldImpl::SyncAll(bool refreshBoxes) {
   if (matrixDirty_) {
     matrixDirty_ = false;
     for (PhysicsBody* b : all_) Reinsert(*b);
@@ -384,17 +401,17 @@ void PhysicsWorldImpl::SyncAll() {
   FlushPending();
   std::vector<GameObject*> stale;
   for (PhysicsBody* b : all_)
-    if (!Sync(*b)) stale.push_back(b->owner);
+    if (!Sync(*b, refreshBoxes)) stale.push_back(b->owner);
   if (stale.empty()) return;
   for (GameObject* go : stale) MarkPending(*go);
   FlushPending();
   // Fresh bodies take their pose when built; only the per-step settings remain.
   for (GameObject* go : stale)
     if (auto it = bodies_.find(go); it != bodies_.end())
-      for (auto& b : it->second) Sync(*b);
+      for (auto& b : it->second) Sync(*b, refreshBoxes);
 }
 
-void PhysicsWorldImpl::SyncTransforms() { SyncAll(); }
+void PhysicsWorldImpl::SyncTransforms() { SyncAll(true); }
 
 void PhysicsWorldImpl::WriteBack() {
   for (PhysicsBody* b : all_) {
@@ -420,8 +437,10 @@ void PhysicsWorldImpl::NotifyListeners() {
 }
 
 void PhysicsWorldImpl::Step(float dt) {
-  SyncAll();
+  // The step itself refreshes every body's box before it looks for pairs.
+  SyncAll(false);
   bt_->world.stepSimulation(dt, 0, dt);
+  for (PhysicsBody* b : all_) b->movedThisStep = false;
   WriteBack();
   NotifyListeners();
   events_.Clear();
@@ -520,8 +539,7 @@ void PhysicsWorldImpl::OverlapSphere(const Vec3& center, float radius, std::vect
     });
     return;
   }
-  const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
-  for (btDbvt& tree : bt_->broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, bt_->queryStack, query);
+  bt_->broadphase.Visit(btDbvtVolume::FromMM(lo, hi), layers, query);
 }
 
 bool PhysicsWorldImpl::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,

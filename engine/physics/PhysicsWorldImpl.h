@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -16,11 +17,11 @@
 #include "PhysicsBody.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 class PhysicsStepListener;
-class Rigidbody;
 
 class PhysicsWorldImpl {
  public:
@@ -33,7 +34,9 @@ class PhysicsWorldImpl {
   void RemoveCollider(Collider& c);
   void AddRigidbody(Rigidbody& rb);
   void RemoveRigidbody(Rigidbody& rb);
-  bool IsRegistered(const Rigidbody& rb) const { return rigidbodies_.count(const_cast<Rigidbody*>(&rb)) != 0; }
+  bool IsRegistered(const Rigidbody& rb) const { return rigidbodies_.count(&rb) != 0; }
+  Collider* FindCollider(const Component& c) const { return colliders_.find(&c); }
+  Rigidbody* FindBody(const Component& c) const { return rigidbodies_.find(&c); }
   void AddListener(PhysicsStepListener& l);
   void RemoveListener(PhysicsStepListener& l);
 
@@ -70,9 +73,10 @@ class PhysicsWorldImpl {
   void Reinsert(PhysicsBody& body);
   Rigidbody* RegisteredBodyOn(const GameObject& go) const;
   Rigidbody* AttachedBody(const GameObject& go) const;
-  // Pushes code changes of one body into Bullet; false when the body must be built again.
-  bool Sync(PhysicsBody& body);
-  void SyncAll();
+  // Pushes code changes of one body into Bullet; false when the body must be built again. Its
+  // broadphase box follows at once only when asked to (queries need it, a step refreshes it).
+  bool Sync(PhysicsBody& body, bool refreshBox);
+  void SyncAll(bool refreshBoxes);
   void WriteBack();
   void NotifyListeners();
 
@@ -82,25 +86,36 @@ class PhysicsWorldImpl {
   Vec3 gravity_{0.f, -9.81f, 0.f};
   bool matrixDirty_ = false;
 
-  // Membership only, kept as a sorted vector: colliders switch on and off with every punch, and
-  // joining and leaving allocates nothing once the vector has grown.
+  // Membership only, kept as a vector sorted by component address: colliders switch on and off
+  // with every punch, and joining and leaving allocates nothing once the vector has grown. Any
+  // component of an object can be looked up in it, with no type test.
   template <class T> class PointerSet {
    public:
     void insert(T* p) {
-      auto it = std::lower_bound(items_.begin(), items_.end(), p);
+      auto it = LowerBound(p);
       if (it == items_.end() || *it != p) items_.insert(it, p);
     }
     bool erase(T* p) {
-      auto it = std::lower_bound(items_.begin(), items_.end(), p);
+      auto it = LowerBound(p);
       if (it == items_.end() || *it != p) return false;
       items_.erase(it);
       return true;
     }
-    std::size_t count(T* p) const { return std::binary_search(items_.begin(), items_.end(), p) ? 1 : 0; }
+    std::size_t count(const T* p) const { return find(p) ? 1 : 0; }
+    // The member that is this component, or null.
+    T* find(const Component* c) const {
+      auto it = LowerBound(c);
+      return it != items_.end() && static_cast<const Component*>(*it) == c ? *it : nullptr;
+    }
     auto begin() const { return items_.begin(); }
     auto end() const { return items_.end(); }
 
    private:
+    auto LowerBound(const Component* c) const {
+      return std::lower_bound(items_.begin(), items_.end(), c, [](const T* item, const Component* key) {
+        return std::less<const Component*>()(item, key);
+      });
+    }
     std::vector<T*> items_;
   };
   PointerSet<Collider> colliders_;

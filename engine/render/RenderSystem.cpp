@@ -1,6 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "Renderer.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +20,21 @@ namespace {
 template <class T> void Erase(std::vector<T*>& list, T& item) { std::erase(list, &item); }
 template <class T> void Insert(std::vector<T*>& list, T& item) {
   if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T> void Insert(std::vector<T*>& list, std::vector<T*>& index, T& item) {
+  auto at = std::lower_bound(index.begin(), index.end(), &item, std::less<T*>());
+  if (at != index.end() && *at == &item) return;
+  index.insert(at, &item);
+  list.push_back(&item);
+}
+
+template <class T> void Erase(std::vector<T*>& list, std::vector<T*>& index, T& item) {
+  auto at = std::lower_bound(index.begin(), index.end(), &item, std::less<T*>());
+  if (at == index.end() || *at != &item) return;
+  index.erase(at);
+  // What joined last mostly leaves first (a pooled bullet), so the search starts at the back.
+  list.erase(std::prev(std::find(list.rbegin(), list.rend(), &item).base()));
 }
 }  // namespace
 
@@ -78,8 +95,8 @@ Camera* RenderSystem::mainCamera() const {
 
 Light* RenderSystem::mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
 
-void RenderSystem::Add(MeshRenderer& r) { Insert(meshes_, r); }
-void RenderSystem::Remove(MeshRenderer& r) { Erase(meshes_, r); }
+void RenderSystem::Add(MeshRenderer& r) { Insert(meshes_, meshIndex_, r); }
+void RenderSystem::Remove(MeshRenderer& r) { Erase(meshes_, meshIndex_, r); }
 void RenderSystem::Add(Camera& c) { Insert(cameras_, c); }
 void RenderSystem::Remove(Camera& c) { Erase(cameras_, c); }
 void RenderSystem::Add(Light& l) { Insert(lights_, l); }

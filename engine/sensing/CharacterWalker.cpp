@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/sensing/WalkerInput.h"
 
@@ -76,9 +77,11 @@ bool CharacterWalker::CheckGround() const {
   const Rigidbody* body = mover.get();
   float feet = transform().position().y;
   bool any = false;
+  // The colliders that are switched on are the world's.
+  const PhysicsWorld& world = PhysicsWorld::Current();
   for (const auto& component : body->gameObject().components()) {
-    const auto* c = dynamic_cast<const Collider*>(component.get());
-    if (!c || !c->IsAlive() || c->isTrigger || !c->isActiveAndEnabled()) continue;
+    const Collider* c = world.LiveCollider(*component);
+    if (!c || c->isTrigger) continue;
     const float bottom = c->bounds().min().y;
     feet = any ? std::min(feet, bottom) : bottom;
     any = true;

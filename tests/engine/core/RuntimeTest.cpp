@@ -77,3 +77,46 @@ TEST(Runtime, EndingAnOlderRuntimeLeavesTheNewerOneCurrent) {
   EXPECT_EQ(newer.liveObjectCount(), 1u);
   EXPECT_TRUE(go.IsAlive());
 }
+
+namespace {
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> v;
+  return v;
+}
+// Writes Update only.
+struct Updating : engine::Component {
+  std::string label;
+  void Update() override { Calls().push_back(label + ":update"); }
+};
+// Writes LateUpdate only: its Update and FixedUpdate are the base's, called once and then never.
+struct LateOnly : engine::Component {
+  std::string label;
+  void LateUpdate() override { Calls().push_back(label + ":late"); }
+};
+template <class C> C& Make(const std::string& label) {
+  auto& c = engine::GameObject::Create(label).AddComponent<C>();
+  c.label = label;
+  return c;
+}
+}  // namespace
+
+// Hooks a class leaves alone drop out of the walk, and freeing objects or making new ones keeps
+// the rest in creation order.
+TEST(Runtime, EachHookReachesTheComponentsThatWriteItInCreationOrder) {
+  CoreTest t;
+  Calls().clear();
+  Updating& a = Make<Updating>("a");
+  Make<LateOnly>("b");
+  Make<Updating>("c");
+  t.rt.Tick(0.02f);
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "c:update", "b:late", "a:update", "c:update", "b:late"}));
+  Calls().clear();
+  engine::Destroy(a.gameObject());
+  t.rt.Tick(0.02f);  // a still runs this frame; it is freed at the end of it
+  Make<Updating>("d");
+  Make<LateOnly>("e");
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "c:update", "b:late", "c:update", "d:update", "b:late",
+                                               "e:late"}));
+}

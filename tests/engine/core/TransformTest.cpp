@@ -44,6 +44,60 @@ TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNot) {
   ExpectNear(item.transform().position(), {-4, 1, 1});
 }
 
+// A grandchild's world pose is read (and kept), then its grandparent moves by one of the ways a
+// pose changes: the grandchild must report the new pose, not the one it kept.
+TEST(Transform, AKeptWorldPoseFollowsEveryMoveAbove) {
+  struct Case {
+    const char* move;
+    void (*apply)(engine::Transform& top, engine::Transform& other);
+    Vec3 position;  // of the grandchild afterwards
+    Vec3 forward;
+    Vec3 scale;
+  };
+  const Case cases[] = {
+      {"SetLocalPosition", [](engine::Transform& top, engine::Transform&) { top.SetLocalPosition({0, 5, 0}); },
+       {0, 5, 2}, {0, 0, 1}, {1, 1, 1}},
+      {"SetPosition", [](engine::Transform& top, engine::Transform&) { top.SetPosition({3, 0, 0}); },
+       {3, 0, 2}, {0, 0, 1}, {1, 1, 1}},
+      {"SetRotation", [](engine::Transform& top, engine::Transform&) { top.SetEulerAngles({0, 90, 0}); },
+       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
+      {"SetLocalRotation",
+       [](engine::Transform& top, engine::Transform&) { top.SetLocalRotation(engine::QuatFromEuler({0, 90, 0})); },
+       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
+      {"SetLocalEulerAngles", [](engine::Transform& top, engine::Transform&) { top.SetLocalEulerAngles({0, 90, 0}); },
+       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
+      {"Rotate", [](engine::Transform& top, engine::Transform&) { top.Rotate({0, 90, 0}); },
+       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
+      {"LookAt", [](engine::Transform& top, engine::Transform&) { top.LookAt({10, 0, 0}); },
+       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
+      {"SetLocalScale", [](engine::Transform& top, engine::Transform&) { top.SetLocalScale({2, 2, 2}); },
+       {0, 0, 4}, {0, 0, 1}, {2, 2, 2}},
+      {"SetParent", [](engine::Transform& top, engine::Transform& other) { top.SetParent(&other, false); },
+       {7, 0, 2}, {0, 0, 1}, {1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.move);
+    CoreTest t;
+    auto& other = GameObject::Create("other");
+    other.transform().SetPosition({7, 0, 0});
+    auto& top = GameObject::Create("top");
+    auto& middle = GameObject::Create("middle", &top.transform());
+    auto& leaf = GameObject::Create("leaf", &middle.transform());
+    middle.transform().SetLocalPosition({0, 0, 1});
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    engine::Transform& kept = leaf.transform();
+    ExpectNear(kept.position(), {0, 0, 2});
+    ExpectNear(kept.forward(), {0, 0, 1});
+    ExpectNear(kept.lossyScale(), {1, 1, 1});
+    c.apply(top.transform(), other.transform());
+    ExpectNear(kept.position(), c.position);
+    ExpectNear(kept.forward(), c.forward);
+    ExpectNear(kept.lossyScale(), c.scale);
+    ExpectNear(Vec3(kept.localToWorldMatrix()[3]), c.position);
+    ExpectNear(kept.InverseTransformPoint(c.position), {0, 0, 0});
+  }
+}
+
 TEST(Transform, EulerAnglesRoundTrip) {
   for (Vec3 e : {Vec3(0, 0, 0), Vec3(30, 45, 60), Vec3(0, 270, 0), Vec3(350, 10, 20)}) {
     const engine::Quat q = engine::QuatFromEuler(e);

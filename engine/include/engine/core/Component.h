@@ -17,6 +17,7 @@
 // StopAllCoroutines; disabling only the component leaves them running. Delayed calls (Invoke)
 // stop only when the component is destroyed or cancelled. Within one phase components run in
 // creation order, but no code may rely on that order.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,14 +69,16 @@ class Component : public Object {
   void CancelInvoke();
   bool IsInvoking(const std::string& method) const;
 
-  // Hooks.
+  // Hooks. The per-step and per-frame ones do nothing here but note that the component's class
+  // leaves them alone, so that the runtime stops calling them: an override never calls these
+  // directly (`Component::Update()`).
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnCollisionEnter(const Collision&) {}
@@ -99,6 +102,9 @@ class Component : public Object {
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   bool destroyed_ = false;
+  // The per-frame hooks the class was seen to leave alone, a bit each.
+  static constexpr std::uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+  std::uint8_t idleHooks_ = 0;
   std::vector<RoutineTask*> routines_;
 };
 

@@ -137,6 +137,15 @@ class Runtime {
   void RunStarts();
   void RunFixedSteps();
   template <class F> void ForEachLive(F&& hook);
+  // The components that may use one per-frame hook, in creation order: every one made, less
+  // those whose class was seen to leave the hook alone.
+  struct HookList {
+    std::uint8_t idleBit = 0;
+    std::vector<Component*> items;
+    bool stale = false;  // holds components that are gone or leave the hook alone
+  };
+  template <class F> void ForEachUsing(HookList& list, F&& hook);
+  void Refill(HookList& list);
   template <class F> void ForEachSystem(F&& step);
   void ProcessDestroyQueue();
   void DestroyNow(GameObject& object);
@@ -162,6 +171,7 @@ class Runtime {
   std::vector<std::unique_ptr<GameObject>> ownedObjects_;  // same slots as objects_
   std::vector<GameObject*> objects_;
   std::vector<Component*> components_;
+  HookList fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> startQueue_;
   struct PendingDestroy {
     Object* target;

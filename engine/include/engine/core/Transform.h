@@ -1,6 +1,8 @@
 #pragma once
 // Transform: where an object stands. Local pose relative to the parent; world pose computed from
-// the parent chain. Children keep their sibling order.
+// the parent chain and kept until this transform or one above it moves. Children keep their
+// sibling order.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +23,23 @@ class Transform final : public Object {
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    Moved();
+  }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    Moved();
+  }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    Moved();
+  }
   Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+  void SetLocalEulerAngles(const Vec3& degrees) {
+    localRotation_ = QuatFromEuler(degrees);
+    Moved();
+  }
 
   // World pose.
   Vec3 position() const;
@@ -71,6 +85,17 @@ class Transform final : public Object {
 
  private:
   friend class GameObject;
+  void Moved() {
+    if (cached_) ForgetWorldPose();
+  }
+  // Drops the kept world pose here and below. A transform fills its cache only after its parent
+  // filled the same part, so one with nothing kept has nothing kept below it either.
+  void ForgetWorldPose();
+  enum : std::uint8_t { kMatrixKept = 1, kRotationKept = 2, kScaleKept = 4 };
+  mutable std::uint8_t cached_ = 0;
+  mutable Mat4 worldMatrix_{1.f};
+  mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+  mutable Vec3 worldScale_{1.f};
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

@@ -22,6 +22,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 class PhysicsWorldImpl;
 
@@ -65,6 +66,10 @@ class PhysicsWorld final : public System {
   void Remove(Rigidbody& body);
   void AddStepListener(PhysicsStepListener& listener);
   void RemoveStepListener(PhysicsStepListener& listener);
+  // The collider or body this component is while it is switched on, else null: told from the
+  // members above without testing the component's type.
+  Collider* LiveCollider(const Component& component) const;
+  Rigidbody* LiveBody(const Component& component) const;
 
   // How many Bullet objects are in the simulation (after pending changes are built).
   int objectCount();

@@ -65,7 +65,10 @@ class RenderSystem : public System {
   std::unique_ptr<Projector> projector_;  // the main camera as the UI's world-to-screen projector
   RenderStats stats_;
   FrameStatsOverlay statsOverlay_;
-  std::vector<MeshRenderer*> meshes_;
+  std::vector<MeshRenderer*> meshes_;  // in the order they joined, which is the drawing order
+  // The same mesh renderers sorted by address: pooled bullets join and leave by the dozen each
+  // frame, and asking whether one is listed must not walk the whole list.
+  std::vector<MeshRenderer*> meshIndex_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
   std::vector<BlobShadow*> shadows_;
