@@ -55,5 +55,6 @@ Collider* PhysicsWorld::LiveCollider(const Component& c) const { return impl_->F
 Rigidbody* PhysicsWorld::LiveBody(const Component& c) const { return impl_->FindBody(c); }
 void PhysicsWorld::RemoveStepListener(PhysicsStepListener& l) { impl_->RemoveListener(l); }
 int PhysicsWorld::objectCount() { return impl_->objectCount(); }
+PhysicsWorld::Cost PhysicsWorld::cost() { return impl_->cost(); }
 
 }  // namespace engine

@@ -333,6 +333,15 @@ void PhysicsWorldImpl::FlushPending() {
   }
 }
 
+PhysicsWorld::Cost PhysicsWorldImpl::cost() const {
+  PhysicsWorld::Cost cost;
+  cost.pairs = bt_->world.getPairCache()->getNumOverlappingPairs();
+  for (const auto& [object, bodies] : bodies_)
+    for (const auto& body : bodies)
+      if (body->compound) ++cost.compoundBodies;
+  return cost;
+}
+
 int PhysicsWorldImpl::objectCount() {
   FlushPending();
   return bt_->world.getNumCollisionObjects() - static_cast<int>(parkedCount_);

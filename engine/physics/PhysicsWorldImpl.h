@@ -17,6 +17,7 @@
 #include "PhysicsBody.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ class PhysicsWorldImpl {
   // Below this many bodies on a query's layers, the query walks them instead of the broadphase.
   static constexpr std::size_t kListQueryLimit = 128;
   int objectCount();
+  PhysicsWorld::Cost cost() const;
 
  private:
   void MarkPending(GameObject& go);

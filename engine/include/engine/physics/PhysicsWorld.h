@@ -73,6 +73,13 @@ class PhysicsWorld final : public System {
 
   // How many Bullet objects are in the simulation (after pending changes are built).
   int objectCount();
+  // What the simulation pays for, after the last step: the pairs its broadphase handed on for a
+  // contact test, and the bodies that carry a compound of several shapes.
+  struct Cost {
+    int pairs = 0;
+    int compoundBodies = 0;
+  };
+  Cost cost();
 
   PhysicsWorldImpl& impl() { return *impl_; }
 
