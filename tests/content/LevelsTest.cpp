@@ -15,6 +15,7 @@
 #include "Script/Manager/GameManager.h"
 #include "Script/Manager/LevelManager.h"
 #include "Script/Room/DoorController.h"
+#include "Script/Room/EndRoomController.h"
 #include "Script/Room/RoomController.h"
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "Script/UI/GDPR.h"
@@ -194,9 +195,45 @@ TEST_F(Levels, TheFirstLevelTeachesOneEnemyThenTwoAndIsWonByWalkingAtThem) {
   Play(240.f);
   ASSERT_TRUE(GameManager::instance->isGameFinish) << "level 1 was not won within four minutes";
   EXPECT_FALSE(CharacterController::instance->status->isDead);
-  EXPECT_EQ(LevelManager::instance->intSubStage, 4);
+  EXPECT_EQ(LevelManager::instance->intSubStage, 6) << "five rooms and the end room were entered";
   EXPECT_EQ(engine::SettingsStore::GetInt(GameManager::kLevelKey, 0), 2) << "level 2 is unlocked";
   EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(Levels, EveryLevelIsAChainOfThreeToSixRoomsBeforeItsEndRoom) {
+  for (int level = 1; level <= kLevels; ++level) {
+    const std::string name = GameManager::LevelSceneName(level);
+    ASSERT_EQ(rt_.sceneManager().LoadNow(name), "") << name;
+    Tick();
+    const Vesk::Gameplay::RoomController* room = nullptr;
+    for (engine::GameObject* go : rt_.objects())
+      if (auto* r = go ? go->GetComponent<Vesk::Gameplay::RoomController>() : nullptr; r && r->isStartingRoom) room = r;
+    ASSERT_NE(room, nullptr) << name;
+    int rooms = 0;
+    for (; room && !dynamic_cast<const Vesk::Gameplay::EndRoomController*>(room) && rooms <= 6; room = room->roomNext.get())
+      ++rooms;
+    EXPECT_NE(room, nullptr) << name << ": the chain does not reach an end room";
+    EXPECT_GE(rooms, 3) << name;
+    EXPECT_LE(rooms, 6) << name;
+  }
+}
+
+// A level's bosses weigh their health times their power: how long they stand and how hard they hit.
+TEST_F(Levels, ABossComesAtLeastEveryFourthLevelAndTheLastLevelsBossIsTheToughest) {
+  std::vector<float> bossWeight(kLevels + 1, 0.f);
+  for (int level = 1; level <= kLevels; ++level) {
+    ASSERT_EQ(rt_.sceneManager().LoadNow(GameManager::LevelSceneName(level)), "");
+    Tick();
+    for (EnemyController* enemy : Enemies())
+      if (enemy->isBoss) bossWeight[level] += enemy->status->fltHealth * enemy->status->fltPower;
+  }
+  int lastBoss = 0;
+  for (int level = 1; level <= kLevels; ++level) {
+    if (bossWeight[level] > 0.f) lastBoss = level;
+    EXPECT_LT(level - lastBoss, 4) << "level " << level << " is the fourth without a boss";
+  }
+  for (int level = 1; level < kLevels; ++level)
+    EXPECT_LT(bossWeight[level], bossWeight[kLevels]) << "level " << level << "'s boss outweighs the last level's";
 }
 
 TEST_F(Levels, TheTitleGoesOnToTheHighestUnlockedLevel) {
