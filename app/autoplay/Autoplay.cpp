@@ -24,11 +24,6 @@ Autoplay::Autoplay(engine::Runtime& runtime, std::string scene, std::uint32_t se
       summary_(std::move(scene)),
       errorsAtStart_(engine::Log::errorCount()) {}
 
-void Autoplay::Attach(engine::AppOptions& options) {
-  options.beforeFrame = [this] { BeforeFrame(); };
-  options.afterFrame = [this] { AfterFrame(); };
-}
-
 void Autoplay::BeforeFrame() { bot_.Act(sight_); }
 
 void Autoplay::AfterFrame() {

@@ -24,7 +24,6 @@ class Autoplay {
 
   Autoplay(engine::Runtime& runtime, std::string scene, std::uint32_t seed);
   // Hooks this autoplay into the app loop's options; it must outlive the loop.
-  void Attach(engine::AppOptions& options);
 
   void BeforeFrame();
   void AfterFrame();

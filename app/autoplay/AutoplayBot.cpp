@@ -137,10 +137,15 @@ std::optional<Goal> AutoplayBot::ChooseGoal(const Sight& sight) {
   if (!sight.enemies.empty()) {
     slotTarget_ = nullptr;
     for (const Vec2& guide : sight.guides) {
-      if (glm::length(guide - sight.player) < kGuideReach * 2.f) guidesVisited_.push_back(guide);
       const bool visited = std::any_of(guidesVisited_.begin(), guidesVisited_.end(),
                                        [&](Vec2 v) { return glm::length(v - guide) < 0.1f; });
-      if (!visited) return Goal{guide, kGuideReach};
+      if (visited) continue;
+      // Reached rings are remembered once, not again every frame the fighter stands in them.
+      if (glm::length(guide - sight.player) < kGuideReach * 2.f) {
+        guidesVisited_.push_back(guide);
+        continue;
+      }
+      return Goal{guide, kGuideReach};
     }
     // A guarded enemy is left alone while it hides: the nearest of the others, or none.
     std::vector<Vec2> open;

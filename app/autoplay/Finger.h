@@ -12,7 +12,6 @@ class Finger {
   void MoveTo(engine::Vec2 at);
   void Release();
   bool down() const { return down_; }
-  engine::Vec2 position() const { return position_; }
 
  private:
   bool down_ = false;

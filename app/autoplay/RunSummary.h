@@ -37,7 +37,6 @@ class RunSummary {
 
   // After every frame: what it showed and where the run stands.
   void Observe(const Sight& sight, int bestCombo, const std::string& rank);
-  RunRecord& record() { return record_; }
   const RunRecord& record() const { return record_; }
 
   static std::string Line(const RunRecord& record);

@@ -89,7 +89,7 @@ int PriceOnTag(const Vesk::Gameplay::SlotUpgradeReshuffleController& slot) {
 }
 
 Vec2 SlotApproach(const GameObject& slot, Vec2 fallback) {
-  for (auto* guide : slot.GetComponentsInChildren<Vesk::Gameplay::GuidePoint>())
+  if (auto* guide = slot.GetComponentInChildren<Vesk::Gameplay::GuidePoint>())
     return Ground(guide->transform().position());
   return fallback;
 }
@@ -148,7 +148,7 @@ void ScreenReader::ReadWorld(Sight& sight) const {
       sight.health = player->status->CurrentHealth();
       sight.maxHealth = player->status->fltHealth;
     }
-    if (auto* enemy = go->GetComponent<EnemyController>(); enemy && go->CompareTag("Enemy"))
+    if (auto* enemy = go->CompareTag("Enemy") ? go->GetComponent<EnemyController>() : nullptr)
       if (enemy->status && !enemy->status->isDead) {
         sight.enemies.push_back(at);
         if (Guarded(*go)) sight.guarded.push_back(at);
@@ -180,7 +180,6 @@ void ScreenReader::ReadWorld(Sight& sight) const {
 void ScreenReader::ReadHud(Sight& sight) const {
   if (Vesk::GameManager* manager = Vesk::GameManager::instance.get()) {
     sight.playing = manager->isGamePlay;
-    sight.finished = manager->isGameFinish;
     sight.gems = manager->intGemHave;
   }
   Vesk::UI::UIController* ui = Vesk::UI::UIController::instance.get();

@@ -46,7 +46,6 @@ struct Sight {
   float health = 0.f;  // the player's health bar
   float maxHealth = 0.f;
   bool playing = false;   // the start control is gone and no panel stops play
-  bool finished = false;  // the end room is cleared
   int gems = 0;           // the gem label
 
   std::vector<engine::Vec2> enemies;  // standing enemies of the rooms in play

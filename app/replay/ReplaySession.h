@@ -35,7 +35,6 @@ class ReplayPlayer {
   void AfterFrame();
   // Empty while every frame so far matched; else one line naming the first frame that differs.
   const std::string& mismatch() const { return mismatch_; }
-  int framesChecked() const { return frame_; }
   // The verdict, one line: how many frames matched, or where the run parted from the recording.
   std::string Verdict() const;
 

@@ -166,10 +166,10 @@ template <class F> void Runtime::ForEachUsing(HookList& list, F&& hook) {
 }
 
 void Runtime::Refill(HookList& list) {
+  // The list already holds every component that may use the hook, in creation order: dropping
+  // the ones found idle keeps that order without walking every component again.
   list.stale = false;
-  list.items.clear();
-  for (Component* c : components_)
-    if (c && !(c->idleHooks_ & list.idleBit)) list.items.push_back(c);
+  std::erase_if(list.items, [&](const Component* c) { return c->idleHooks_ & list.idleBit; });
 }
 
 void Runtime::RunStarts() {
@@ -319,11 +319,13 @@ void Runtime::UnloadScene(Scene& scene) {
 }
 
 void Runtime::Compact() {
+  // The hook lists let go of what is about to be freed, while it can still be asked.
+  if (holes_)
+    for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+      std::erase_if(list->items, [](const Component* c) { return c->destroyed_; });
   graveyard_.clear();
   if (!holes_) return;
   holes_ = false;
-  // The hook lists may name what was just freed: they refill before they are walked again.
-  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->stale = true;
   std::size_t w = 0;
   for (std::size_t r = 0; r < components_.size(); ++r)
     if (components_[r]) {

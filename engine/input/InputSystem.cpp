@@ -32,21 +32,22 @@ void InputSystem::PointerDown(const InputEvent& e) {
   hasSuspended_ = false;
   if (std::find(fingers_.begin(), fingers_.end(), e.finger) == fingers_.end()) fingers_.push_back(e.finger);
   if (hasPrimary_) return;
+  TakePrimary(e.finger);
+  position_ = e.position;
+}
+
+void InputSystem::TakePrimary(std::int64_t finger) {
   hasPrimary_ = true;
-  primaryFinger_ = e.finger;
+  primaryFinger_ = finger;
   pointerHeld_ = true;
   pointerDown_ = true;
-  position_ = e.position;
 }
 
 void InputSystem::PointerMove(const InputEvent& e) {
   if (!hasPrimary_ && hasSuspended_ && e.finger == suspendedFinger_) {
     hasSuspended_ = false;
     fingers_.push_back(e.finger);
-    hasPrimary_ = true;
-    primaryFinger_ = e.finger;
-    pointerHeld_ = true;
-    pointerDown_ = true;
+    TakePrimary(e.finger);
   }
   if (hasPrimary_ && e.finger == primaryFinger_) position_ = e.position;
   else if (!hasPrimary_ && e.finger == Input::kMouseFinger) position_ = e.position;  // hover

@@ -424,6 +424,7 @@ void PhysicsWorldImpl::SyncTransforms() { SyncAll(true); }
 
 void PhysicsWorldImpl::WriteBack() {
   for (PhysicsBody* b : all_) {
+    b->movedThisStep = false;  // the step has seen what code moved; the next starts afresh
     // A sleeper has not moved: nothing to write, no box to refresh.
     if (!b->dynamic() || !b->object->isActive()) continue;
     const btTransform pose = b->OwnerPose();
@@ -449,7 +450,6 @@ void PhysicsWorldImpl::Step(float dt) {
   // The step itself refreshes every body's box before it looks for pairs.
   SyncAll(false);
   bt_->world.stepSimulation(dt, 0, dt);
-  for (PhysicsBody* b : all_) b->movedThisStep = false;
   WriteBack();
   NotifyListeners();
   events_.Clear();

@@ -33,13 +33,15 @@ UvRect SpriteAtlas::Paint(const std::string& name, Cell& cell) const {
 }
 
 UvRect SpriteAtlas::Find(const std::string& name) const {
-  const std::string& key = name.empty() ? std::string("white") : name;
+  // Both branches are lvalues, so the name is looked up as it is, not copied every draw.
+  static const std::string kWhite = "white";
+  const std::string& key = name.empty() ? kWhite : name;
   if (auto it = cells_.find(key); it != cells_.end()) return Paint(key, it->second);
   if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
     warned_.push_back(name);
     Log::Warning("UI: no sprite named \"" + name + "\"; drawing a plain quad");
   }
-  return Paint("white", cells_.at("white"));
+  return Paint(kWhite, cells_.at(kWhite));
 }
 
 bool SpriteAtlas::IsPainted(const std::string& name) const {

@@ -142,7 +142,7 @@ class Runtime {
   struct HookList {
     std::uint8_t idleBit = 0;
     std::vector<Component*> items;
-    bool stale = false;  // holds components that are gone or leave the hook alone
+    bool stale = false;  // holds components found to leave the hook alone
   };
   template <class F> void ForEachUsing(HookList& list, F&& hook);
   void Refill(HookList& list);

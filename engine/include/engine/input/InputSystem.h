@@ -39,6 +39,8 @@ class InputSystem final : public System {
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
   void PointerDown(const InputEvent& e);
   void PointerMove(const InputEvent& e);
+  // The finger becomes the primary pointer, pressed this frame.
+  void TakePrimary(std::int64_t finger);
   void PointerUp(const InputEvent& e);
   void KeyChange(Key key, bool pressed);
   void LoseFocus();
