@@ -72,6 +72,10 @@ class Page {
       if (state === 'failed') throw new Error('the page failed: ' + (await this.evaluate('window.rumble.error')));
       return state === 'running';
     }, timeoutMs);
+    // The loading screen fades out over the first frames; a picture taken before it has gone
+    // shows the fade, not the game.
+    await until('the loading screen to fade', () =>
+      this.evaluate('getComputedStyle(document.getElementById("loading")).opacity === "0"'), 5000);
   }
 
   async screenshot(name) {
