@@ -4,6 +4,7 @@
 
 #include "BodyFactory.h"
 #include "BulletConvert.h"
+#include "CapsuleBoxContact.h"
 #include "ContactDispatch.h"
 #include "LayerBroadphase.h"
 #include "ShapeOverlap.h"
@@ -57,7 +58,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 }  // namespace
 
 struct PhysicsWorldImpl::Bullet {
-  explicit Bullet(const LayerMatrix& matrix) : broadphase(matrix) {}
+  explicit Bullet(const LayerMatrix& matrix) : broadphase(matrix) { capsuleBox.Register(dispatcher); }
+  CapsuleBoxContacts capsuleBox;  // before the dispatcher: pairs it made may still use it
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   LayerBroadphase broadphase;

@@ -51,7 +51,9 @@ class ArenaTest : public GameTest {
   // Holds the joystick toward the nearest living dummy for `seconds`, as a player would.
   void ChaseDummies(float seconds) {
     const engine::Vec2 centre{270, 300};
+    // The finger lands a frame before it moves: the joystick's base goes where it landed.
     Pointer(engine::InputEvent::Kind::PointerDown, centre);
+    Tick();
     for (float t = 0.f; t < seconds; t += kFrame) {
       engine::Vec3 me = CharacterController::instance->transform().position();
       engine::Vec3 best{0.f};

@@ -1,0 +1,72 @@
+#pragma once
+// Contacts between a capsule and a box without Bullet's general convex test, which costs a
+// crowded room more than anything else: every fighter stands on a floor box and leans on wall
+// boxes each step. Bullet treats both shapes as a core (the capsule's segment, the box shrunk by
+// its margin) rounded by a radius, so the contact is the closest pair of points between the
+// segment and the core box; only when the segment enters the core box (a deep push into a wall)
+// does the pair go to the general test.
+#include <btBulletCollisionCommon.h>
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The points of a segment and of an axis-aligned box centred at the origin that lie closest
+// together: `t` along the segment from `from` (0..1), `onSegment`, `onBox` and the squared
+// distance between them (0 when the segment meets the box).
+struct SegmentBoxClosest {
+  float t = 0.f;
+  Vec3 onSegment{0.f};
+  Vec3 onBox{0.f};
+  float distance2 = 0.f;
+};
+SegmentBoxClosest ClosestSegmentBox(const Vec3& from, const Vec3& to, const Vec3& halfExtents);
+
+class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
+ public:
+  CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* capsule,
+                      const btCollisionObjectWrapper* box, bool swapped, btConvexPenetrationDepthSolver& deep);
+  ~CapsuleBoxAlgorithm() override;
+
+  void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                        const btDispatcherInfo& info, btManifoldResult* result) override;
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                 btManifoldResult*) override {
+    return 1.f;
+  }
+  void getAllContactManifolds(btManifoldArray& manifolds) override;
+
+  // Registered for both orders of the two shapes; the swapped one sees the box first.
+  struct CreateFunc final : btCollisionAlgorithmCreateFunc {
+    explicit CreateFunc(bool swap) { m_swapped = swap; }
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* body0,
+                                                   const btCollisionObjectWrapper* body1) override;
+    btGjkEpaPenetrationDepthSolver deep;
+  };
+
+ private:
+  void AddContact(const SegmentBoxClosest& closest, const btCapsuleShape& capsule, const btBoxShape& box,
+                  const btTransform& boxPose, const btCollisionObject* capsuleObject, btManifoldResult& result);
+  void Deep(const btCollisionObjectWrapper* capsule, const btCollisionObjectWrapper* box,
+            const btDispatcherInfo& info, btManifoldResult* result);
+
+  btPersistentManifold* manifold_ = nullptr;
+  bool ownManifold_ = false;
+  bool swapped_ = false;
+  btConvexPenetrationDepthSolver* deepSolver_ = nullptr;
+  btCollisionAlgorithm* deep_ = nullptr;  // the general test, made when first needed
+};
+
+// Hands capsule-box pairs of `dispatcher` to CapsuleBoxAlgorithm; the functions must outlive
+// every pair the dispatcher makes.
+struct CapsuleBoxContacts {
+  CapsuleBoxAlgorithm::CreateFunc capsuleFirst{false};
+  CapsuleBoxAlgorithm::CreateFunc boxFirst{true};
+  void Register(btCollisionDispatcher& dispatcher);
+};
+
+}  // namespace engine
