@@ -111,6 +111,11 @@ constexpr float kEndless = 1.0e7f;  // health points: nobody falls, so the fight
 // Pools, particle buffers and contact lists reach their size, and every enemy has used each of
 // its skills (a warning marker's tween and a shell's blast zone are built at their first use).
 constexpr int kWarmupFrames = 1800;
+// In a crowd some enemy may not have found its chance for a skill by then, and builds what it
+// needs at that first use: warm-up goes on until this many frames in a row allocated nothing,
+// for at most kWarmupLimit frames in all.
+constexpr int kQuietFrames = 1800;
+constexpr int kWarmupLimit = 8 * kWarmupFrames;
 const char* const kKinds[] = {"Brawler", "Dasher", "Jumper", "Gunner", "Mortar", "Guard", "SpikedGuard"};
 
 struct HeavyRoom {
@@ -218,12 +223,21 @@ struct HeavyRoom {
     Fire();
     rt.Tick(kFrame);
   }
+
+  void WarmUp() {
+    int quiet = 0;
+    for (int i = 0; i < kWarmupLimit && (i < kWarmupFrames || quiet < kQuietFrames); ++i) {
+      const long before = g_allocations.load();
+      Frame();
+      quiet = g_allocations.load() == before ? quiet + 1 : 0;
+    }
+  }
 };
 
 void BM_HeavyRoom(benchmark::State& state) {
   auto room = std::make_unique<HeavyRoom>(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                                           static_cast<int>(state.range(2)));
-  for (int i = 0; i < kWarmupFrames; ++i) room->Frame();
+  room->WarmUp();
   if (const char* trace = std::getenv("HEAVYROOM_TRACE")) {
     void* warm[1];
     backtrace(warm, 1);  // loads the unwinder before tracing starts
@@ -291,7 +305,7 @@ __attribute__((noinline)) void PlayFrames(HeavyRoom& room, int frames) {
 
 int Profile(int frames, int enemies, int projectiles, int triggers) {
   HeavyRoom room(enemies, projectiles, triggers);
-  for (int i = 0; i < kWarmupFrames; ++i) room.Frame();
+  room.WarmUp();
   const long before = g_allocations.load();
   const double t0 = ThreadMicros();
   PlayFrames(room, frames);
