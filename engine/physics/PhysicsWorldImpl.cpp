@@ -4,7 +4,7 @@
 
 #include "BodyFactory.h"
 #include "BulletConvert.h"
-#include "CapsuleBoxContact.h"
+#include "RoundBoxContact.h"
 #include "ContactDispatch.h"
 #include "LayerBroadphase.h"
 #include "ShapeOverlap.h"
@@ -58,8 +58,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 }  // namespace
 
 struct PhysicsWorldImpl::Bullet {
-  explicit Bullet(const LayerMatrix& matrix) : broadphase(matrix) { capsuleBox.Register(dispatcher); }
-  CapsuleBoxContacts capsuleBox;  // before the dispatcher: pairs it made may still use it
+  explicit Bullet(const LayerMatrix& matrix) : broadphase(matrix) { roundBox.Register(dispatcher); }
+  RoundBoxContacts roundBox;  // before the dispatcher: pairs it made may still use it
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   LayerBroadphase broadphase;

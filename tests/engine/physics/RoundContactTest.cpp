@@ -1,6 +1,7 @@
-// Capsules against boxes, the pair every fighter makes with its floor and walls: they rest on the
-// surface, stop at it from any side, meet a turned box where its faces really are, and a capsule
-// that starts deep inside a box is pushed out of it.
+// Capsules and balls against boxes, the pairs every fighter makes with its floor and walls and
+// every bullet with what it passes: they rest on the surface, stop at it from any side, meet a
+// turned box where its faces really are, a capsule that starts deep inside a box is pushed out of
+// it, and a trigger stays inside a box all the way through it.
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -9,7 +10,7 @@ namespace physicstest {
 
 using engine::Vec3;
 
-struct CapsuleContact : PhysicsTest {
+struct RoundContact : PhysicsTest {
   // A dynamic capsule with its rotation held, as the fighters' bodies are.
   static engine::Rigidbody& Capsule(const std::string& name, const Vec3& position, int direction,
                                     bool gravity = true) {
@@ -38,7 +39,7 @@ constexpr Pose kPoses[] = {
     {"lying along Z", 2, 0.4f, true},             {"lying along Z, capsule first", 2, 0.4f, false},
 };
 
-TEST_F(CapsuleContact, ACapsuleDroppedOnAFloorRestsOnItsTopWithTheNormalUp) {
+TEST_F(RoundContact, ACapsuleDroppedOnAFloorRestsOnItsTopWithTheNormalUp) {
   for (const Pose& pose : kPoses) {
     SCOPED_TRACE(pose.name);
     engine::Runtime fresh;  // one world per pose
@@ -58,7 +59,7 @@ TEST_F(CapsuleContact, ACapsuleDroppedOnAFloorRestsOnItsTopWithTheNormalUp) {
 
 // A wall turned 45 degrees about the vertical: its edge faces the capsule coming along X, so the
 // capsule stops where the edge is, half the wall's diagonal from its centre.
-TEST_F(CapsuleContact, ACapsuleDrivenIntoATurnedWallStopsAtItsEdge) {
+TEST_F(RoundContact, ACapsuleDrivenIntoATurnedWallStopsAtItsEdge) {
   for (const bool wallFirst : {true, false}) {
     SCOPED_TRACE(wallFirst ? "wall made first" : "capsule made first");
     engine::Runtime fresh;
@@ -83,7 +84,7 @@ TEST_F(CapsuleContact, ACapsuleDrivenIntoATurnedWallStopsAtItsEdge) {
 
 // A trigger box touched by a capsule sliding past its corner: it enters when the surfaces meet
 // and leaves when they part, on the turned box's real outline, not its bounding box.
-TEST_F(CapsuleContact, ATurnedTriggerBoxIsEnteredAtItsOutline) {
+TEST_F(RoundContact, ATurnedTriggerBoxIsEnteredAtItsOutline) {
   engine::BoxCollider& gate = Wall("Gate", {0, 1, 0}, {2, 2, 2});
   gate.isTrigger = true;
   gate.transform().SetEulerAngles({0, 45, 0});
@@ -121,7 +122,7 @@ TEST_F(CapsuleContact, ATurnedTriggerBoxIsEnteredAtItsOutline) {
 
 // Started with its axis running through a box: the contact has no closest points to go by and
 // must still push the capsule out through the nearest face, whichever body came first.
-TEST_F(CapsuleContact, ACapsuleStartedInsideABoxIsPushedOut) {
+TEST_F(RoundContact, ACapsuleStartedInsideABoxIsPushedOut) {
   for (const bool boxFirst : {true, false}) {
     SCOPED_TRACE(boxFirst ? "box made first" : "capsule made first");
     engine::Runtime fresh;
@@ -130,6 +131,38 @@ TEST_F(CapsuleContact, ACapsuleStartedInsideABoxIsPushedOut) {
     if (!boxFirst) Wall("Block", {0, 0, 0}, {4, 1, 4});
     fresh.TickFrames(120, engine::Time::kFixedDeltaTime);
     EXPECT_GT(body.position().y, 0.5f + 0.4f - 0.03f) << "out through the top, the nearest face";
+  }
+}
+
+// A trigger going into a thick box to its middle and out through another side, its core inside
+// the box for a while: one enter on the way in, one exit on the way out, nothing in between.
+TEST_F(RoundContact, ATriggerPassingThroughABoxEntersAndExitsOnce) {
+  for (const bool ball : {true, false}) {
+    SCOPED_TRACE(ball ? "ball" : "capsule lying along X");
+    engine::Runtime fresh;
+    Wall("Block", {0, 1, 0}, {3, 2, 3});
+    engine::GameObject& shot = Object("Shot", {-4, 1, 0});
+    if (ball) {
+      shot.AddComponent<engine::SphereCollider>().radius = 0.3f;
+    } else {
+      auto& capsule = shot.AddComponent<engine::CapsuleCollider>();
+      capsule.radius = 0.3f;
+      capsule.height = 1.2f;
+      capsule.direction = 0;
+    }
+    shot.GetComponent<engine::Collider>()->isTrigger = true;
+    ContactLog& log = Log(*shot.GetComponent<engine::Collider>());
+    std::vector<std::string> seen;
+    const auto moveTo = [&](const Vec3& at) {
+      shot.transform().SetPosition(at);
+      fresh.TickFrames(1, engine::Time::kFixedDeltaTime);
+      const bool inside = std::abs(at.x) < 1.f && std::abs(at.z) < 1.f;
+      for (const std::string& event : log.events) seen.push_back(event + (inside ? " (inside)" : ""));
+      log.events.clear();
+    };
+    for (float x = -4.f; x < 0.f; x += 0.05f) moveTo({x, 1, 0});
+    for (float z = 0.f; z < 4.f; z += 0.05f) moveTo({0, 1, z});
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter:Block", "exit:Block"}));
   }
 }
 

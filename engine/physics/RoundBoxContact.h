@@ -1,10 +1,11 @@
 #pragma once
-// Contacts between a capsule and a box without Bullet's general convex test, which costs a
-// crowded room more than anything else: every fighter stands on a floor box and leans on wall
-// boxes each step. Bullet treats both shapes as a core (the capsule's segment, the box shrunk by
-// its margin) rounded by a radius, so the contact is the closest pair of points between the
-// segment and the core box; only when the segment enters the core box (a deep push into a wall)
-// does the pair go to the general test.
+// Contacts between a round shape (a capsule or a ball) and a box without Bullet's general convex
+// test, which costs a crowded room more than anything else: every fighter stands on a floor box
+// and leans on wall boxes each step, every bullet passes boxes. Bullet treats the shapes as a core
+// (the capsule's segment or the ball's centre, the box shrunk by its margin) rounded by a radius,
+// so the contact is the closest pair of points between the core segment and the core box. When
+// the segment enters the core box, a trigger pair only needs to know that they overlap; a solid
+// pair (a deep push into a wall) goes to the general test to find the way out.
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
@@ -25,11 +26,11 @@ struct SegmentBoxClosest {
 };
 SegmentBoxClosest ClosestSegmentBox(const Vec3& from, const Vec3& to, const Vec3& halfExtents);
 
-class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
+class RoundBoxAlgorithm final : public btActivatingCollisionAlgorithm {
  public:
-  CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* capsule,
-                      const btCollisionObjectWrapper* box, bool swapped, btConvexPenetrationDepthSolver& deep);
-  ~CapsuleBoxAlgorithm() override;
+  RoundBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* round,
+                    const btCollisionObjectWrapper* box, bool swapped, btConvexPenetrationDepthSolver& deep);
+  ~RoundBoxAlgorithm() override;
 
   void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                         const btDispatcherInfo& info, btManifoldResult* result) override;
@@ -49,10 +50,10 @@ class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
   };
 
  private:
-  void AddContact(const SegmentBoxClosest& closest, const btCapsuleShape& capsule, const btBoxShape& box,
-                  const btTransform& boxPose, const btCollisionObject* capsuleObject, btManifoldResult& result);
-  void Deep(const btCollisionObjectWrapper* capsule, const btCollisionObjectWrapper* box,
-            const btDispatcherInfo& info, btManifoldResult* result);
+  void AddContact(const SegmentBoxClosest& closest, float radius, const btBoxShape& box, const btTransform& boxPose,
+                  const btCollisionObject* roundObject, btManifoldResult& result);
+  void Deep(const btCollisionObjectWrapper* round, const btCollisionObjectWrapper* box, const btDispatcherInfo& info,
+            btManifoldResult* result);
 
   btPersistentManifold* manifold_ = nullptr;
   bool ownManifold_ = false;
@@ -61,11 +62,11 @@ class CapsuleBoxAlgorithm final : public btActivatingCollisionAlgorithm {
   btCollisionAlgorithm* deep_ = nullptr;  // the general test, made when first needed
 };
 
-// Hands capsule-box pairs of `dispatcher` to CapsuleBoxAlgorithm; the functions must outlive
-// every pair the dispatcher makes.
-struct CapsuleBoxContacts {
-  CapsuleBoxAlgorithm::CreateFunc capsuleFirst{false};
-  CapsuleBoxAlgorithm::CreateFunc boxFirst{true};
+// Hands capsule-box and ball-box pairs of `dispatcher` to RoundBoxAlgorithm; the functions must
+// outlive every pair the dispatcher makes.
+struct RoundBoxContacts {
+  RoundBoxAlgorithm::CreateFunc roundFirst{false};
+  RoundBoxAlgorithm::CreateFunc boxFirst{true};
   void Register(btCollisionDispatcher& dispatcher);
 };
 
