@@ -73,6 +73,9 @@ PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>(matrix_)) {
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
   bt_->dispatcher.setNearCallback(&NearCallback);
   bt_->world.setGravity(ToBt(gravity_));
+  // Boxes of bodies that cannot move in the step (sleepers, parked bodies) stay as they are; code
+  // that moves one wakes it first.
+  bt_->world.setForceUpdateAllAabbs(false);
   if (Runtime* rt = Runtime::TryCurrent()) {
     Layers::Load(rt->contentDir());
     matrix_.Load(rt->contentDir() + "/physics.json");
@@ -194,6 +197,8 @@ void PhysicsWorldImpl::Park(std::unique_ptr<PhysicsBody> body) {
     --parkedCount_;
   }
   body->parked = true;
+  // Out of the simulation: the step spends nothing on a parked body, not even its box.
+  body->object->forceActivationState(DISABLE_SIMULATION);
   bt_->world.getPairCache()->removeOverlappingPairsContainingProxy(body->object->getBroadphaseHandle(), &bt_->dispatcher);
   parked.push_back(std::move(body));
   ++parkedCount_;
@@ -242,6 +247,7 @@ std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObjec
       parked.erase(it);
       --parkedCount_;
       body->parked = false;
+      body->object->forceActivationState(DISABLE_DEACTIVATION);  // as built: it moves by code
       body->lastPosition = t.position();
       body->lastRotation = t.rotation();
       const btTransform pose = body->ObjectPose(body->lastPosition, body->lastRotation);

@@ -85,3 +85,22 @@ TEST_F(Sleep, ABodyKeptAwakeNeverSleeps) {
 }
 
 }  // namespace physicstest
+
+namespace physicstest {
+
+// A sleeper whose ball grows until it reaches a trigger beside it: it wakes, and the trigger
+// hears it, because the grown ball's box is where the step looks for pairs.
+TEST_F(Sleep, ASleeperThatGrowsWakesAndReachesWhatItNowCovers) {
+  engine::Rigidbody& ball = RestingBall();
+  auto& gate = Trigger("Gate", {1.6f, 0.5f, 0}, 0.3f);
+  ContactLog& log = Log(gate);
+  Step(kRestSteps);
+  ASSERT_TRUE(ball.IsSleeping());
+  ASSERT_EQ(log.Count("enter:Ball"), 0);
+  ball.gameObject().GetComponent<engine::SphereCollider>()->radius = 1.5f;
+  Step(3);
+  EXPECT_FALSE(ball.IsSleeping());
+  EXPECT_EQ(log.Count("enter:Ball"), 1);
+}
+
+}  // namespace physicstest
