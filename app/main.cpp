@@ -96,16 +96,11 @@ std::string UnknownScene(const std::string& scene, const std::vector<std::string
 // part of its log line in brackets), and that line is not echoed as a second one.
 bool OpenStore(const Options& o, std::string& why) {
   if (!o.store.empty()) {
-    const std::uint64_t listener =
-        engine::Log::Subscribe([&why](const std::string& message, const std::string&, engine::LogType type) {
-          const std::size_t open = message.find('('), close = message.find(')', open);
-          if (type == engine::LogType::Error && why.empty() && close != std::string::npos)
-            why = message.substr(open, close - open + 1);
-        });
+    // The failure is told once, by the caller, with the reason.
     engine::Log::SetEcho(false);
     const bool opened = engine::SettingsStore::OpenFile(o.store);
     engine::Log::SetEcho(true);
-    engine::Log::Unsubscribe(listener);
+    if (!opened) why = "(" + engine::SettingsStore::openError() + ")";
     return opened;
   }
   if (o.app.headless || o.autoplay || !o.record.empty() || o.replayed) {

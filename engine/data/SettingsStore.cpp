@@ -23,6 +23,7 @@ struct StoreState {
   std::unique_ptr<SettingsStoreDatabase> db;
   std::string path;     // the file asked for; empty for memory
   bool broken = false;  // a file store that could not be opened: defaults, no writes
+  std::string openError;  // why the last file store could not be opened
   std::function<void()> onWrite;
   std::uint64_t generation = 0;
   int batchDepth = 0;
@@ -83,14 +84,16 @@ std::string MoveAside(const std::string& path, std::string& why) {
   return {};
 }
 
-// Opens the database at path; a damaged file is kept aside once and a fresh one started.
-std::unique_ptr<SettingsStoreDatabase> OpenChecked(const std::string& path) {
+// Opens the database at path; a damaged file is kept aside once and a fresh one started. When
+// it cannot be used, `error` says why.
+std::unique_ptr<SettingsStoreDatabase> OpenChecked(const std::string& path, std::string& error) {
   auto db = std::make_unique<SettingsStoreDatabase>(path);
   SettingsStoreDatabase::Status status = db->Open();
   if (status == SettingsStoreDatabase::Status::Damaged) {
     std::string why;
     const std::string aside = MoveAside(path, why);
     if (aside.empty()) {
+      error = "damaged: " + db->error() + "; cannot be moved aside: " + why;
       Log::Error("Settings store " + path + " is damaged (" + db->error() + ") and cannot be moved aside: " + why);
       return nullptr;
     }
@@ -99,6 +102,7 @@ std::unique_ptr<SettingsStoreDatabase> OpenChecked(const std::string& path) {
     status = db->Open();
   }
   if (status != SettingsStoreDatabase::Status::Ready) {
+    error = db->error();
     Log::Error("Settings store " + path + " cannot be used (" + db->error() + "); settings will not be saved");
     return nullptr;
   }
@@ -127,10 +131,13 @@ bool SettingsStore::OpenFile(const std::string& path) {
   ++s.generation;
   s.db.reset();
   s.path = path;
-  s.db = OpenChecked(path);
+  s.openError.clear();
+  s.db = OpenChecked(path, s.openError);
   s.broken = !s.db;
   return !s.broken;
 }
+
+const std::string& SettingsStore::openError() { return State().openError; }
 
 void SettingsStore::OpenMemory() {
   StoreState& s = State();

@@ -300,8 +300,8 @@ namespace {
 int TryToSaveWithoutWriteAccess(const std::string& path) {
   if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 90;
   LogRecorder errors;
-  SettingsStore::OpenFile(path);
   int faults = 0;
+  if (SettingsStore::OpenFile(path) || SettingsStore::openError().empty()) faults |= 16;
   if (SettingsStore::SetInt("PI_Level", 9)) faults |= 1;
   if (errors.lines.empty()) faults |= 2;
   if (SettingsStore::GetInt("PI_Level", -5) == 9) faults |= 4;
@@ -330,6 +330,7 @@ TEST_F(SettingsFile, ReadOnlyFileReportsFailureAndIsLeftAlone) {
   EXPECT_TRUE(ReadBytes(path) == before) << "the read-only file was changed";
   EXPECT_TRUE(dir.Matching("settings.db.damaged-").empty()) << "an unwritable file is not a damaged one";
   ASSERT_TRUE(SettingsStore::OpenFile(path));
+  EXPECT_EQ(SettingsStore::openError(), "") << "an open store has nothing to explain";
   EXPECT_EQ(SettingsStore::GetInt("PI_Level", 1), 3);
 }
 

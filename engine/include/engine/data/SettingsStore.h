@@ -48,6 +48,8 @@ class SettingsStore {
   // Opens (or creates) the database at path. False when it could not be opened for writing:
   // the store then answers defaults and refuses writes until another store is opened.
   static bool OpenFile(const std::string& path);
+  // Why the last OpenFile answered false (empty after one that opened).
+  static const std::string& openError();
   // A store that lives in memory only (tests, headless runs without --store).
   static void OpenMemory();
   // Closes the current store; later calls use a memory store again.
