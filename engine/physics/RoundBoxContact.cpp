@@ -22,14 +22,9 @@ float Distance2ToBox(const Vec3& p, const Vec3& half, Vec3& onBox) {
   const Vec3 d = p - onBox;
   return glm::dot(d, d);
 }
-}  // namespace
-
-// The squared distance from the segment to the box is convex along the segment and, between the
-// places where the segment crosses a face plane, a quadratic in t: its least value is at the
-// vertex of one of those pieces or at a piece's end.
-SegmentBoxClosest ClosestSegmentBox(const Vec3& from, const Vec3& to, const Vec3& half) {
-  const Vec3 d = to - from;
-  std::array<float, 8> cuts{};
+// Where along the segment (0..1, both ends included, in order) it crosses a face plane of the
+// box; returns how many of `cuts` it filled.
+int FaceCrossings(const Vec3& from, const Vec3& d, const Vec3& half, std::array<float, 8>& cuts) {
   int n = 0;
   cuts[n++] = 0.f;
   cuts[n++] = 1.f;
@@ -42,6 +37,17 @@ SegmentBoxClosest ClosestSegmentBox(const Vec3& from, const Vec3& to, const Vec3
   }
   for (int i = 1; i < n; ++i)  // at most eight: an insertion sort
     for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+  return n;
+}
+}  // namespace
+
+// The squared distance from the segment to the box is convex along the segment and, between the
+// places where the segment crosses a face plane, a quadratic in t: its least value is at the
+// vertex of one of those pieces or at a piece's end.
+SegmentBoxClosest ClosestSegmentBox(const Vec3& from, const Vec3& to, const Vec3& half) {
+  const Vec3 d = to - from;
+  std::array<float, 8> cuts{};
+  const int n = FaceCrossings(from, d, half, cuts);
   SegmentBoxClosest best;
   best.distance2 = Distance2ToBox(from, half, best.onBox);
   best.onSegment = from;
@@ -49,7 +55,7 @@ SegmentBoxClosest ClosestSegmentBox(const Vec3& from, const Vec3& to, const Vec3
     const Vec3 p = from + d * t;
     Vec3 q;
     const float d2 = Distance2ToBox(p, half, q);
-    if (d2 < best.distance2) best = {t, p, q, d2};
+    if (d2 < best.distance2) best = {p, q, d2};
   };
   for (int k = 0; k + 1 < n; ++k) {
     const float t0 = cuts[k], t1 = cuts[k + 1];

@@ -16,10 +16,8 @@
 namespace engine {
 
 // The points of a segment and of an axis-aligned box centred at the origin that lie closest
-// together: `t` along the segment from `from` (0..1), `onSegment`, `onBox` and the squared
-// distance between them (0 when the segment meets the box).
+// together, and the squared distance between them (0 when the segment meets the box).
 struct SegmentBoxClosest {
-  float t = 0.f;
   Vec3 onSegment{0.f};
   Vec3 onBox{0.f};
   float distance2 = 0.f;
