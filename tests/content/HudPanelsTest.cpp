@@ -18,7 +18,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIMotion.h"
 
 namespace {
 
@@ -71,6 +74,56 @@ TEST_F(HudPanels, TheHubReachesItsPanelsAndTheBackKeyPauses) {
   engine::Input::Push({engine::InputEvent::Kind::KeyDown, 0, {}, engine::Key::Escape});
   rt.TickFrames(2, 1.f / 60);
   EXPECT_TRUE(Vesk::GameManager::instance->isGamePlay) << "a second back resumes";
+}
+
+}  // namespace
+
+namespace {
+
+struct Phone {
+  const char* name;
+  int width, height;
+};
+
+// On a boss level the boss bar shows under the icon row, which holds the run's power-ups, while
+// the combo panel stands at the right: on any phone none of them covers another.
+TEST_F(HudPanels, TheBossBarClearsTheIconRowAndTheComboPanel) {
+  const Phone phones[] = {{"1080x1920", 1080, 1920}, {"1080x2400", 1080, 2400}, {"720x1280", 720, 1280},
+                          {"1536x2048 tablet", 1536, 2048}};
+  engine::GameObject* hud = engine::FindObjectByName("Hud");
+  ASSERT_TRUE(hud);
+  const auto part = [&](const char* path) {
+    engine::Transform* t = hud->transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+  };
+  engine::GameObject* bar = part("Canvas/TopBar/BossBar");
+  engine::GameObject* combo = part("Canvas/TopBar/ComboPanel");
+  engine::GameObject* icons = part("Canvas/TopBar/Icons");
+  ASSERT_TRUE(bar && combo && icons);
+  bar->transform().SetLocalScale({1, 1, 1});  // grown, as when the boss shows
+  auto& comboRect = *combo->GetComponent<engine::RectTransform>();
+  comboRect.anchoredPosition = combo->GetComponent<engine::UIMotion>()->keyframes.back().anchoredPosition;
+  // Six power-ups: one per room of the longest level.
+  int shown = 0;
+  for (engine::Transform* icon : icons->transform().children())
+    if (shown < 6) icon->gameObject().SetActive(true), ++shown;
+  const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  };
+  for (const Phone& phone : phones) {
+    SCOPED_TRACE(phone.name);
+    engine::Screen::Set(phone.width, phone.height);
+    rt.TickFrames(2, 1.f / 60);
+    const engine::Rect barRect = bar->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_GT(barRect.width, phone.width * 0.4f) << "a bar a player reads at a glance";
+    EXPECT_FALSE(overlaps(barRect, comboRect.screenRect())) << "the combo panel covers the boss bar";
+    for (engine::Transform* icon : icons->transform().children()) {
+      if (!icon->gameObject().activeSelf()) continue;
+      const engine::Rect iconRect = icon->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+      EXPECT_FALSE(overlaps(barRect, iconRect)) << icon->gameObject().name() << " covers the boss bar";
+      EXPECT_FALSE(overlaps(comboRect.screenRect(), iconRect)) << "the combo panel covers " << icon->gameObject().name();
+    }
+  }
 }
 
 }  // namespace
