@@ -77,11 +77,12 @@ void ParticleBuffer::Remove(int index) {
 
 void ParticleBuffer::Age(float dt) {
   int expired = AgeGroups(age.data(), lifetime.data(), Padded(count_), dt);
+  if (expired == 0) return;
   // Below the last expired particle every one lives on: the walk stops there.
-  for (int i = count_ - 1; expired > 0 && i >= 0; --i) {
+  for (int i = count_ - 1; i >= 0; --i) {
     if (age[i] < lifetime[i]) continue;
     Remove(i);
-    --expired;
+    if (--expired == 0) return;
   }
 }
 
