@@ -72,7 +72,7 @@ class ShapeSampler {
   }
 
  private:
-  const ParticleShape shape_;
+  const ParticleShape& shape_;
   const float coneEdgeCos_;
 };
 
@@ -245,28 +245,24 @@ void ParticleSystem::Spawn(int count) {
   const int first = p.count();
   const int end = first + p.Append(count);
   if (end == first) return;
+  // A world effect leaves its particles where and heading the way it stood at their birth.
+  const bool world = simulationSpace == SimulationSpace::World;
+  const Mat4 toWorld = world ? transform().localToWorldMatrix() : Mat4(1.f);
+  const Quat rotation = world ? transform().rotation() : Quat(1.f, 0.f, 0.f, 0.f);
   // Each particle draws its shape, speed, lifetime and size in turn, from a copy of the stream
-  // that the stores into the buffer cannot touch.
+  // kept in a register.
   std::uint32_t s = rng_;
   const ShapeSampler sample(shape);
-  const FloatRange speed = startSpeed, lifetime = startLifetime, size = startSize;
-  const Color color = startColor;
   for (int i = first; i < end; ++i) {
     const Emission e = sample(s);
-    p.position[i] = e.position;
-    p.velocity[i] = e.direction * Draw(speed, s);
-    p.lifetime[i] = std::max(Draw(lifetime, s), 1e-4f);
-    p.startSize[i] = Draw(size, s);
-    p.startColor[i] = color;
+    const Vec3 velocity = e.direction * Draw(startSpeed, s);
+    p.position[i] = world ? Vec3(toWorld * Vec4(e.position, 1.f)) : e.position;
+    p.velocity[i] = world ? rotation * velocity : velocity;
+    p.lifetime[i] = std::max(Draw(startLifetime, s), 1e-4f);
+    p.startSize[i] = Draw(startSize, s);
+    p.startColor[i] = startColor;
   }
   rng_ = s;
-  if (simulationSpace != SimulationSpace::World) return;
-  const Mat4 toWorld = transform().localToWorldMatrix();
-  const Quat rotation = transform().rotation();
-  for (int i = first; i < end; ++i) {
-    p.position[i] = Vec3(toWorld * Vec4(p.position[i], 1.f));
-    p.velocity[i] = rotation * p.velocity[i];
-  }
 }
 
 void ParticleSystem::RefreshDrawData() {
