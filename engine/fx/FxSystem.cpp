@@ -36,7 +36,7 @@ void FxSystem::Animate(float dt) { Step(dt); }
 void FxSystem::Step(float dt) {
   due_.clear();
   for (ParticleSystem* ps : effects_)
-    if (ps->Simulate(dt)) due_.push_back(ps);
+    if (!ps->idle() && ps->Simulate(dt)) due_.push_back(ps);
   for (DamageNumberSpawner* s : spawners_) s->Step(dt);
   // Stop actions switch objects off, which changes the lists: they wait for the end of the pass.
   for (std::size_t i = 0; i < due_.size(); ++i) due_[i]->RunStopAction();

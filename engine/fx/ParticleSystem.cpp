@@ -23,6 +23,11 @@ float Unit(std::uint32_t& s) {
   return static_cast<float>(s >> 8) * (1.f / 16777216.f);  // [0, 1)
 }
 
+float Draw(const FloatRange& range, std::uint32_t& s) {
+  if (range.min == range.max) return range.min;
+  return range.min + (range.max - range.min) * Unit(s);
+}
+
 Vec3 RandomDirection(std::uint32_t& s) {
   const float z = 2.f * Unit(s) - 1.f;
   const float phi = 2.f * kPi * Unit(s);
@@ -35,28 +40,41 @@ struct Emission {
   Vec3 direction;
 };
 
-Emission SampleShape(const ParticleShape& shape, std::uint32_t& s) {
-  switch (shape.type) {
-    case ParticleShapeType::Sphere: {
-      const Vec3 dir = RandomDirection(s);
-      return {dir * (shape.radius * std::cbrt(Unit(s))), dir};
+float ConeEdgeCos(float halfAngleDegrees) { return std::cos(glm::radians(std::clamp(halfAngleDegrees, 0.f, 90.f))); }
+
+// Samples an emitter's shape; what does not change from particle to particle is worked out once.
+class ShapeSampler {
+ public:
+  explicit ShapeSampler(const ParticleShape& shape)
+      : shape_(shape), coneEdgeCos_(shape.type == ParticleShapeType::Cone ? ConeEdgeCos(shape.angle) : 0.f) {}
+
+  Emission operator()(std::uint32_t& s) const {
+    switch (shape_.type) {
+      case ParticleShapeType::Sphere: {
+        const Vec3 dir = RandomDirection(s);
+        return {dir * (shape_.radius * std::cbrt(Unit(s))), dir};
+      }
+      case ParticleShapeType::Cone: {
+        const float cosT = 1.f - Unit(s) * (1.f - coneEdgeCos_);
+        const float sinT = std::sqrt(std::max(0.f, 1.f - cosT * cosT));
+        const float phi = 2.f * kPi * Unit(s);
+        const float r = shape_.radius * std::sqrt(Unit(s));
+        const float phiBase = 2.f * kPi * Unit(s);
+        return {{r * std::cos(phiBase), r * std::sin(phiBase), 0.f},
+                {sinT * std::cos(phi), sinT * std::sin(phi), cosT}};
+      }
+      case ParticleShapeType::Box: {
+        const Vec3 u{Unit(s) - 0.5f, Unit(s) - 0.5f, Unit(s) - 0.5f};
+        return {u * shape_.boxSize, kForward};
+      }
     }
-    case ParticleShapeType::Cone: {
-      const float half = glm::radians(std::clamp(shape.angle, 0.f, 90.f));
-      const float cosT = 1.f - Unit(s) * (1.f - std::cos(half));
-      const float sinT = std::sqrt(std::max(0.f, 1.f - cosT * cosT));
-      const float phi = 2.f * kPi * Unit(s);
-      const float r = shape.radius * std::sqrt(Unit(s));
-      const float phiBase = 2.f * kPi * Unit(s);
-      return {{r * std::cos(phiBase), r * std::sin(phiBase), 0.f}, {sinT * std::cos(phi), sinT * std::sin(phi), cosT}};
-    }
-    case ParticleShapeType::Box: {
-      const Vec3 u{Unit(s) - 0.5f, Unit(s) - 0.5f, Unit(s) - 0.5f};
-      return {u * shape.boxSize, kForward};
-    }
+    return {Vec3(0.f), kUp};
   }
-  return {Vec3(0.f), kUp};
-}
+
+ private:
+  const ParticleShape& shape_;
+  const float coneEdgeCos_;
+};
 
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
@@ -180,68 +198,71 @@ void ParticleSystem::RunStopAction() {
 }
 
 void ParticleSystem::Age(float dt) {
+  if (particles_.count() == 0) return;
   Vec3 gravity{0.f, -kGravity * gravityModifier, 0.f};
   if (simulationSpace == SimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
-  const Vec3 dv = gravity * dt;
-  auto& p = particles_;
-  // Walking down keeps the swapped-in last particle, already aged, out of this pass.
-  for (int i = p.count() - 1; i >= 0; --i) {
-    p.age[i] += dt;
-    if (p.age[i] >= p.lifetime[i]) {
-      p.Remove(i);
-      continue;
-    }
-    p.velocity[i] += dv;
-    p.position[i] += p.velocity[i] * dt;
-  }
+  particles_.Age(dt);
+  particles_.Move(gravity * dt, dt);
 }
 
 void ParticleSystem::Emit(float dt) {
   const float cycle = std::max(duration, kMinDuration);
   float from = time_;
   float to = time_ + dt;
+  int due = 0;
   if (!looping && to >= cycle) {
     emitCarry_ += rateOverTime * (cycle - from);
-    EmitBurstsBetween(from, std::nextafter(cycle, 2.f * cycle));
+    due += BurstsBetween(from, std::nextafter(cycle, 2.f * cycle));
     time_ = cycle;
     emitting_ = false;
   } else {
     emitCarry_ += rateOverTime * dt;
     while (to >= cycle) {
-      EmitBurstsBetween(from, cycle);
+      due += BurstsBetween(from, cycle);
       from = 0.f;
       to -= cycle;
     }
-    EmitBurstsBetween(from, to);
+    due += BurstsBetween(from, to);
     time_ = to;
   }
   const int n = static_cast<int>(emitCarry_);
   emitCarry_ -= static_cast<float>(n);
-  Spawn(n);
+  // Bursts before the steady flow, all in one go: the draws come in the same order either way,
+  // and the emitter's pose is looked up once.
+  Spawn(due + std::max(n, 0));
 }
 
-void ParticleSystem::EmitBurstsBetween(float from, float to) {
+int ParticleSystem::BurstsBetween(float from, float to) const {
+  int due = 0;
   for (const ParticleBurst& b : bursts)
-    if (b.time >= from && b.time < to) Spawn(b.count);
+    if (b.time >= from && b.time < to) due += std::max(b.count, 0);
+  return due;
 }
 
 void ParticleSystem::Spawn(int count) {
   if (count <= 0) return;
-  const bool world = simulationSpace == SimulationSpace::World;
-  const Mat4 toWorld = transform().localToWorldMatrix();
-  const Quat rotation = transform().rotation();
   auto& p = particles_;
-  for (int k = 0; k < count; ++k) {
-    const int i = p.Add();
-    if (i < 0) return;
-    const Emission e = SampleShape(shape, rng_);
-    const Vec3 velocity = e.direction * Draw(startSpeed);
+  const int first = p.count();
+  const int end = first + p.Append(count);
+  if (end == first) return;
+  // A world effect leaves its particles where and heading the way it stood at their birth.
+  const bool world = simulationSpace == SimulationSpace::World;
+  const Mat4 toWorld = world ? transform().localToWorldMatrix() : Mat4(1.f);
+  const Quat rotation = world ? transform().rotation() : Quat(1.f, 0.f, 0.f, 0.f);
+  // Each particle draws its shape, speed, lifetime and size in turn, from a copy of the stream
+  // kept in a register.
+  std::uint32_t s = rng_;
+  const ShapeSampler sample(shape);
+  for (int i = first; i < end; ++i) {
+    const Emission e = sample(s);
+    const Vec3 velocity = e.direction * Draw(startSpeed, s);
     p.position[i] = world ? Vec3(toWorld * Vec4(e.position, 1.f)) : e.position;
     p.velocity[i] = world ? rotation * velocity : velocity;
-    p.lifetime[i] = std::max(Draw(startLifetime), 1e-4f);
-    p.startSize[i] = Draw(startSize);
+    p.lifetime[i] = std::max(Draw(startLifetime, s), 1e-4f);
+    p.startSize[i] = Draw(startSize, s);
     p.startColor[i] = startColor;
   }
+  rng_ = s;
 }
 
 void ParticleSystem::RefreshDrawData() {
@@ -255,11 +276,6 @@ void ParticleSystem::RefreshDrawData() {
     p.color[i] = Multiply(p.startColor[i], colorOverLifetime.Evaluate(t));
     p.worldPosition[i] = world ? p.position[i] : Vec3(toWorld * Vec4(p.position[i], 1.f));
   }
-}
-
-float ParticleSystem::Draw(const FloatRange& range) {
-  if (range.min == range.max) return range.min;
-  return range.min + (range.max - range.min) * Unit(rng_);
 }
 
 }  // namespace engine

@@ -284,3 +284,74 @@ TEST_F(FxTest, ANegativeCountFailsTheLoadNamingFieldValueAndRange) {
     }
   }
 }
+
+TEST_F(FxTest, WorldParticlesStartWhereAndFlyTheWayTheEmitterFacedAtTheirBirth) {
+  // A carrier moving and turning every frame, with the emitter held off to one side of it: each
+  // frame's particle starts at that frame's emitter and keeps that frame's forward.
+  auto& carrier = engine::GameObject::Create("carrier");
+  ParticleSystem& ps = Effect("trail", 100.f, &carrier.transform());
+  ps.transform().SetLocalPosition({0.5f, 0.f, 0.f});
+  ps.shape.type = engine::ParticleShapeType::Box;
+  ps.shape.boxSize = engine::Vec3(0.f);
+  ps.startSpeed = 4.f;
+  ps.looping = true;
+  ps.rateOverTime = 8.f;  // one a frame
+  std::vector<engine::Vec3> born, forward;
+  for (int frame = 0; frame < 6; ++frame) {
+    carrier.transform().SetPosition({static_cast<float>(frame), 0.f, 2.f * static_cast<float>(frame)});
+    carrier.transform().SetEulerAngles({0.f, 30.f * static_cast<float>(frame), 0.f});
+    born.push_back(ps.transform().position());
+    forward.push_back(ps.transform().forward());
+    Frames(1);
+  }
+  ASSERT_EQ(ps.particleCount(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const float flown = 4.f * kDt * static_cast<float>(5 - i);  // a newborn first moves the frame after
+    const engine::Vec3 want = born[i] + forward[i] * flown;
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(ps.positions()[i][axis], want[axis], 1e-4f) << "particle " << i;
+  }
+}
+
+TEST_F(FxTest, LocalParticlesTurnWithTheirParentAndStillFallStraightDown) {
+  auto& parent = engine::GameObject::Create("parent");
+  ParticleSystem& ps = Effect("aura", 100.f, &parent.transform());
+  ps.simulationSpace = engine::SimulationSpace::Local;
+  ps.transform().SetLocalPosition({1.f, 0.f, 0.f});
+  ps.shape.radius = 0.f;
+  ps.bursts = {ParticleBurst{0.f, 1}};
+  Frames(1);
+  ASSERT_EQ(ps.particleCount(), 1);
+  EXPECT_NEAR(ps.positions()[0].x, 1.f, 1e-5f);
+
+  parent.transform().SetEulerAngles({0.f, 90.f, 0.f});  // the emitter swings round
+  Frames(1);
+  const engine::Vec3 emitter = ps.transform().position();
+  ASSERT_GT(glm::length(emitter - engine::Vec3(1.f, 0.f, 0.f)), 1.f);
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(ps.positions()[0][axis], emitter[axis], 1e-5f);
+
+  parent.transform().SetEulerAngles({0.f, 90.f, 90.f});  // now lying on its side
+  Frames(1);
+  const engine::Vec3 before = ps.positions()[0];
+  ps.gravityModifier = 1.f;
+  Frames(2);
+  const engine::Vec3 after = ps.positions()[0];
+  EXPECT_LT(after.y, before.y - 0.1f);  // gravity still pulls toward the world's down
+  EXPECT_NEAR(after.x, before.x, 1e-4f);
+  EXPECT_NEAR(after.z, before.z, 1e-4f);
+}
+
+TEST_F(FxTest, BurstsAndSteadyFlowOfOneFrameShareTheCap) {
+  ParticleSystem& ps = Effect();
+  ps.maxParticles = 5;
+  ps.looping = true;
+  ps.duration = 0.25f;
+  ps.rateOverTime = 16.f;  // two a frame
+  // A negative burst throws none.
+  ps.bursts = {ParticleBurst{0.f, 2}, ParticleBurst{0.f, -4}, ParticleBurst{0.2f, 1}};
+  ps.Stop();
+  ps.Play();
+  Frames(1);
+  EXPECT_EQ(ps.particleCount(), 4);
+  Frames(1);
+  EXPECT_EQ(ps.particleCount(), 5);
+}

@@ -91,17 +91,18 @@ class ParticleSystem : public Component {
  private:
   friend class FxSystem;
   std::size_t Count() const { return static_cast<std::size_t>(particles_.count()); }
+  // Neither playing, nor holding particles, nor owing a stop action: a step would change nothing.
+  bool idle() const { return !playing_ && !stopActionDue_ && particles_.count() == 0; }
   void PlaySelf();
   void StopSelf(StopBehavior behavior);
   void Age(float dt);
   void Emit(float dt);
-  void EmitBurstsBetween(float from, float to);
+  int BurstsBetween(float from, float to) const;  // particles the bursts in [from, to) throw
   void Spawn(int count);
   void RefreshDrawData();
   void RefreshIfStale() const {
     if (drawStale_) const_cast<ParticleSystem*>(this)->RefreshDrawData();
   }
-  float Draw(const FloatRange& range);
 
   ParticleBuffer particles_;
   FxSystem* system_ = nullptr;
