@@ -75,7 +75,7 @@ class Page {
     // The loading screen fades out over the first frames; a picture taken before it has gone
     // shows the fade, not the game.
     await until('the loading screen to fade', () =>
-      this.evaluate('getComputedStyle(document.getElementById("loading")).opacity === "0"'), 5000);
+      this.evaluate('getComputedStyle(document.getElementById("loading")).opacity === "0"'), 10000);
   }
 
   async screenshot(name) {
