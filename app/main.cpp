@@ -92,11 +92,10 @@ std::string UnknownScene(const std::string& scene, const std::vector<std::string
 // Saved progress goes to --store, or to the user's data folder when playing; a headless or
 // autoplayed run without --store keeps it in memory so that tests, benchmarks and the bot never
 // touch a player's saves (and a watched bot plays the same game as its headless twin).
-// An explicit --store that cannot be used refuses the run; `why` gets the store's reason (the
-// part of its log line in brackets), and that line is not echoed as a second one.
+// An explicit --store that cannot be used refuses the run; `why` gets the store's reason in
+// brackets, and the store's own log line is not echoed as a second one.
 bool OpenStore(const Options& o, std::string& why) {
   if (!o.store.empty()) {
-    // The failure is told once, by the caller, with the reason.
     engine::Log::SetEcho(false);
     const bool opened = engine::SettingsStore::OpenFile(o.store);
     engine::Log::SetEcho(true);

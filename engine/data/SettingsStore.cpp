@@ -103,7 +103,7 @@ std::unique_ptr<SettingsStoreDatabase> OpenChecked(const std::string& path, std:
   }
   if (status != SettingsStoreDatabase::Status::Ready) {
     error = db->error();
-    Log::Error("Settings store " + path + " cannot be used (" + db->error() + "); settings will not be saved");
+    Log::Error("Settings store " + path + " cannot be used (" + error + "); settings will not be saved");
     return nullptr;
   }
   return db;

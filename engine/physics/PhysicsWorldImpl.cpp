@@ -4,9 +4,9 @@
 
 #include "BodyFactory.h"
 #include "BulletConvert.h"
-#include "RoundBoxContact.h"
 #include "ContactDispatch.h"
 #include "LayerBroadphase.h"
+#include "RoundBoxContact.h"
 #include "ShapeOverlap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -104,9 +104,8 @@ TEST_F(HudPanels, TheBossBarClearsTheIconRowAndTheComboPanel) {
   auto& comboRect = *combo->GetComponent<engine::RectTransform>();
   comboRect.anchoredPosition = combo->GetComponent<engine::UIMotion>()->keyframes.back().anchoredPosition;
   // Six power-ups: one per room of the longest level.
-  int shown = 0;
-  for (engine::Transform* icon : icons->transform().children())
-    if (shown < 6) icon->gameObject().SetActive(true), ++shown;
+  const auto& row = icons->transform().children();
+  for (std::size_t i = 0; i < row.size() && i < 6; ++i) row[i]->gameObject().SetActive(true);
   const auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
   };
