@@ -12,7 +12,7 @@ PACKAGES=(
   libbullet-dev libglm-dev libopenal-dev
   nlohmann-json3-dev libsqlite3-dev libstb-dev fonts-dejavu-core libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev xvfb xauth
+  clang libclang-rt-14-dev clang-format xvfb xauth
 )
 WEB_PACKAGES=(emscripten nodejs node-ws chromium dpkg-dev tcl python3 gzip)
 
