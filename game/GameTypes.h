@@ -7,7 +7,8 @@ class TypeRegistry;
 namespace Vesk {
 void RegisterGameTypes(engine::TypeRegistry& registry);
 
-// One function for each group of classes, called in base-first order by RegisterGameTypes.
+// One function for each group of classes, called by RegisterGameTypes in any order: registering a
+// type registers its bases first.
 void RegisterManagerTypes(engine::TypeRegistry& registry);
 void RegisterEnemyTypes(engine::TypeRegistry& registry);
 void RegisterFighterTypes(engine::TypeRegistry& registry);
