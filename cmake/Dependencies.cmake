@@ -12,6 +12,9 @@ find_package(Threads REQUIRED)
 if(NOT RUMBLE_FUZZ_ONLY)
   find_package(SDL2 REQUIRED)
   find_package(Bullet REQUIRED)
+  # Bullet's headers are someone else's code: searched as system headers, their warnings are not
+  # ours to fix (and not errors under RUMBLE_WERROR).
+  include_directories(SYSTEM ${BULLET_INCLUDE_DIRS})
   find_package(OpenAL REQUIRED)
   find_package(CLI11 REQUIRED)
   pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)

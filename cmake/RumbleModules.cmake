@@ -52,6 +52,19 @@ function(rumble_test_folder layer folder)
     RUMBLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     RUMBLE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # The environment the tests need is set inside each executable (tests/support): the discovered
-  # tests' property lists cannot carry more than one variable.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  # tests' property lists cannot carry more than one variable. The sanitizers read theirs before
+  # any code of ours runs, so a sanitizer build starts each test (and its listing) through
+  # `cmake -E env`: UB stops the test with a stack, and the GL driver's own leaks are suppressed.
+  if(RUMBLE_SANITIZE)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
+      "${CMAKE_COMMAND};-E;env;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+  endif()
+  # The engine's and the game's tests are the unit tests (label "unit", target unit_tests): the
+  # sanitizer tree builds and runs only those.
+  if(layer STREQUAL "engine" OR layer STREQUAL "game")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+    add_dependencies(unit_tests ${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

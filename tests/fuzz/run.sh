@@ -3,6 +3,7 @@
 # over a seed corpus: the game's scene and prefab files plus malformed inputs made here.
 # Exits non-zero when the fuzzer finds a crash (the input is kept in <build>/fuzz/artifacts).
 #   tests/fuzz/run.sh BUILD_DIR [SECONDS]      (SECONDS defaults to RUMBLE_FUZZ_SECONDS or 30)
+# The build takes RUMBLE_JOBS jobs (default: one per core), as scripts/build.sh does.
 set -euo pipefail
 
 build_root="${1:?usage: run.sh BUILD_DIR [SECONDS]}"
@@ -18,7 +19,7 @@ for tool in clang clang++; do
 done
 
 CC=clang CXX=clang++ cmake -S "$src" -B "$out" -DRUMBLE_FUZZ_ONLY=ON -DRUMBLE_TESTS=OFF -DRUMBLE_BENCH=OFF >/dev/null
-cmake --build "$out" -j"$(nproc)" --target scene_loader_fuzz >/dev/null
+cmake --build "$out" -j "${RUMBLE_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target scene_loader_fuzz >/dev/null
 fuzzer="$(find "$out" -name scene_loader_fuzz -type f -perm -u+x | head -n 1)"
 
 seeds="$out/seeds"
