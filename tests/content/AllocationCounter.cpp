@@ -13,18 +13,50 @@ void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
 long alloccount::Allocations() { return g_allocations.load(std::memory_order_relaxed); }
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer owns malloc: only the C++ allocations are counted.
+// The sanitizer owns malloc: only the C++ allocations are counted. Every form of operator new and
+// delete is replaced, so that none is left to the sanitizer's own pair: memory from its nothrow new
+// (std::stable_sort's buffer) freed by the delete here would be a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
+namespace {
+void* Allocate(std::size_t n) {
   Count();
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
+  return std::malloc(n ? n : 1);
 }
-void* operator new[](std::size_t n) { return operator new(n); }
+void* AllocateAligned(std::size_t n, std::align_val_t align) {
+  Count();
+  // aligned_alloc wants a whole number of alignments, and at least one.
+  const auto a = static_cast<std::size_t>(align);
+  return std::aligned_alloc(a, n ? (n + a - 1) / a * a : a);
+}
+template <typename P>
+P OrThrow(P p) {
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return OrThrow(Allocate(n)); }
+void* operator new[](std::size_t n) { return OrThrow(Allocate(n)); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new(std::size_t n, std::align_val_t a) { return OrThrow(AllocateAligned(n, a)); }
+void* operator new[](std::size_t n, std::align_val_t a) { return OrThrow(AllocateAligned(n, a)); }
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept { return AllocateAligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return AllocateAligned(n, a);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 #else
 // Counting at malloc sees every heap allocation of the process, C++ or not (Bullet, SQLite and the
 // C++ library all end up here); glibc's own entry points do the work.
