@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "engine/core/RuntimeState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/ContentFiles.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Layers.h"
 
 namespace engine {
@@ -416,13 +416,7 @@ class Builder {
 
 void DestroyStaged(Runtime& rt, Scene& scene) { rt.UnloadScene(scene); }
 
-json Parse(const std::string& text, const std::string& label) {
-  try {
-    return json::parse(text);
-  } catch (const json::exception& e) {
-    throw LoadError(label + ": not valid JSON: " + e.what());
-  }
-}
+json Parse(const std::string& text, const std::string& label) { return JsonText::Parse(text, label); }
 
 void BuildScene(Runtime& rt, const json& doc, const std::string& label, Scene& scene) {
   FileContext ctx(rt, label, nullptr);
@@ -451,21 +445,24 @@ PrefabCache& Cache(Runtime& rt) { return RuntimeState<PrefabCache>(rt); }
 
 }  // namespace
 
-json SceneLoader::ReadContentFile(const std::string& path) {
+json SceneLoader::ReadContentFile(const std::string& path) { return ReadJsonFile(path); }
+
+// The size is checked before a byte is read, and again on what was read (a file may grow).
+json SceneLoader::ReadJsonFile(const std::string& path) {
+  const auto tooLarge = [&path](std::uintmax_t bytes) {
+    return LoadError(path + ": the file is " + std::to_string(bytes) + " bytes, more than the " +
+                     std::to_string(kMaxFileBytes) + " a content file may take");
+  };
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(path, ec);
-  if (!ec && bytes > kMaxFileBytes)
-    throw LoadError(path + ": the file is " + std::to_string(bytes) + " bytes, more than the " +
-                    std::to_string(kMaxFileBytes) + " a scene or prefab may take");
-  return ReadJsonFile(path);
-}
-
-json SceneLoader::ReadJsonFile(const std::string& path) {
+  if (!ec && bytes > kMaxFileBytes) throw tooLarge(bytes);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw LoadError(path + ": cannot open the file");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), path);
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) throw tooLarge(text.size());
+  return Parse(text, path);
 }
 
 namespace {

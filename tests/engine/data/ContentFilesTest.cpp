@@ -9,6 +9,7 @@
 #include "engine/core/TempContent.h"
 #include "engine/data/ContentFiles.h"
 #include "engine/data/Localization.h"
+#include "engine/data/SceneLoader.h"
 
 namespace {
 
@@ -83,4 +84,42 @@ TEST_F(ContentFilesTest, AbsentFilesAreLeftToTheirReaders) {
   std::filesystem::remove(content.dir() + "/localization.json");
   EXPECT_TRUE(engine::ContentFiles::Problems(content.dir()).empty());
   EXPECT_EQ(Load(), "");
+}
+
+TEST_F(ContentFilesTest, ADeepPhysicsFileIsRefusedNamingItsLineAndFailsTheLoad) {
+  const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+  content.Write("physics.json", "{\"layers\": " + Layers().dump() + ",\n\"collision\": {\"ignore\": " + deep + "}}");
+  const auto problems = engine::ContentFiles::Problems(content.dir());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("physics.json:2: the values are nested deeper than 64"), std::string::npos) << problems[0];
+  EXPECT_NE(Load().find("physics.json:2:"), std::string::npos);
+}
+
+TEST_F(ContentFilesTest, AFileOverTheSizeLimitIsRefusedByName) {
+  // Valid JSON padded past the limit: refused for its size, not its text.
+  const std::string padding(engine::SceneLoader::kMaxFileBytes, ' ');
+  const std::pair<std::string, std::string> files[] = {
+      {"physics.json", "{\"layers\": " + Layers().dump() + padding + "}"},
+      {"localization.json", nlohmann::json{{"texts", FullTexts()}}.dump() + padding},
+  };
+  for (const auto& [file, text] : files) {
+    content.Write("physics.json", nlohmann::json{{"layers", Layers()}}.dump());
+    content.Write("localization.json", nlohmann::json{{"texts", FullTexts()}}.dump());
+    content.Write(file, text);
+    const auto problems = engine::ContentFiles::Problems(content.dir());
+    ASSERT_FALSE(problems.empty()) << file;
+    EXPECT_NE(problems[0].find(file + ": the file is"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("more than the " + std::to_string(engine::SceneLoader::kMaxFileBytes)), std::string::npos)
+        << problems[0];
+  }
+}
+
+TEST_F(ContentFilesTest, ABadPairIsQuotedShort) {
+  nlohmann::json pair = nlohmann::json::array();
+  for (int i = 0; i < 20000; ++i) pair.push_back(i);
+  content.Write("physics.json", nlohmann::json{{"layers", Layers()}, {"collision", {{"ignore", {pair}}}}}.dump());
+  const auto problems = engine::ContentFiles::Problems(content.dir());
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("found [0, 1, 2"), std::string::npos) << problems[0].substr(0, 200);
+  EXPECT_LT(problems[0].size(), 200u) << problems[0].substr(0, 300);
 }

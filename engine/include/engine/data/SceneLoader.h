@@ -32,9 +32,10 @@
 // field, value and range; the component keeps what it was given (and clamps it where it does),
 // and the content validation fails on it.
 // Before a scene is loaded to run, the shared content files must be sound (ContentFiles.h). Nothing
-// of a failed file wakes. A scene or prefab file may take at most kMaxFileBytes and build at
-// most kMaxObjectsPerFile objects (copies of prefabs included), so that a runaway file is
-// refused by name instead of exhausting a phone's memory.
+// of a failed file wakes. Every content file (ReadJsonFile) may take at most kMaxFileBytes and
+// nest at most JsonText::kMaxDepth levels; a scene or prefab file may build at most
+// kMaxObjectsPerFile objects (copies of prefabs included), so that a runaway file is refused by
+// name instead of exhausting a phone's memory or stack.
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -69,9 +70,9 @@ class SceneLoader {
   // The template of a prefab ("Enemy" is content/prefabs/Enemy.json), loaded once per runtime
   // into the template scene. Throws LoadError.
   static GameObject& Prefab(Runtime& runtime, const std::string& name);
-  // Reads a JSON file, naming the file in the error.
+  // Reads a content file of at most kMaxFileBytes (JsonText::Parse), naming the file in the error.
   static nlohmann::json ReadJsonFile(const std::string& path);
-  // The same for a scene or prefab file, which must not be larger than kMaxFileBytes.
+  // The same, for a scene or prefab file.
   static nlohmann::json ReadContentFile(const std::string& path);
 };
 
