@@ -15,6 +15,7 @@ namespace rumble {
 
 std::vector<std::string> ContentValidator::Run() {
   errors_.clear();
+  warnings_.clear();
   reported_.clear();
   // Building content logs what the game can live with (a value outside its range, a type's own
   // rule broken); for validation each such line is a problem. Reported here, not echoed as well.
@@ -23,7 +24,9 @@ std::vector<std::string> ContentValidator::Run() {
     if (type == engine::LogType::Error || type == engine::LogType::Exception) Report(message);
   });
   engine::Log::SetEcho(false);
+  engine::SceneLoader::CollectUnchangedValueNotes(runtime_, &warnings_);
   Check();
+  engine::SceneLoader::CollectUnchangedValueNotes(runtime_, nullptr);
   engine::Log::SetEcho(true);
   engine::Log::Unsubscribe(listener);
   return errors_;

@@ -132,8 +132,17 @@ bool ChooseLanguage(const Options& o) {
   return true;
 }
 
+// Values that change nothing are worth one line, not one per file, and never fail the run.
+void WarnUnchanged(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
+  std::fprintf(stderr, "rumble: warning: %zu files write values equal to their field's default (first: %s)\n",
+               warnings.size(), warnings.front().c_str());
+}
+
 int Validate(engine::Runtime& runtime) {
-  const auto errors = rumble::ContentValidator(runtime).Run();
+  rumble::ContentValidator validator(runtime);
+  const auto errors = validator.Run();
+  WarnUnchanged(validator.warnings());
   for (const auto& e : errors) std::fprintf(stderr, "rumble: %s\n", e.c_str());
   if (!errors.empty()) return 1;
   std::printf("content is valid: %zu scenes\n", runtime.sceneManager().buildList().size());

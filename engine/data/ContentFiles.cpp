@@ -90,8 +90,12 @@ std::vector<std::string> ContentFiles::Problems(const std::string& contentDir) {
   return problems;
 }
 
+// A gap in the texts is no reason to refuse a scene: the table shows English in its place and says
+// so once when it loads. A broken collision table is.
 void ContentFiles::Check(const std::string& contentDir) {
-  const auto problems = Problems(contentDir);
+  std::vector<std::string> problems;
+  const std::string physics = contentDir + "/physics.json";
+  if (std::filesystem::exists(physics)) CheckPhysics(physics, problems);
   if (problems.empty()) return;
   std::string all;
   for (const auto& p : problems) all += (all.empty() ? "" : "\n") + p;

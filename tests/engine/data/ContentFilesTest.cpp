@@ -68,15 +68,45 @@ TEST_F(ContentFilesTest, ABadCollisionPairFailsTheLoadNamingTheEntry) {
   }
 }
 
-TEST_F(ContentFilesTest, ATextMissingInOneLanguageFailsTheLoadNamingIdAndLanguage) {
+// The validator fails on a gap in the texts; the game shows English in its place, says so in one
+// error line and loads every scene.
+TEST_F(ContentFilesTest, AMissingTranslationIsAProblemButTheGamePlaysOnInEnglish) {
   auto texts = FullTexts();
-  texts["Victory"].erase("de");
+  texts["Victory"] = {{"en", "Won"}, {"fr", "Gagné"}, {"it", "Vinto"}, {"es", "Ganado"}};
   texts["Pause"]["it"] = "";
   content.Write("localization.json", nlohmann::json{{"texts", texts}}.dump());
-  const std::string error = Load();
-  EXPECT_NE(error.find("localization.json: id \"Victory\" has no \"de\" text"), std::string::npos) << error;
-  EXPECT_NE(error.find("id \"Pause\" has no \"it\" text"), std::string::npos) << error;
-  EXPECT_EQ(engine::ContentFiles::Problems(content.dir()).size(), 2u);
+  const auto problems = engine::ContentFiles::Problems(content.dir());
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("localization.json: id \"Victory\" has no \"de\" text; showing English"),
+            std::string::npos)
+      << problems[0];
+  EXPECT_NE(problems[1].find("id \"Pause\" has no \"it\" text"), std::string::npos) << problems[1];
+
+  std::vector<std::string> errors;
+  const auto listener = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) errors.push_back(m);
+  });
+  engine::Runtime rt({content.dir(), true});
+  rt.sceneManager().SetBuildList({"S"});
+  engine::Localization::SetLanguage(engine::SystemLanguage::German);
+  EXPECT_EQ(rt.sceneManager().LoadNow("S"), "");
+  EXPECT_EQ(engine::Localization::Get(engine::TextId::Victory), "Won");
+  EXPECT_EQ(rt.sceneManager().LoadNow("S"), "") << "the next scene loads too";
+  engine::Log::Unsubscribe(listener);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"Victory\" has no \"de\" text; showing English (and 1 more)"), std::string::npos)
+      << errors[0];
+}
+
+TEST_F(ContentFilesTest, UnknownKeysOfTheTextsFileAreProblems) {
+  auto texts = FullTexts();
+  texts["Stage"]["pt"] = "Fase";
+  content.Write("localization.json", nlohmann::json{{"texts", texts}, {"fonts", "serif"}}.dump());
+  const auto problems = engine::ContentFiles::Problems(content.dir());
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("localization.json has an unknown key \"fonts\""), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("id \"Stage\" has a text in \"pt\", which is no offered language"), std::string::npos)
+      << problems[1];
 }
 
 TEST_F(ContentFilesTest, AbsentFilesAreLeftToTheirReaders) {

@@ -39,6 +39,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -70,6 +71,10 @@ class SceneLoader {
   // The template of a prefab ("Enemy" is content/prefabs/Enemy.json), loaded once per runtime
   // into the template scene. Throws LoadError.
   static GameObject& Prefab(Runtime& runtime, const std::string& name);
+  // While `notes` is set, each file built adds one line to it when some of its values equal what
+  // their field held without them (the type's default, or the prefab's value for an override),
+  // as a saved scene would leave them out. nullptr stops it.
+  static void CollectUnchangedValueNotes(Runtime& runtime, std::vector<std::string>* notes);
   // Reads a content file of at most kMaxFileBytes (JsonText::Parse), naming the file in the error.
   static nlohmann::json ReadJsonFile(const std::string& path);
   // The same, for a scene or prefab file.
