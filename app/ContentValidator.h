@@ -1,7 +1,7 @@
 #pragma once
 // ContentValidator: checks all content the way the game will meet it, before anyone plays it.
-// It reads the shared content files, builds every scene of the build list and every prefab of
-// content/prefabs without waking anything (which checks every value against its field's range
+// It reads the shared content files, builds every scene of the build list, every prefab of
+// content/prefabs and every model recipe of content/models without waking anything (which checks every value against its field's range
 // and runs each type's own rules, see SceneLoader.h; what a load only logs is a problem here),
 // and holds every scene named "Level N" to the level rules (LevelRules.h). Each problem is
 // reported once, however many files meet it. Values that equal what their field holds without
@@ -28,6 +28,7 @@ class ContentValidator {
   void Check();
   void CheckScene(const std::string& name);
   void CheckPrefabs();
+  void CheckModels();
   void Report(const std::string& lines);
   engine::Runtime& runtime_;
   std::vector<std::string> errors_;

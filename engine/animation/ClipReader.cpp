@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/JsonText.h"
@@ -12,6 +13,12 @@ namespace engine::animation {
 
 namespace {
 using json = nlohmann::json;
+
+std::string Seconds(float s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(s));
+  return text;
+}
 
 bool AnyComponentHas(const std::string& method) {
   for (const TypeInfo* info : TypeRegistry::Get().All())
@@ -66,8 +73,7 @@ std::shared_ptr<AnimationClip> ClipReader::Read(const json& j, const std::string
     clip->length = last;
   }
   if (clip->length > kMaxSeconds)
-    reader.Fail("the clip lasts " + JsonText::Excerpt(clip->length) + " s, more than " +
-                std::to_string(static_cast<int>(kMaxSeconds)));
+    reader.Fail("the clip lasts " + Seconds(clip->length) + " s, more than " + Seconds(kMaxSeconds));
   return clip;
 }
 
