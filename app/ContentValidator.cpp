@@ -10,11 +10,13 @@
 #include "engine/data/ContentFiles.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneManager.h"
+#include "engine/render/ModelBuilder.h"
 
 namespace rumble {
 
 std::vector<std::string> ContentValidator::Run() {
   errors_.clear();
+  warnings_.clear();
   reported_.clear();
   // Building content logs what the game can live with (a value outside its range, a type's own
   // rule broken); for validation each such line is a problem. Reported here, not echoed as well.
@@ -23,7 +25,9 @@ std::vector<std::string> ContentValidator::Run() {
     if (type == engine::LogType::Error || type == engine::LogType::Exception) Report(message);
   });
   engine::Log::SetEcho(false);
+  engine::SceneLoader::CollectUnchangedValueNotes(runtime_, &warnings_);
   Check();
+  engine::SceneLoader::CollectUnchangedValueNotes(runtime_, nullptr);
   engine::Log::SetEcho(true);
   engine::Log::Unsubscribe(listener);
   return errors_;
@@ -35,6 +39,7 @@ void ContentValidator::Check() {
   if (scenes.empty()) Report(runtime_.contentDir() + "/build.json: the build list names no scene");
   for (const std::string& name : scenes) CheckScene(name);
   CheckPrefabs();
+  CheckModels();
 }
 
 // A prefab's problem also fails every scene that uses it: the line is the same, so it is kept once.
@@ -62,19 +67,37 @@ void ContentValidator::CheckScene(const std::string& name) {
   runtime_.DestroyScene(scene);
 }
 
-void ContentValidator::CheckPrefabs() {
-  const std::filesystem::path dir = std::filesystem::path(runtime_.contentDir()) / "prefabs";
-  if (!std::filesystem::is_directory(dir)) return;
+namespace {
+// The names of the JSON files of a content folder, sorted.
+std::vector<std::string> FileNames(const std::string& contentDir, const char* folder) {
+  const std::filesystem::path dir = std::filesystem::path(contentDir) / folder;
   std::vector<std::string> names;
+  if (!std::filesystem::is_directory(dir)) return names;
   for (const auto& e : std::filesystem::directory_iterator(dir))
     if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
-  for (const std::string& name : names) {
+  return names;
+}
+}  // namespace
+
+void ContentValidator::CheckPrefabs() {
+  for (const std::string& name : FileNames(runtime_.contentDir(), "prefabs")) {
     try {
       engine::SceneLoader::Prefab(runtime_, name);
     } catch (const engine::LoadError& e) {
       Report(e.what());
     }
+  }
+}
+
+// A model is built when its object wakes, which validation never does: each recipe is built here
+// onto an object of a scene that never runs.
+void ContentValidator::CheckModels() {
+  for (const std::string& name : FileNames(runtime_.contentDir(), "models")) {
+    engine::Scene& scene = runtime_.CreateScene("models", -1);
+    const std::string error = engine::ModelBuilder::Build(runtime_.NewObject(name, scene), name);
+    if (!error.empty()) Report(error);
+    runtime_.DestroyScene(scene);
   }
 }
 

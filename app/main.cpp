@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,8 +133,17 @@ bool ChooseLanguage(const Options& o) {
   return true;
 }
 
+// Values that change nothing are worth one line, not one per file, and never fail the run.
+void WarnUnchanged(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
+  std::fprintf(stderr, "rumble: warning: %zu %s values equal to their field's default (first: %s)\n",
+               warnings.size(), warnings.size() == 1 ? "file writes" : "files write", warnings.front().c_str());
+}
+
 int Validate(engine::Runtime& runtime) {
-  const auto errors = rumble::ContentValidator(runtime).Run();
+  rumble::ContentValidator validator(runtime);
+  const auto errors = validator.Run();
+  WarnUnchanged(validator.warnings());
   for (const auto& e : errors) std::fprintf(stderr, "rumble: %s\n", e.c_str());
   if (!errors.empty()) return 1;
   std::printf("content is valid: %zu scenes\n", runtime.sceneManager().buildList().size());
@@ -152,6 +162,16 @@ std::string WriteSaves(const std::vector<std::string>& saves) {
     engine::SettingsStore::SetInt(entry.substr(0, equals), value);
   }
   return {};
+}
+
+// Tried before the level is played, so that an unwritable --record path costs no play; a file the
+// check made is removed again.
+bool CanWrite(const std::string& path) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(path, ec);
+  const bool writable = static_cast<bool>(std::ofstream(path, std::ios::binary | std::ios::app));
+  if (writable && !existed) std::filesystem::remove(path, ec);
+  return writable;
 }
 
 // The first "Level N" scene of the build list, which autoplay plays when no scene is named.
@@ -204,9 +224,13 @@ int Play(engine::Runtime& runtime, const Options& options) {
   const auto& list = scenes.buildList();
   if (std::find(list.begin(), list.end(), scene) == list.end()) return Fail(UnknownScene(scene, list));
   if (const std::string error = WriteSaves(options.saves); !error.empty()) return Fail(error);
+  if (!options.record.empty() && !CanWrite(options.record))
+    return Fail("cannot write the replay '" + options.record + "'");
   if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
   std::fflush(stdout);
   rumble::autoplay::Autoplay bot(runtime, scene, options.seed);
+  // Without a frame count nothing else would end a bot that can neither win nor lose.
+  if (options.app.frames < 0) bot.LimitGameTime(rumble::autoplay::Autoplay::kDefaultLimitSeconds);
   // Pointer positions belong to the recording's screen; a window takes its size from the options.
   if (options.replayed && options.app.headless)
     engine::Screen::Set(options.replayed->screenWidth, options.replayed->screenHeight);

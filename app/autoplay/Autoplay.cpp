@@ -33,6 +33,8 @@ void Autoplay::AfterFrame() {
   ReadCombo(bestCombo, rank);
   summary_.Observe(sight_, bestCombo, rank);
   if (bot_.outcome() != Outcome::Playing && ++lingering_ >= kLingerFrames) runtime_.Quit();
+  if (limitSeconds_ > 0.f && bot_.outcome() == Outcome::Playing && runtime_.clock().time >= limitSeconds_)
+    runtime_.Quit();
 }
 
 RunRecord Autoplay::Finish() const {

@@ -29,6 +29,27 @@ const char* KeyWord(Kind kind) {
   return nullptr;
 }
 
+// What an error echoes of a word from the file: at most kShownChars printable characters, so
+// that a binary file or a 50 MB word gives a line a terminal can show.
+constexpr std::size_t kShownChars = 60;
+std::string Shown(const std::string& word) {
+  std::string shown;
+  for (std::size_t i = 0; i < word.size() && shown.size() < kShownChars; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    shown += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+  }
+  if (word.size() > kShownChars) shown.replace(kShownChars - 3, 3, "...");
+  return shown;
+}
+
+// A value of a setting line: printable, short enough to echo whole.
+bool Printable(const std::string& value) {
+  if (value.size() > kShownChars) return false;
+  for (const char c : value)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
 std::string Number(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));  // enough digits to read back the same float
@@ -40,20 +61,20 @@ bool ReadEvent(const std::string& word, std::istringstream& in, engine::InputEve
   if (word == "d" || word == "m" || word == "u") {
     e.kind = word == "d" ? Kind::PointerDown : word == "m" ? Kind::PointerMove : Kind::PointerUp;
     if (!(in >> e.finger >> e.position.x >> e.position.y))
-      return why = "event '" + word + "' needs a finger, x and y", false;
+      return why = "event '" + Shown(word) + "' needs a finger, x and y", false;
     return true;
   }
   if (word == "kd" || word == "ku") {
     e.kind = word == "kd" ? Kind::KeyDown : Kind::KeyUp;
     int key = -1;
     if (!(in >> key) || key <= 0 || key >= static_cast<int>(engine::Key::Count))
-      return why = "event '" + word + "' needs a key number from 1 to " +
+      return why = "event '" + Shown(word) + "' needs a key number from 1 to " +
                    std::to_string(static_cast<int>(engine::Key::Count) - 1),
              false;
     e.key = static_cast<engine::Key>(key);
     return true;
   }
-  why = "'" + word + "' is not an event (d, m, u, kd or ku)";
+  why = "'" + Shown(word) + "' is not an event (d, m, u, kd or ku)";
   return false;
 }
 
@@ -66,7 +87,7 @@ bool ReadFrame(const std::string& line, std::size_t expected, ReplayFrame& frame
     return why = "frame " + std::to_string(index) + " where frame " + std::to_string(expected) + " was due", false;
   char* end = nullptr;
   frame.hash = std::strtoull(hash.c_str(), &end, 16);
-  if (hash.size() != 16 || *end != '\0') return why = "'" + hash + "' is not a state hash (16 hex digits)", false;
+  if (hash.size() != 16 || *end != '\0') return why = "'" + Shown(hash) + "' is not a state hash (16 hex digits)", false;
   for (std::string word; in >> word;) {
     engine::InputEvent e{Kind::PointerMove};
     if (!ReadEvent(word, in, e, why)) return false;
@@ -101,17 +122,23 @@ bool ReadSetting(const std::string& line, Replay& out, std::string& why) {
     out.seed = static_cast<std::uint32_t>(seed);
   } else if (word == "scene") {
     if (rest.empty()) return why = "'scene' needs a scene name", false;
+    if (!Printable(rest))
+      return why = "'" + Shown(rest) + "' is not a scene name (up to " + std::to_string(kShownChars) +
+                   " printable characters)",
+             false;
     out.scene = rest;
   } else if (word == "screen") {
     if (!(in >> out.screenWidth >> out.screenHeight) || out.screenWidth <= 0 || out.screenHeight <= 0)
       return why = "'screen' needs a width and a height in pixels", false;
   } else if (word == "lang") {
+    if (!Printable(rest)) return why = "'" + Shown(rest) + "' is not a language code", false;
     out.lang = rest;
   } else if (word == "save") {
-    if (rest.find('=') == std::string::npos || rest.front() == '=') return why = "'save' needs KEY=VALUE", false;
+    if (rest.find('=') == std::string::npos || rest.front() == '=' || !Printable(rest))
+      return why = "'save' needs KEY=VALUE", false;
     out.saves.push_back(rest);
   } else {
-    return why = "'" + word + "' is neither a setting (seed, scene, screen, lang, save) nor a frame", false;
+    return why = "'" + Shown(word) + "' is neither a setting (seed, scene, screen, lang, save) nor a frame", false;
   }
   return true;
 }
@@ -150,6 +177,7 @@ bool Replay::Parse(const std::string& file, const std::string& text, Replay& out
   };
   while (std::getline(in, line)) {
     ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // written on Windows
     if (number == 1) {
       if (!ReadVersion(line, why)) return fail(number, why);
       continue;

@@ -17,7 +17,8 @@
 //
 // Events: d (finger down), m (move), u (up), each with the finger and the x and y in pixels from
 // the bottom-left; kd and ku (key down, up) with the key's number. Frames are numbered from 0
-// without gaps. Reading a file that breaks any of this is refused with its file and line.
+// without gaps. Lines may end in CRLF. Reading a file that breaks any of this is refused with its
+// file and line, echoing at most 60 printable characters of what it met.
 #include <cstdint>
 #include <string>
 #include <vector>

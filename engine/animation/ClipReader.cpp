@@ -1,15 +1,24 @@
 #include "animation/ClipReader.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine::animation {
 
 namespace {
 using json = nlohmann::json;
+
+std::string Seconds(float s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(s));
+  return text;
+}
 
 bool AnyComponentHas(const std::string& method) {
   for (const TypeInfo* info : TypeRegistry::Get().All())
@@ -21,7 +30,8 @@ bool AnyComponentHas(const std::string& method) {
 void ClipReader::Fail(const std::string& message) const { throw LoadError(where_ + ": " + message); }
 
 float ClipReader::ReadNumber(const json& j, const std::string& what) const {
-  if (!j.is_number() || !std::isfinite(j.get<double>())) Fail(what + " must be a number, found " + j.dump());
+  if (!j.is_number() || !std::isfinite(j.get<double>()) || std::abs(j.get<double>()) > FLT_MAX)
+    Fail(what + " must be a number a float holds, found " + JsonText::Excerpt(j));
   return j.get<float>();
 }
 
@@ -44,9 +54,15 @@ std::shared_ptr<AnimationClip> ClipReader::Read(const json& j, const std::string
   std::stable_sort(clip->events.begin(), clip->events.end(),
                    [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
   float last = 0.f;
+  std::size_t keyCount = clip->events.size();
   for (const auto& track : clip->tracks)
-    for (const auto* keys : {&track.position, &track.rotation, &track.scale})
+    for (const auto* keys : {&track.position, &track.rotation, &track.scale}) {
+      keyCount += keys->size();
       if (!keys->empty()) last = std::max(last, keys->back().time);
+    }
+  if (keyCount > kMaxKeys)
+    reader.Fail("the clip holds " + std::to_string(keyCount) + " keys and events, more than " +
+                std::to_string(kMaxKeys));
   if (!clip->events.empty()) last = std::max(last, clip->events.back().time);
   if (auto l = j.find("length"); l != j.end()) {
     clip->length = reader.ReadNumber(*l, "\"length\"");
@@ -56,6 +72,8 @@ std::shared_ptr<AnimationClip> ClipReader::Read(const json& j, const std::string
     if (last <= 0.f) reader.Fail("the clip needs a \"length\" (its keys and events are all at 0)");
     clip->length = last;
   }
+  if (clip->length > kMaxSeconds)
+    reader.Fail("the clip lasts " + Seconds(clip->length) + " s, more than " + Seconds(kMaxSeconds));
   return clip;
 }
 
@@ -87,7 +105,7 @@ std::vector<Vec3Key> ClipReader::ReadKeys(const json& j, const std::string& what
   std::vector<Vec3Key> keys;
   for (const auto& k : j) {
     if (!k.is_array() || k.size() != 2 || !k[1].is_array() || k[1].size() != 3)
-      Fail(what + ": a key is [seconds, [x, y, z]], found " + k.dump());
+      Fail(what + ": a key is [seconds, [x, y, z]], found " + JsonText::Excerpt(k));
     Vec3Key key;
     key.time = ReadNumber(k[0], what + " key time");
     for (int i = 0; i < 3; ++i) key.value[i] = ReadNumber(k[1][i], what + " key value");

@@ -1,6 +1,9 @@
 #pragma once
 // ClipReader: builds an AnimationClip from its JSON (see AnimationClip.h). Errors throw LoadError
-// prefixed with `where` (the file and the clip).
+// prefixed with `where` (the file and the clip). A clip lasts at most kMaxSeconds and holds at
+// most kMaxKeys keys and events, so that a runaway clip is refused by name instead of stalling
+// every frame that samples it.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,6 +15,9 @@ namespace engine::animation {
 
 class ClipReader {
  public:
+  static constexpr float kMaxSeconds = 600.f;
+  static constexpr std::size_t kMaxKeys = 10000;
+
   static std::shared_ptr<AnimationClip> Read(const nlohmann::json& j, const std::string& name, const std::string& where);
 
  private:

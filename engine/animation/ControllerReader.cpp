@@ -5,6 +5,7 @@
 #include "animation/AssetContext.h"
 #include "animation/ClipReader.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine::animation {
@@ -48,7 +49,7 @@ void ControllerReader::ReadParameters(const json& j) {
   if (!j.is_array()) Fail("\"parameters\" must be a list of {\"name\", \"type\", \"default\"}");
   for (const auto& p : j) {
     if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("type") || !p["type"].is_string())
-      Fail("a parameter is {\"name\": ..., \"type\": \"trigger\" | \"bool\" | \"int\" | \"float\"}, found " + p.dump());
+      Fail("a parameter is {\"name\": ..., \"type\": \"trigger\" | \"bool\" | \"int\" | \"float\"}, found " + JsonText::Excerpt(p));
     AnimatorParameter param;
     param.name = p["name"].get<std::string>();
     const std::string where = "parameter '" + param.name + "'";
@@ -82,7 +83,7 @@ void ControllerReader::ReadParameters(const json& j) {
 
 void ControllerReader::ReadState(const json& j, const json* clips) {
   if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
-    Fail("a state is {\"name\", \"clip\", \"loop\", \"speed\", \"behaviours\"}, found " + j.dump().substr(0, 60));
+    Fail("a state is {\"name\", \"clip\", \"loop\", \"speed\", \"behaviours\"}, found " + JsonText::Excerpt(j));
   AnimatorState state;
   state.name = j["name"].get<std::string>();
   const std::string where = "state '" + state.name + "'";
@@ -173,8 +174,8 @@ int ControllerReader::StateIndex(const json& j, const std::string& where, bool a
 
 void ControllerReader::ReadTransition(const json& j) {
   if (!j.is_object() || !j.contains("from") || !j.contains("to"))
-    Fail("a transition needs \"from\" and \"to\", found " + j.dump().substr(0, 60));
-  auto nameOf = [](const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); };
+    Fail("a transition needs \"from\" and \"to\", found " + JsonText::Excerpt(j));
+  auto nameOf = [](const json& v) { return v.is_string() ? v.get<std::string>() : JsonText::Excerpt(v); };
   const std::string where = "transition '" + nameOf(j["from"]) + "' -> '" + nameOf(j["to"]) + "'";
   AnimatorTransition t;
   t.from = StateIndex(j["from"], where, true);
@@ -210,7 +211,7 @@ void ControllerReader::ReadTransition(const json& j) {
 
 TransitionCondition ControllerReader::ReadCondition(const json& j, const std::string& where) const {
   if (!j.is_object() || !j.contains("param") || !j["param"].is_string())
-    Fail(where + ": a condition is {\"param\", \"op\", \"value\"}, found " + j.dump().substr(0, 60));
+    Fail(where + ": a condition is {\"param\", \"op\", \"value\"}, found " + JsonText::Excerpt(j));
   const std::string name = j["param"].get<std::string>();
   const std::string w = where + ", condition on '" + name + "'";
   for (auto it = j.begin(); it != j.end(); ++it)

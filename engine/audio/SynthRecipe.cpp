@@ -1,11 +1,12 @@
 #include "engine/audio/SynthRecipe.h"
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/data/SceneLoader.h"
 
 namespace engine {
 
@@ -151,14 +152,7 @@ SynthRecipe SynthRecipe::Parse(const json& j, const std::string& name, const std
 }
 
 SynthRecipe SynthRecipe::Load(const std::string& file, const std::string& name) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file + ": cannot be read");
-  json j;
-  try {
-    j = json::parse(in);
-  } catch (const json::parse_error& e) {
-    throw std::runtime_error(file + ": not valid JSON (" + e.what() + ")");
-  }
+  const json j = SceneLoader::ReadJsonFile(file);  // size and depth capped like every content file
   const std::string label = "audio/" + name + ".json";
   return Parse(j, name, label);
 }

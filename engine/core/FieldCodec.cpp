@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/JsonText.h"
 
 namespace engine {
 
@@ -16,9 +17,7 @@ void LoadContext::Doubt(const std::string& message) { Log::Error(message); }
 namespace engine::detail {
 
 void FailType(LoadContext& ctx, const char* expected, const nlohmann::json& j) {
-  std::string shown = j.dump();
-  if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
-  ctx.Fail(std::string("expected ") + expected + ", found " + shown);
+  ctx.Fail(std::string("expected ") + expected + ", found " + JsonText::Excerpt(j));
   std::abort();
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LocalizationTable.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine {
@@ -66,12 +67,12 @@ void ContentFiles::CheckPhysics(const std::string& file, std::vector<std::string
     const json& pair = (*ignore)[i];
     const std::string where = file + ": collision.ignore[" + std::to_string(i) + "]";
     if (!pair.is_array() || pair.size() != 2) {
-      problems.push_back(where + ": expected a pair [layerA, layerB], found " + pair.dump());
+      problems.push_back(where + ": expected a pair [layerA, layerB], found " + JsonText::Excerpt(pair));
       continue;
     }
     for (const json& layer : pair)
       if (!KnownLayer(layer, names))
-        problems.push_back(where + ": " + layer.dump() + " is not a layer (a name of \"layers\" or 0 to 31)");
+        problems.push_back(where + ": " + JsonText::Excerpt(layer) + " is not a layer (a name of \"layers\" or 0 to 31)");
   }
 }
 
@@ -89,8 +90,12 @@ std::vector<std::string> ContentFiles::Problems(const std::string& contentDir) {
   return problems;
 }
 
+// A gap in the texts is no reason to refuse a scene: the table shows English in its place and says
+// so once when it loads. A broken collision table is.
 void ContentFiles::Check(const std::string& contentDir) {
-  const auto problems = Problems(contentDir);
+  std::vector<std::string> problems;
+  const std::string physics = contentDir + "/physics.json";
+  if (std::filesystem::exists(physics)) CheckPhysics(physics, problems);
   if (problems.empty()) return;
   std::string all;
   for (const auto& p : problems) all += (all.empty() ? "" : "\n") + p;

@@ -1,5 +1,7 @@
 #include "LocalizationTable.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -25,13 +27,20 @@ void LocalizationTable::FillWithIdNames() {
       texts[static_cast<std::size_t>(id)] = std::string(Localization::IdName(static_cast<TextId>(id)));
 }
 
-void LocalizationTable::Report(const std::string& problem) {
-  if (problems_) problems_->push_back(problem);
-  else Log::Error(problem);
+void LocalizationTable::Report(const std::string& problem) { problems_->push_back(problem); }
+
+// The game says once what the file lacks, in one line; the validator gets every problem.
+bool LocalizationTable::Load(const std::string& file, std::vector<std::string>* problems) {
+  std::vector<std::string> found;
+  problems_ = problems ? problems : &found;
+  const bool complete = Read(file);
+  problems_ = nullptr;
+  if (!problems && !found.empty())
+    Log::Error(found.front() + (found.size() > 1 ? " (and " + std::to_string(found.size() - 1) + " more)" : ""));
+  return complete;
 }
 
-bool LocalizationTable::Load(const std::string& file, std::vector<std::string>* problems) {
-  problems_ = problems;
+bool LocalizationTable::Read(const std::string& file) {
   FillWithIdNames();
   nlohmann::json doc;
   try {
@@ -46,6 +55,11 @@ bool LocalizationTable::Load(const std::string& file, std::vector<std::string>* 
     return false;
   }
   bool complete = true;
+  for (const auto& [key, value] : doc.items()) {
+    if (key == "texts") continue;
+    Report("Localization: " + file + " has an unknown key \"" + key + "\" (it holds only \"texts\")");
+    complete = false;
+  }
   for (int id = 0; id < kTextIdCount; ++id) {
     const auto it = texts->find(std::string(Localization::IdName(static_cast<TextId>(id))));
     complete &= ReadEntry(file, static_cast<TextId>(id), it == texts->end() ? nullptr : &*it);
@@ -68,6 +82,12 @@ bool LocalizationTable::ReadEntry(const std::string& file, TextId id, const nloh
     return false;
   }
   bool complete = true;
+  for (const auto& [code, text] : entry->items()) {
+    if (std::find(kCodes.begin(), kCodes.end(), code) != kCodes.end()) continue;
+    Report("Localization: " + file + ": id \"" + name + "\" has a text in \"" + code +
+           "\", which is no offered language (en, fr, de, it, es)");
+    complete = false;
+  }
   for (int lang = 0; lang < kLanguageCount; ++lang) {
     const std::string code(kCodes[static_cast<std::size_t>(lang)]);
     const auto it = entry->find(code);

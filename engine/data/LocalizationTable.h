@@ -23,15 +23,16 @@ class LocalizationTable {
   static constexpr std::array<std::string_view, kLanguageCount> kCodes = {"en", "fr", "de", "it", "es"};
 
   LocalizationTable();
-  // Replaces every text from the file. False when the file or any text was missing or malformed;
-  // each problem is logged naming the file, the id and the language, or added to `problems`
-  // instead when given.
+  // Replaces every text from the file. False when the file or any text was missing, malformed
+  // or unknown; each problem names the file, the id and the language and is added to `problems`
+  // when given, else the first is logged as one error line with the count of the others.
   bool Load(const std::string& file, std::vector<std::string>* problems = nullptr);
   const std::string& Text(int language, TextId id) const;
   // Index of an offered language in kLanguages, or -1.
   static int IndexOf(SystemLanguage language);
 
  private:
+  bool Read(const std::string& file);
   void FillWithIdNames();
   bool ReadEntry(const std::string& file, TextId id, const nlohmann::json* entry);
   void Report(const std::string& problem);

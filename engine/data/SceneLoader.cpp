@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "engine/core/RuntimeState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/ContentFiles.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Layers.h"
 
 namespace engine {
@@ -38,6 +38,13 @@ class FileContext final : public LoadContext {
   [[noreturn]] void Fail(const std::string& message) override { throw LoadError(Where() + ": " + message); }
   void Problem(const std::string& message) override { problems_.push_back(Where() + ": " + message); }
   void Doubt(const std::string& message) override { Log::Error(Where() + ": " + message); }
+  // A value that changed nothing: counted, and the first one remembered to show where.
+  void NoteUnchanged() {
+    if (unchanged_++ > 0) return;
+    const std::string where = Where();
+    firstUnchanged_ = where.size() > file_.size() + 2 ? where.substr(file_.size() + 2) : where;
+  }
+  void ReportUnchanged() const;
   // The file fails with every problem it holds, one per line.
   void FailOnProblems() const {
     if (problems_.empty()) return;
@@ -136,7 +143,28 @@ class FileContext final : public LoadContext {
   std::vector<GameObject*> roots_;
   std::vector<Deferred> deferred_;
   std::vector<std::string> problems_;
+  std::size_t unchanged_ = 0;
+  std::string firstUnchanged_;
 };
+
+// Where the validator collects the notes on values that equal what their field already held.
+struct UnchangedValueNotes {
+  std::vector<std::string>* sink = nullptr;
+};
+
+void FileContext::ReportUnchanged() const {
+  std::vector<std::string>* sink = RuntimeState<UnchangedValueNotes>(rt_).sink;
+  if (!sink || unchanged_ == 0) return;
+  sink->push_back(file_ + ": " + std::to_string(unchanged_) + (unchanged_ == 1 ? " value equals" : " values equal") +
+                  " what the field holds without it (first: " + firstUnchanged_ + ")");
+}
+
+// The numbers and the flag a field holds, to tell whether reading a value changed it.
+std::pair<std::vector<double>, int> Holding(const FieldInfo& f, const void* object) {
+  std::vector<double> numbers;
+  if (f.numbers) f.numbers(object, [&numbers](double v) { numbers.push_back(v); });
+  return {std::move(numbers), f.flag ? int(f.flag(object)) : -1};
+}
 
 // Builds objects first, then reads component fields, so references may point anywhere in the file.
 class Builder {
@@ -176,7 +204,7 @@ class Builder {
         const TypeInfo* info = p.component->typeInfo();
         const FieldInfo* f = info->FindField(it.key());
         if (!f) ctx_.Fail("unknown field of " + info->name);
-        f->read(static_cast<Component*>(p.component), it.value(), ctx_);
+        ReadField(*f, p.component, it.value());
         if (std::string range = FieldRange::Problem(*f, p.component); !range.empty()) {
           if (FieldRange::FailsTheLoad(*f)) ctx_.Problem(range);
           else ctx_.Doubt(range);
@@ -185,12 +213,39 @@ class Builder {
     }
   }
 
+  // A negative part turns an object inside out; a part of 0 flattens its colliders (a UI element
+  // may start at 0 wide and grow).
+  void CheckScales() {
+    for (const auto& [go, s] : flatScales_) {
+      ctx_.At(go, "scale");
+      if (s.x < 0.f || s.y < 0.f || s.z < 0.f) ctx_.Doubt("a part of the scale is below 0");
+      else if (HoldsCollider(go->transform())) ctx_.Doubt("a part of the scale is 0, which flattens its colliders");
+    }
+  }
+  static bool HoldsCollider(const Transform& t) {
+    for (const auto& c : t.gameObject().components())
+      if (c->typeInfo() && c->typeInfo()->IsA("Collider")) return true;
+    for (int i = 0; i < t.childCount(); ++i)
+      if (HoldsCollider(*t.GetChild(i))) return true;
+    return false;
+  }
+
+  // A value equal to what the field held (the type's default, or the prefab's value for an
+  // override) changes nothing; a saved scene would leave it out.
+  void ReadField(const FieldInfo& f, Component* component, const json& value) {
+    const bool comparable = f.numbers || f.flag;
+    const auto before = comparable ? Holding(f, component) : std::pair<std::vector<double>, int>{};
+    f.read(component, value, ctx_);
+    if (comparable && Holding(f, component) == before) ctx_.NoteUnchanged();
+  }
+
   // The first object built without a parent (a prefab's root), even when building failed later.
   GameObject* firstRoot() const { return firstRoot_; }
 
   // Each type's own rules, on every component this file placed or overrode (an instance's other
   // components were checked with their prefab).
   void CheckComponents() {
+    CheckScales();
     for (const auto& [go, component] : touched_) {
       ctx_.At(go);
       for (const TypeInfo* t = component->typeInfo(); t; t = t->base) {
@@ -266,6 +321,7 @@ class Builder {
       ctx_.SetField("scale");
       Vec3 s;
       FieldCodec<Vec3>::Read(*it, s, ctx_);
+      if (s.x <= 0.f || s.y <= 0.f || s.z <= 0.f) flatScales_.push_back({&go, s});
       go.transform().SetLocalScale(s);
     }
     ctx_.SetField({});
@@ -307,7 +363,7 @@ class Builder {
   GameObject& BuildPrefabInstance(const json& j, Transform* parent, int depth) {
     ctx_.SetField("prefab");
     if (!j["prefab"].is_string()) detail::FailType(ctx_, "a prefab name", j["prefab"]);
-    GameObject& tmpl = SceneLoader::Prefab(ctx_.runtime(), j["prefab"].get<std::string>());
+    GameObject& tmpl = PrefabOf(j);
     CountObjects(TreeSize(tmpl.transform()));
     ObjectCopier copier;
     GameObject& go = copier.Copy(tmpl, scene_);
@@ -335,6 +391,21 @@ class Builder {
     }
     BuildChildren(j, go, depth);
     return go;
+  }
+
+  // A prefab whose file is missing is named with the instance that asks for it.
+  GameObject& PrefabOf(const json& instance) {
+    const std::string name = instance["prefab"].get<std::string>();
+    try {
+      return SceneLoader::Prefab(ctx_.runtime(), name);
+    } catch (const LoadError&) {
+      const std::string file = ctx_.runtime().contentDir() + "/prefabs/" + name + ".json";
+      std::error_code ec;
+      if (std::filesystem::exists(file, ec)) throw;
+      const auto named = instance.find("name");
+      const std::string shown = named != instance.end() && named->is_string() ? named->get<std::string>() : name;
+      ctx_.Fail("instance '" + shown + "' uses prefab '" + name + "', which has no file " + file);
+    }
   }
 
   Transform& OverrideTarget(GameObject& instance, std::string path) {
@@ -410,19 +481,14 @@ class Builder {
   Scene& scene_;
   std::vector<PendingFields> pendingFields_;
   std::vector<std::pair<GameObject*, Component*>> touched_;
+  std::vector<std::pair<GameObject*, Vec3>> flatScales_;
   std::size_t objects_ = 0;
   GameObject* firstRoot_ = nullptr;
 };
 
 void DestroyStaged(Runtime& rt, Scene& scene) { rt.UnloadScene(scene); }
 
-json Parse(const std::string& text, const std::string& label) {
-  try {
-    return json::parse(text);
-  } catch (const json::exception& e) {
-    throw LoadError(label + ": not valid JSON: " + e.what());
-  }
-}
+json Parse(const std::string& text, const std::string& label) { return JsonText::Parse(text, label); }
 
 void BuildScene(Runtime& rt, const json& doc, const std::string& label, Scene& scene) {
   FileContext ctx(rt, label, nullptr);
@@ -440,6 +506,7 @@ void BuildScene(Runtime& rt, const json& doc, const std::string& label, Scene& s
   ctx.RunDeferred();
   builder.CheckComponents();
   ctx.FailOnProblems();
+  ctx.ReportUnchanged();
 }
 
 // Templates live in their runtime's template scene, so the cache of them is the runtime's too.
@@ -451,21 +518,24 @@ PrefabCache& Cache(Runtime& rt) { return RuntimeState<PrefabCache>(rt); }
 
 }  // namespace
 
-json SceneLoader::ReadContentFile(const std::string& path) {
+json SceneLoader::ReadContentFile(const std::string& path) { return ReadJsonFile(path); }
+
+// The size is checked before a byte is read, and again on what was read (a file may grow).
+json SceneLoader::ReadJsonFile(const std::string& path) {
+  const auto tooLarge = [&path](std::uintmax_t bytes) {
+    return LoadError(path + ": the file is " + std::to_string(bytes) + " bytes, more than the " +
+                     std::to_string(kMaxFileBytes) + " a content file may take");
+  };
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(path, ec);
-  if (!ec && bytes > kMaxFileBytes)
-    throw LoadError(path + ": the file is " + std::to_string(bytes) + " bytes, more than the " +
-                    std::to_string(kMaxFileBytes) + " a scene or prefab may take");
-  return ReadJsonFile(path);
-}
-
-json SceneLoader::ReadJsonFile(const std::string& path) {
+  if (!ec && bytes > kMaxFileBytes) throw tooLarge(bytes);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw LoadError(path + ": cannot open the file");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), path);
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) throw tooLarge(text.size());
+  return Parse(text, path);
 }
 
 namespace {
@@ -501,6 +571,10 @@ void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) 
   for (GameObject* root : scene.GetRootGameObjects()) root->RefreshActive();
 }
 
+void SceneLoader::CollectUnchangedValueNotes(Runtime& rt, std::vector<std::string>* notes) {
+  RuntimeState<UnchangedValueNotes>(rt).sink = notes;
+}
+
 GameObject& SceneLoader::Prefab(Runtime& rt, const std::string& name) {
   PrefabCache& cache = Cache(rt);
   if (auto it = cache.loaded.find(name); it != cache.loaded.end() && it->second) return *it->second;
@@ -532,6 +606,7 @@ GameObject& SceneLoader::Prefab(Runtime& rt, const std::string& name) {
     ctx.RunDeferred();
     builder.CheckComponents();
     ctx.FailOnProblems();
+    ctx.ReportUnchanged();
   } catch (...) {
     cache.loading.pop_back();
     if (GameObject* built = builder.firstRoot()) rt.DestroyImmediate(*built);

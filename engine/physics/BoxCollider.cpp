@@ -5,7 +5,7 @@
 namespace engine {
 
 void BoxCollider::Bind(Binder<BoxCollider>& b) {
-  b.Field(BIND(size));
+  b.Field(BIND(size)).Unit(FieldUnit::WorldUnits).Min(0);
 }
 
 Collider::WorldShape BoxCollider::ScaledLocalShape(const Vec3& worldScale) const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Layers.h"
 #include "engine/data/SceneLoader.h"
 
@@ -35,7 +36,7 @@ int LayerOf(const nlohmann::json& entry, const std::string& where) {
     if (layer >= 0) return layer;
     throw LoadError(where + ": unknown layer \"" + entry.get<std::string>() + "\"");
   }
-  throw LoadError(where + ": expected a layer name or a number 0..31, got " + entry.dump());
+  throw LoadError(where + ": expected a layer name or a number 0..31, got " + JsonText::Excerpt(entry));
 }
 }  // namespace
 

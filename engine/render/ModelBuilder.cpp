@@ -1,10 +1,14 @@
 #include "engine/render/ModelBuilder.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -39,7 +43,7 @@ class RecipeReader {
     const Color emissive = Colour(j, "emissive", path, Colors::Black);
     if (auto mesh = j.find("mesh"); mesh != j.end()) {
       if (!mesh->is_string() || !MeshLibrary::Find(mesh->get<std::string>()))
-        Fail(path, "mesh", "no mesh named " + mesh->dump());
+        Fail(path, "mesh", "no mesh named " + JsonText::Excerpt(*mesh));
       auto& r = go.AddComponent<MeshRenderer>();
       r.mesh = mesh->get<std::string>();
       r.size = size;
@@ -63,8 +67,11 @@ class RecipeReader {
   Vec3 Vector(const nlohmann::json& j, const char* key, const std::string& path, Vec3 fallback) const {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() || !(*it)[2].is_number())
-      Fail(path, key, "expected [x, y, z], got " + it->dump());
+    const auto isFloat = [](const nlohmann::json& n) {
+      return n.is_number() && std::isfinite(n.get<double>()) && std::abs(n.get<double>()) <= FLT_MAX;
+    };
+    if (!it->is_array() || it->size() != 3 || !isFloat((*it)[0]) || !isFloat((*it)[1]) || !isFloat((*it)[2]))
+      Fail(path, key, "expected [x, y, z] of numbers a float holds, got " + JsonText::Excerpt(*it));
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
   }
   Color Colour(const nlohmann::json& j, const char* key, const std::string& path, Color fallback) const {
@@ -72,7 +79,7 @@ class RecipeReader {
     if (it == j.end()) return fallback;
     Color c;
     if (!it->is_string() || !ParseHexColor(it->get<std::string>().c_str(), c))
-      Fail(path, key, "expected \"#rrggbb\", got " + it->dump());
+      Fail(path, key, "expected \"#rrggbb\", got " + JsonText::Excerpt(*it));
     return c;
   }
   std::string label_;

@@ -89,6 +89,18 @@ TEST(Autoplay, StopsAtTheFrameLimitUnfinished) {
   EXPECT_EQ(f.at("time"), "1.5");
 }
 
+// The Arena's dummies can neither win nor end the run: without --frames half an hour of game
+// time ends it.
+TEST(Autoplay, WithoutAFrameLimitARunStopsAfterThirtyMinutesOfGameTimeUnfinished) {
+  const Result r = RunRumble("--headless --autoplay --scene Arena --seed 1");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto f = Fields(LastLine(r.output));
+  ASSERT_FALSE(f.empty()) << r.output;
+  EXPECT_EQ(f.at("result"), "unfinished");
+  EXPECT_NEAR(std::stod(f.at("time")), 1800.0, 0.05);
+  EXPECT_GT(std::stoi(f.at("frames")), 100000);
+}
+
 TEST(Autoplay, OneSeedPlaysTheSameGameTwiceAndAnotherSeedAnother) {
   const std::string a = LastLine(RunRumble(Autoplay("Run", 4)).output);
   EXPECT_EQ(a, LastLine(RunRumble(Autoplay("Run", 4)).output));

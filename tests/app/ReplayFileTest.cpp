@@ -98,4 +98,42 @@ TEST(ReplayFile, ABrokenFileIsRefusedNamingItsLine) {
   }
 }
 
+TEST(ReplayFile, AFileWithWindowsLineEndingsReadsTheSame) {
+  std::string crlf;
+  for (const char c : Sample().Text()) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  Replay r;
+  std::string error;
+  ASSERT_TRUE(Replay::Parse("w.replay", crlf, r, error)) << error;
+  EXPECT_EQ(r.scene, "Level 12");
+  EXPECT_EQ(r.lang, "fr");
+  EXPECT_EQ(r.Text(), Sample().Text());
+}
+
+// Whatever the file holds, an error is one line a terminal can show: at most 60 printable
+// characters of what the reader met.
+TEST(ReplayFile, AnErrorEchoesAtMostSixtyPrintableCharacters) {
+  const std::string head = "rumble-replay 1\nseed 3\nscene Level 1\nscreen 540 960\n";
+  const std::string binary("\x01\x02\x1b[2J\xff\xfe\x7f", 9);
+  const std::string huge(8u << 20, 'w');  // a word of megabytes
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {head + huge + "\n", "x.replay:5: '" + std::string(57, 'w') + "...' is neither a setting"},
+      {head + "0 0000000000000001 " + huge + "\n", "x.replay:5: '" + std::string(57, 'w') + "...' is not an event"},
+      {head + "0 " + huge + "\n", "x.replay:5: '" + std::string(57, 'w') + "...' is not a state hash"},
+      {head + binary + "\n", "x.replay:5: '???[2J???' is neither a setting"},
+      {"rumble-replay 1\nscene " + binary + "\n", "x.replay:2: '???[2J???' is not a scene name"},
+      {"rumble-replay 1\nscene " + huge + "\n", "x.replay:2: '" + std::string(57, 'w') + "...' is not a scene name"},
+  };
+  for (const auto& c : cases) {
+    Replay r;
+    std::string error;
+    EXPECT_FALSE(Replay::Parse("x.replay", c.text, r, error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error.substr(0, 200) << "\nwanted: " << c.error;
+    EXPECT_LT(error.size(), 200u);
+    for (const char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "byte " << int(ch) << " in the error";
+  }
+}
+
 }  // namespace

@@ -190,3 +190,36 @@ TEST(RumbleCli, AHeadlessRunNamesItsSceneAndSumsUpAtTheEnd) {
 }
 
 }  // namespace
+
+TEST(RumbleCli, AnUnwritableRecordPathIsRefusedBeforeTheLevelIsPlayed) {
+  TempDir dir;
+  const std::string record = (dir.path / "no-such-folder" / "run.replay").string();
+  const Result r = RunRumble("--headless --scene Demo --frames 600 --record '" + record + "'");
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_EQ(r.output, "rumble: cannot write the replay '" + record + "'\n") << "nothing was played";
+  // A writable path is tried without leaving a file behind when the run then fails.
+  const std::string fine = (dir.path / "run.replay").string();
+  dir.Write("build.json", R"({"scenes": ["Broken"]})");
+  dir.Write("scenes/Broken.json", R"({"objects": [{"name": 7}]})");
+  const Result bad =
+      RunRumble("--headless --content " + dir.path.string() + " --scene Broken --frames 2 --record '" + fine + "'");
+  EXPECT_EQ(bad.exitCode, 1) << bad.output;
+  EXPECT_FALSE(std::filesystem::exists(fine));
+  EXPECT_EQ(RunRumble("--headless --scene Demo --frames 2 --record '" + fine + "'").exitCode, 0);
+  EXPECT_TRUE(std::filesystem::exists(fine));
+}
+
+TEST(RumbleCli, ValueWarningsAreOneLineAndDoNotFailTheValidation) {
+  TempDir dir;
+  dir.Write("build.json", R"({"scenes": ["A", "B"]})");
+  std::filesystem::copy_file(std::string(RUMBLE_SOURCE_DIR) + "/content/physics.json", dir.path / "physics.json");
+  // A source does not loop unless a scene says so.
+  dir.Write("scenes/A.json", R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "fields": {"loop": false}}]}]})");
+  dir.Write("scenes/B.json", R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "fields": {"loop": false}}]}]})");
+  const Result v = RunRumble("--validate --content " + dir.path.string());
+  EXPECT_EQ(v.exitCode, 0) << v.output;
+  EXPECT_NE(v.output.find("rumble: warning: 2 files write values equal to their field's default (first: "), std::string::npos)
+      << v.output;
+  EXPECT_NE(v.output.find("content is valid: 2 scenes"), std::string::npos) << v.output;
+}
+

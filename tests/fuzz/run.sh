@@ -75,11 +75,12 @@ printf '%s' '{"objects": [{"name": "A", "scale": [1e308, -1e308, 3.4e38], "rotat
   "components": [{"type": "FuzzProbe", "fields": {"intValue": 2147483648, "fltValue": 1e39, "mode": -99999999999999999999,
   "arrNumbers": [18446744073709551615, -9223372036854775808, 1.5], "color": [1e999, 0, 0, 1]}}]}]}' > "$seeds/range-edges.json"
 
-# Nesting 10000 deep: bare arrays, objects through children, and a field value.
+# Nesting 10000 deep: bare arrays, objects through children, a field value; and a value 60000 deep.
 printf '%s' "$(repeat '[' 10000)$(repeat ']' 10000)" > "$seeds/deep-arrays.json"
 printf '%s' "{\"objects\": [$(repeat '{"name": "a", "children": [' 10000)$(repeat ']}' 10000)]}" > "$seeds/deep-children.json"
 printf '%s' "{\"objects\": [{\"components\": [{\"type\": \"FuzzProbe\", \"fields\": {\"arrNumbers\": $(repeat '[' 10000)$(repeat ']' 10000)}}]}]}" > "$seeds/deep-field.json"
 printf '%s' "{\"objects\": [$(repeat '{"name": "a", "children": [' 10000)" > "$seeds/deep-truncated.json"
+printf '%s' "{\"objects\": [{\"name\": \"A\", \"position\": $(repeat '[' 60000)$(repeat ']' 60000)}]}" > "$seeds/deep-value.json"
 
 cat > "$out/scene.dict" <<'DICT'
 "\"objects\""

@@ -4,6 +4,7 @@
 
 #include "DataTestSupport.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/ContentFiles.h"
 
 using datatest::LogRecorder;
 using datatest::TempFolder;
@@ -220,8 +221,14 @@ TEST_F(LocalizationData, MissingTextsFallBackToEnglishThenToTheIdName) {
   Write("{\"texts\": {" + texts + "}}");
   LogRecorder errors;
   EXPECT_FALSE(Localization::Load(content.path().string()));
+  // The game says so in one line; every gap is the validator's to list.
+  ASSERT_EQ(errors.lines.size(), 1u);
+  const std::size_t gaps = engine::kTextIdCount - 4 + 3;  // 24 absent ids, Restart, Stage's fr, Pause's de
+  EXPECT_NE(errors.lines[0].find("(and " + std::to_string(gaps - 1) + " more)"), std::string::npos) << errors.lines[0];
+  const auto problems = engine::ContentFiles::Problems(content.path().string());
+  EXPECT_EQ(problems.size(), gaps);
   const auto mentions = [&](const std::string& id, const std::string& code) {
-    for (const auto& line : errors.lines)
+    for (const auto& line : problems)
       if (line.find(content / "localization.json") != std::string::npos && line.find("\"" + id + "\"") != std::string::npos &&
           (code.empty() || line.find("\"" + code + "\"") != std::string::npos))
         return true;

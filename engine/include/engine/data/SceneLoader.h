@@ -32,12 +32,14 @@
 // field, value and range; the component keeps what it was given (and clamps it where it does),
 // and the content validation fails on it.
 // Before a scene is loaded to run, the shared content files must be sound (ContentFiles.h). Nothing
-// of a failed file wakes. A scene or prefab file may take at most kMaxFileBytes and build at
-// most kMaxObjectsPerFile objects (copies of prefabs included), so that a runaway file is
-// refused by name instead of exhausting a phone's memory.
+// of a failed file wakes. Every content file (ReadJsonFile) may take at most kMaxFileBytes and
+// nest at most JsonText::kMaxDepth levels; a scene or prefab file may build at most
+// kMaxObjectsPerFile objects (copies of prefabs included), so that a runaway file is refused by
+// name instead of exhausting a phone's memory or stack.
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -69,9 +71,13 @@ class SceneLoader {
   // The template of a prefab ("Enemy" is content/prefabs/Enemy.json), loaded once per runtime
   // into the template scene. Throws LoadError.
   static GameObject& Prefab(Runtime& runtime, const std::string& name);
-  // Reads a JSON file, naming the file in the error.
+  // While `notes` is set, each file built adds one line to it when some of its values equal what
+  // their field held without them (the type's default, or the prefab's value for an override),
+  // as a saved scene would leave them out. nullptr stops it.
+  static void CollectUnchangedValueNotes(Runtime& runtime, std::vector<std::string>* notes);
+  // Reads a content file of at most kMaxFileBytes (JsonText::Parse), naming the file in the error.
   static nlohmann::json ReadJsonFile(const std::string& path);
-  // The same for a scene or prefab file, which must not be larger than kMaxFileBytes.
+  // The same, for a scene or prefab file.
   static nlohmann::json ReadContentFile(const std::string& path);
 };
 
