@@ -68,6 +68,7 @@ void AutoplayBot::Act(const Sight& sight) {
     return;
   }
   if (Tapping()) return;
+  NoteContinuePaid(sight);
   if (sight.resultShown) {
     outcome_ = Outcome::Won;
     finger_.Release();
@@ -97,10 +98,19 @@ void AutoplayBot::AnswerContinue(const Sight& sight) {
   if (sight.continueButton) {
     Tap(*sight.continueButton);
     continueTapped_ = true;
-    ++continues_;
+    gemsAtTap_ = sight.gems;
   } else {
     outcome_ = Outcome::Lost;
   }
+}
+
+// A continue counts once its price has left the gem count. The offer it answered is over then,
+// even when a death at once opens the next one without a frame between them.
+void AutoplayBot::NoteContinuePaid(const Sight& sight) {
+  if (!continueTapped_ || sight.gems >= gemsAtTap_) return;
+  ++continues_;
+  continueTapped_ = false;
+  panelFrames_ = 0;
 }
 
 // A tap is a press on one frame and a release on the next, with the thumb lifted first.

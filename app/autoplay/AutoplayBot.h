@@ -32,13 +32,14 @@ class AutoplayBot {
   // The input of the coming frame, from what the last one showed.
   void Act(const Sight& sight);
   Outcome outcome() const { return outcome_; }
-  int continuesUsed() const { return continues_; }
+  int continuesUsed() const { return continues_; }  // continues paid for
 
   // The bot's liking of a power-up: lower is better; a heal is best when health runs low.
   static int Preference(const std::string& powerUp, float healthRatio);
 
  private:
   void AnswerContinue(const Sight& sight);
+  void NoteContinuePaid(const Sight& sight);
   void Tap(engine::Vec2 at);
   bool Tapping();
   void Steer(const Sight& sight);
@@ -56,6 +57,7 @@ class AutoplayBot {
   int startDelay_ = 0;   // frames the thumb waits before tapping start
   int panelFrames_ = 0;  // frames the continue offer has shown
   bool continueTapped_ = false;
+  int gemsAtTap_ = 0;  // the gem count when the continue was tapped
   std::optional<engine::Vec2> tapAt_;
   int tapStep_ = 0;
   engine::Vec2 anchorJitter_{0.f};

@@ -24,6 +24,7 @@ struct StoreState {
   std::string path;     // the file asked for; empty for memory
   bool broken = false;  // a file store that could not be opened: defaults, no writes
   std::string openError;  // why the last file store could not be opened
+  std::string keptAside;  // where the last OpenFile moved a damaged file; empty when it found none
   std::function<void()> onWrite;
   std::uint64_t generation = 0;
   int batchDepth = 0;
@@ -86,7 +87,8 @@ std::string MoveAside(const std::string& path, std::string& why) {
 
 // Opens the database at path; a damaged file is kept aside once and a fresh one started. When
 // it cannot be used, `error` says why.
-std::unique_ptr<SettingsStoreDatabase> OpenChecked(const std::string& path, std::string& error) {
+std::unique_ptr<SettingsStoreDatabase> OpenChecked(const std::string& path, std::string& error,
+                                                   std::string& keptAside) {
   auto db = std::make_unique<SettingsStoreDatabase>(path);
   SettingsStoreDatabase::Status status = db->Open();
   if (status == SettingsStoreDatabase::Status::Damaged) {
@@ -99,6 +101,7 @@ std::unique_ptr<SettingsStoreDatabase> OpenChecked(const std::string& path, std:
     }
     Log::Error("Settings store " + path + " is damaged (" + db->error() + "); kept it as " + aside +
                " and started a fresh store at " + path);
+    keptAside = aside;
     status = db->Open();
   }
   if (status != SettingsStoreDatabase::Status::Ready) {
@@ -132,12 +135,15 @@ bool SettingsStore::OpenFile(const std::string& path) {
   s.db.reset();
   s.path = path;
   s.openError.clear();
-  s.db = OpenChecked(path, s.openError);
+  s.keptAside.clear();
+  s.db = OpenChecked(path, s.openError, s.keptAside);
   s.broken = !s.db;
   return !s.broken;
 }
 
 const std::string& SettingsStore::openError() { return State().openError; }
+
+const std::string& SettingsStore::keptAside() { return State().keptAside; }
 
 void SettingsStore::OpenMemory() {
   StoreState& s = State();
@@ -145,6 +151,7 @@ void SettingsStore::OpenMemory() {
   s.db = std::make_unique<SettingsStoreDatabase>(std::string());
   s.db->Open();
   s.path.clear();
+  s.keptAside.clear();
   s.broken = false;
 }
 
@@ -155,6 +162,7 @@ void SettingsStore::Close() {
   ++s->generation;
   s->db.reset();
   s->path.clear();
+  s->keptAside.clear();
   s->broken = false;
 }
 

@@ -51,7 +51,12 @@ SettingsStoreDatabase::Status SettingsStoreDatabase::Configure() {
                       nullptr, nullptr);
     if (rc != SQLITE_OK) return Classify(rc, "cannot create the settings table");
   }
-  return PrepareStatements() ? Status::Ready : Classify(sqlite3_errcode(db_), "cannot read the settings table");
+  // Made here, once: a save in the middle of play only runs statements prepared now.
+  rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS settings_damaged (key TEXT NOT NULL, value, kept_at TEXT NOT NULL)",
+                    nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Classify(rc, "cannot create the table of damaged values");
+  if (!PrepareStatements()) return Classify(sqlite3_errcode(db_), "cannot read the settings table");
+  return PrepareKeepAside() ? Status::Ready : Classify(sqlite3_errcode(db_), "cannot read the table of damaged values");
 }
 
 // WAL keeps a reader from ever seeing half a write; FULL syncs each commit before it returns.
@@ -113,12 +118,20 @@ SettingsStoreDatabase::Status SettingsStoreDatabase::CheckSchema(bool& hasTable)
   return Status::Ready;
 }
 
+// Stops at the first statement that does not prepare, so the connection's error is still its own:
+// a later statement that prepares would reset it to "not an error".
 bool SettingsStoreDatabase::PrepareStatements() {
   FinalizeStatements();
-  select_ = Prepare("SELECT value FROM settings WHERE key = ?1");
-  upsert_ = Prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  delete_ = Prepare("DELETE FROM settings WHERE key = ?1");
-  return select_ && upsert_ && delete_;
+  return (select_ = Prepare("SELECT value FROM settings WHERE key = ?1")) &&
+         (upsert_ = Prepare("INSERT INTO settings (key, value) VALUES (?1, ?2)"
+                            " ON CONFLICT (key) DO UPDATE SET value = excluded.value")) &&
+         (delete_ = Prepare("DELETE FROM settings WHERE key = ?1"));
+}
+
+bool SettingsStoreDatabase::PrepareKeepAside() {
+  return (keepAside_ = Prepare("INSERT INTO settings_damaged (key, value, kept_at)"
+                               " SELECT key, value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') FROM settings WHERE key = ?1")) &&
+         (begin_ = Prepare("BEGIN IMMEDIATE")) && (commit_ = Prepare("COMMIT")) && (rollback_ = Prepare("ROLLBACK"));
 }
 
 SettingsStoreDatabase::Status SettingsStoreDatabase::Classify(int rc, const std::string& doing) {
@@ -188,43 +201,45 @@ bool SettingsStoreDatabase::Run(sqlite3_stmt* statement, std::string_view key, c
   return false;
 }
 
-bool SettingsStoreDatabase::Exec(const char* sql, const char* doing) {
-  if (!db_) return false;
-  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-  if (rc == SQLITE_OK) return true;
-  Log::Error("Settings store " + label() + ": " + doing + ": " + sqlite3_errmsg(db_));
+bool SettingsStoreDatabase::Step(sqlite3_stmt* statement, const char* doing) {
+  if (!statement) return false;
+  const int rc = sqlite3_step(statement);
+  const std::string detail = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
+  sqlite3_reset(statement);
+  if (rc == SQLITE_DONE) return true;
+  Log::Error("Settings store " + label() + ": " + doing + ": " + detail);
   return false;
 }
 
-// IMMEDIATE takes the write lock at once, so a batch never fails half-way for a busy file.
-bool SettingsStoreDatabase::Begin() { return Exec("BEGIN IMMEDIATE", "cannot start a transaction"); }
-bool SettingsStoreDatabase::Commit() { return Exec("COMMIT", "cannot commit"); }
+// IMMEDIATE takes the write lock at once, so a batch never fails half-way for a busy file, and
+// what it reads inside is what is stored now: no other process writes until it commits.
+bool SettingsStoreDatabase::Begin() { return Step(begin_, "cannot start a transaction"); }
+bool SettingsStoreDatabase::Commit() { return Step(commit_, "cannot commit"); }
 
 void SettingsStoreDatabase::Rollback() {
-  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (db_ && rollback_ && !sqlite3_get_autocommit(db_)) {
+    sqlite3_step(rollback_);
+    sqlite3_reset(rollback_);
+  }
 }
 
+// The check reads the row first, so a sound value (every save but the first after damage)
+// writes nothing here.
 bool SettingsStoreDatabase::KeepAsideUnreadable(std::string_view key, std::int64_t min, std::int64_t max) {
-  if (!db_) return false;
-  if (!Exec("CREATE TABLE IF NOT EXISTS settings_damaged (key TEXT NOT NULL, value, kept_at TEXT NOT NULL)",
-            "cannot create the table of damaged values"))
-    return false;
-  sqlite3_stmt* copy = Prepare(
-      "INSERT INTO settings_damaged (key, value, kept_at)"
-      " SELECT key, value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') FROM settings"
-      " WHERE key = ?1 AND (typeof(value) <> 'integer' OR value < ?2 OR value > ?3)");
-  if (!copy) return false;
-  sqlite3_bind_text(copy, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int64(copy, 2, min);
-  sqlite3_bind_int64(copy, 3, max);
-  const int rc = sqlite3_step(copy);
-  sqlite3_finalize(copy);
-  if (rc != SQLITE_DONE) {
-    Log::Error("Settings store " + label() + ": cannot keep the unreadable value of key \"" + std::string(key) +
-               "\": " + sqlite3_errmsg(db_));
-    return false;
+  if (!select_ || !keepAside_) return false;
+  sqlite3_reset(select_);
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  bool unreadable = false;
+  if (sqlite3_step(select_) == SQLITE_ROW) {
+    const std::int64_t value = sqlite3_column_int64(select_, 0);
+    unreadable = sqlite3_column_type(select_, 0) != SQLITE_INTEGER || value < min || value > max;
   }
-  return sqlite3_changes(db_) > 0;
+  sqlite3_reset(select_);
+  if (!unreadable) return false;
+  sqlite3_bind_text(keepAside_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  const bool kept = Step(keepAside_, ("cannot keep the unreadable value of key \"" + std::string(key) + "\"").c_str());
+  sqlite3_clear_bindings(keepAside_);
+  return kept && sqlite3_changes(db_) > 0;
 }
 
 std::string SettingsStoreDatabase::Pragma(const char* name) {
@@ -239,7 +254,7 @@ std::string SettingsStoreDatabase::Pragma(const char* name) {
 }
 
 void SettingsStoreDatabase::FinalizeStatements() {
-  for (sqlite3_stmt** s : {&select_, &upsert_, &delete_}) {
+  for (sqlite3_stmt** s : {&select_, &upsert_, &delete_, &keepAside_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }

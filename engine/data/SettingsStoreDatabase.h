@@ -1,6 +1,8 @@
 #pragma once
-// One SQLite connection holding the settings table: key TEXT primary key, value INTEGER.
-// Private to the settings store, which decides what to do with a damaged or unusable file.
+// One SQLite connection holding the settings table (key TEXT primary key, value INTEGER) and
+// settings_damaged, where unreadable values are kept. Both tables are made and every statement
+// is prepared when the file opens. Private to the settings store, which decides what to do with
+// a damaged or unusable file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,11 +57,12 @@ class SettingsStoreDatabase {
   Status CheckSchema(bool& hasTable);
   Status UseWriteAheadLog();
   bool PrepareStatements();
+  bool PrepareKeepAside();
   void FinalizeStatements();
   Status Classify(int rc, const std::string& doing);
   sqlite3_stmt* Prepare(const char* sql);
   bool Run(sqlite3_stmt* statement, std::string_view key, const char* doing);
-  bool Exec(const char* sql, const char* doing);
+  bool Step(sqlite3_stmt* statement, const char* doing);
   void CloseConnection();
 
   std::string path_;
@@ -68,6 +71,10 @@ class SettingsStoreDatabase {
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* keepAside_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
 };
 
 }  // namespace engine

@@ -134,12 +134,16 @@ TEST_F(AutoplayBotTest, PaysForAContinueOnlyWhenTheButtonCanBePressed) {
   Sight offer;
   offer.continueShown = true;
   offer.continueButton = Vec2(400.f, 800.f);
+  offer.gems = 200;
   bool pressed = false;
   for (int frame = 0; frame < 2 * AutoplayBot::kPanelReadFrames; ++frame) {
     Frame(paying, offer);
     pressed = pressed || (Input::GetMouseButtonDown(0) && Input::mousePosition() == Vec2(400.f, 800.f));
   }
   EXPECT_TRUE(pressed);
+  EXPECT_EQ(paying.continuesUsed(), 0) << "a tap the game did not charge for bought nothing";
+  offer.gems = 100;
+  Frame(paying, offer);
   EXPECT_EQ(paying.continuesUsed(), 1);
   EXPECT_EQ(paying.outcome(), Outcome::Playing);
 
@@ -149,6 +153,28 @@ TEST_F(AutoplayBotTest, PaysForAContinueOnlyWhenTheButtonCanBePressed) {
   for (int frame = 0; frame < 2 * AutoplayBot::kPanelReadFrames; ++frame) Frame(broke, noGems);
   EXPECT_EQ(broke.outcome(), Outcome::Lost);
   EXPECT_EQ(broke.continuesUsed(), 0);
+}
+
+TEST_F(AutoplayBotTest, ADeathRightAfterARevivalIsAnsweredAsANewOffer) {
+  // The revived fighter dies again within the frame: the offer never leaves the screen, only the
+  // gem count tells that the first continue was paid.
+  AutoplayBot bot(4);
+  Sight offer;
+  offer.continueShown = true;
+  offer.continueButton = Vec2(400.f, 800.f);
+  offer.gems = 200;
+  int presses = 0;
+  for (int frame = 0; frame < 6 * AutoplayBot::kPanelReadFrames; ++frame) {
+    Frame(bot, offer);
+    if (Input::GetMouseButtonDown(0)) {
+      ++presses;
+      offer.gems -= 100;  // the game takes the price
+      if (offer.gems < 100) offer.continueButton.reset();
+    }
+  }
+  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(bot.continuesUsed(), 2);
+  EXPECT_EQ(bot.outcome(), Outcome::Lost) << "with no gems left the third offer is declined";
 }
 
 TEST_F(AutoplayBotTest, TheResultPanelMeansWon) {

@@ -117,6 +117,19 @@ TEST(Autoplay, AWatchedRunPlaysTheSameGameAsItsHeadlessTwinAndLeavesThePlayersSa
   EXPECT_EQ(LastLine(watched.output), LastLine(headless.output));
 }
 
+TEST(Autoplay, AContinuePaidOnALevelWithPitsBuysARealSecondChance) {
+  // Level 13 has pits; a revived fighter that stayed in one died again each frame until all
+  // gems were spent on continues.
+  for (int seed : {1, 5}) {
+    const Result r = RunRumble(Autoplay("Level 13", seed, "--set PI_Gem_Have=1000"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto f = Fields(LastLine(r.output));
+    ASSERT_FALSE(f.empty()) << r.output;
+    EXPECT_EQ(f.at("result"), "won") << "seed " << seed << ": " << LastLine(r.output);
+    EXPECT_LT(std::stoi(f.at("continues")), 10) << "seed " << seed << ": " << LastLine(r.output);
+  }
+}
+
 TEST(Autoplay, SavesGivenOnTheCommandLineReachTheGame) {
   // Permanent upgrades of power and attack speed, as the fortune wheel leaves them: rooms fall faster.
   const Result strong = RunRumble(Autoplay("Run", 2, "--set Level_+Power=3 --set Level_+AttackSpeed=3"));

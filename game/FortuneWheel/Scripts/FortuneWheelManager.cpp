@@ -46,8 +46,9 @@ void FortuneWheelManager::Start() {
   StartCoroutine([](FortuneWheelManager* self) -> engine::Routine {
     co_await engine::WaitUntil{[] { return CharacterController::instance && CharacterController::instance->upgrade; }};
     co_await engine::NextFrame{};
-    self->GrantPendingTurn();
+    // The owed turn raises the level read here: granted first, it would raise the default.
     self->Initialize();
+    self->GrantPendingTurn();
   }(this));
 }
 
@@ -70,6 +71,7 @@ void FortuneWheelManager::Initialize() {
   const int level = SaveGuard::ReadInt(kLevelKey, 1);
   TurnCost = level * intUpgradeCost;
   intUpgradeLevel = level;
+  isPriceKnown_ = true;
   if (txtUpgradeCost) txtUpgradeCost->SetText(std::to_string(TurnCost));
   int shown = 0;
   for (const FortuneWheelSector& sector : Sectors) {
@@ -86,9 +88,14 @@ void FortuneWheelManager::Initialize() {
 }
 
 void FortuneWheelManager::TriggerPermanentUpgrade(int _intID) {
-  if (AbstractUpgradeModule* module = ModuleFor(_intID)) module->TriggerPermanentUpgrade();
-  intUpgradeLevel += 1;
-  SaveGuard::WriteInt(kLevelKey, intUpgradeLevel);
+  SaveGuard::Together(
+      [&] {
+        if (AbstractUpgradeModule* module = ModuleFor(_intID)) module->TriggerPermanentUpgrade();
+        // One above the level stored now, which a wheel in another game may have raised.
+        intUpgradeLevel = SaveGuard::ReadInt(kLevelKey, intUpgradeLevel) + 1;
+        engine::SettingsStore::SetInt(kLevelKey, intUpgradeLevel);
+      },
+      "the wheel's prize");
   Initialize();
 }
 
@@ -119,25 +126,28 @@ int FortuneWheelManager::DrawSector() const { return SectorFor(engine::Random::R
 
 void FortuneWheelManager::TurnWheelButtonClick() {
   GameManager* manager = GameManager::instance.get();
-  if (IsPaidTurnEnabled && !_isStarted && CanSpin() && manager && manager->intGemHave >= TurnCost) TurnWheel();
+  if (IsPaidTurnEnabled && isPriceKnown_ && !_isStarted && CanSpin() && manager && manager->intGemHave >= TurnCost)
+    TurnWheel();
 }
 
 void FortuneWheelManager::TurnWheel() {
   GameManager* manager = GameManager::instance.get();
   if (!manager || !CanSpin()) return;
-  _currentLerpRotationTime = 0.f;
-  _finalSector = DrawSector();
-  const int angle = SectorAngle(_finalSector, static_cast<int>(Sectors.size()));
-  _isStarted = true;
-  _finalAngle = static_cast<float>(angle) + kExtraTurns;
-  // The payment and the drawn sector are one save: a turn paid for is a turn owed.
-  const int sector = _finalSector;
+  const int sector = DrawSector();
+  // The payment and the drawn sector are one save: a turn paid for is a turn owed. The stored
+  // total may have fallen short since the button was pressed; then the wheel stays still.
+  bool paid = false;
   SaveGuard::Together(
       [&] {
-        manager->UseGem(TurnCost);
-        engine::SettingsStore::SetInt(kPendingKey, sector);
+        paid = manager->SpendGem(TurnCost);
+        if (paid) engine::SettingsStore::SetInt(kPendingKey, sector);
       },
       "the wheel's turn");
+  if (!paid) return;
+  _currentLerpRotationTime = 0.f;
+  _finalSector = sector;
+  _isStarted = true;
+  _finalAngle = static_cast<float>(SectorAngle(sector, static_cast<int>(Sectors.size()))) + kExtraTurns;
 }
 
 void FortuneWheelManager::Update() {
@@ -197,7 +207,8 @@ void FortuneWheelManager::GrantPendingTurn() {
 void FortuneWheelManager::ShowTurnButtons() {
   GameManager* manager = GameManager::instance.get();
   const bool affordable = manager && manager->intGemHave >= TurnCost;
-  if (_isStarted || !affordable || !CanSpin() || !IsPaidTurnEnabled)
+  // Until the wheel has read its level, TurnCost is the field's default, not the price.
+  if (_isStarted || !isPriceKnown_ || !affordable || !CanSpin() || !IsPaidTurnEnabled)
     DisableButton(PaidTurnButton.get());
   else
     EnableButton(PaidTurnButton.get());

@@ -6,7 +6,8 @@
 //
 // A paid turn is never lost: the drawn sector is saved together with the payment, and a turn
 // whose spin never ended (the scene was left, the app closed or killed) is granted when the
-// wheel next starts. A wheel whose weights sum to 0 or less refuses to spin.
+// wheel next starts, at the level the wheel had saved. The turn button stays off until the wheel
+// has read its level and priced the turn. A wheel whose weights sum to 0 or less refuses to spin.
 #include <string>
 #include <vector>
 
@@ -70,4 +71,5 @@ class FortuneWheelManager : public engine::Component {
   void SetCircleAngle(float degrees);
   Vesk::Gameplay::AbstractUpgradeModule* ModuleFor(int id) const;
   bool refusalReported_ = false;
+  bool isPriceKnown_ = false;  // Initialize has read the wheel's level and priced the turn
 };

@@ -1,5 +1,6 @@
 #include "Script/Character/CharacterController.h"
 
+#include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Character/PlayerHealthBarController.h"
@@ -13,6 +14,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/motion/FeedbackPlayer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/sensing/DetectionSensor.h"
 
 namespace Vesk::Gameplay {
@@ -69,6 +71,8 @@ void CharacterController::Update() {
     TurnModelToWinFacing();
   else if (status && status->isDead)
     LoseGame();
+  else if (status)
+    safeGround_.Observe(status->transform().position());
   ShowNearestEnemyBar();
 }
 
@@ -109,11 +113,29 @@ void CharacterController::LoseGame() {
 }
 
 void CharacterController::Continue() {
-  if (GameManager::instance) GameManager::instance->ContinueGame();
-  if (status) status->Revive();
+  // Invincible before the body is back on its layer, so nothing it still touches kills it again.
   // A second continue restarts the invincible time instead of cutting it short.
   StopCoroutine(invincibility_);
   invincibility_ = StartCoroutine(Invincibility());
+  if (GameManager::instance) GameManager::instance->ContinueGame();
+  if (!status) return;
+  const std::optional<engine::Vec3> spot = safeGround_.SpotFor(status->transform().position());
+  status->Revive();
+  if (spot) PlaceAt(*spot);
+  // Death cut the attack animation short, before the event that ends the attack: ended here, or
+  // the fighter would wait for it forever and never punch again.
+  if (auto* attack = GetComponentInChildren<AttackCheckerModule>()) attack->CheckTriggerNotReset();
+}
+
+// Still, on its feet: the throw of the death blow or the fall must not carry it off again.
+void CharacterController::PlaceAt(const engine::Vec3& spot) {
+  if (auto* body = status->GetComponent<engine::Rigidbody>()) {
+    body->SetPosition(spot);
+    body->SetVelocity(engine::Vec3(0.f));
+    body->SetAngularVelocity(engine::Vec3(0.f));
+  } else {
+    status->transform().SetPosition(spot);
+  }
 }
 
 engine::Routine CharacterController::Invincibility() {

@@ -1,11 +1,13 @@
 #pragma once
 // CharacterController: the root of the player in a level scene and its single point of contact
 // (CharacterController::instance). It picks the fighter and copies its statistics at start, hands
-// over to the continue offer when the player dies, revives with a short invincibility after a
-// paid continue, shows the nearest enemy's bar and holds the two permissions rooms switch.
+// over to the continue offer when the player dies, revives with a short invincibility on safe
+// ground (the last floor it stood on clear of kill volumes, or a guide point) after a paid
+// continue, shows the nearest enemy's bar and holds the two permissions rooms switch.
 #include <string>
 #include <vector>
 
+#include "Script/Character/SafeGround.h"
 #include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
 
@@ -59,7 +61,9 @@ class CharacterController : public engine::Component {
  private:
   engine::Routine AllowAttackAtEndOfFrame();
   engine::Routine Invincibility();
+  void PlaceAt(const engine::Vec3& spot);
   engine::RoutineHandle invincibility_;
+  SafeGround safeGround_;
   void TurnModelToWinFacing();
   void ShowNearestEnemyBar();
 };

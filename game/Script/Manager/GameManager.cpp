@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventBus.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "Script/Manager/SaveGuard.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SettingsStore.h"
 
 namespace Vesk {
 
@@ -57,7 +59,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   engine::Time::SetTargetFrameRate(60);
-  intGemHave = SaveGuard::ReadInt(kGemKey, 0);
+  intGemHave = std::max(SaveGuard::ReadInt(kGemKey, 0), 0);
 }
 
 void GameManager::Update() {
@@ -118,34 +120,67 @@ void GameManager::CompleteLevel() {
   int next = intCurrentLevel + 1;
   if (next > intMaxLevel) next = 1;
   intCurrentLevel = next;
-  if (next > intUnlockStage) intUnlockStage = next;
-  // The frontier and the attempt's reward are one save: a kill between them loses neither.
-  int reward = resultData && !resultData->isRewardPaid ? resultData->intRewardGem : 0;
-  intGemHave += reward;
-  if (resultData) resultData->isRewardPaid = true;
-  const int bestRank = std::max(SaveGuard::ReadInt(BestRankKey(completed), -1),
-                                resultData ? resultData->intBestRankIndex : -1);
-  if (bestRank >= 0)
-    SaveGuard::WriteAll({{kLevelKey, intUnlockStage}, {BestRankKey(completed), bestRank}, {kGemKey, intGemHave}});
-  else
-    SaveGuard::WriteAll({{kLevelKey, intUnlockStage}, {kGemKey, intGemHave}});
+  // The frontier, the best rank and its gems are one save, made from what is stored now: a kill
+  // between them loses none, and a game beside this one on the same store keeps its progress.
+  SaveGuard::Together(
+      [&] {
+        intUnlockStage = std::max({SaveGuard::ReadInt(kLevelKey, intUnlockStage), intUnlockStage, next});
+        engine::SettingsStore::SetInt(kLevelKey, intUnlockStage);
+        SaveRankAndReward(completed);
+      },
+      "the completed level");
+}
+
+void GameManager::SaveRankAndReward(int level) {
+  if (!resultData || resultData->isRewardPaid) return;
+  resultData->isRewardPaid = true;
+  const std::string key = BestRankKey(level);
+  const int stored = SaveGuard::ReadInt(key, -1);
+  // A game beside this one may have saved some of these ranks since: their gems were paid there.
+  for (const RankReached& rank : resultData->listRankRewarded)
+    if (rank.index <= stored) resultData->intRewardGem = SaturatedSum(resultData->intRewardGem, -rank.gems);
+  const int reward = resultData->intRewardGem;
+  if (resultData->intBestRankIndex > stored) engine::SettingsStore::SetInt(key, resultData->intBestRankIndex);
+  intGemHave = SaturatedSum(StoredGems(), reward);
+  engine::SettingsStore::SetInt(kGemKey, intGemHave);
 }
 
 void GameManager::PayReward() {
-  if (!resultData || resultData->isRewardPaid) return;
-  resultData->isRewardPaid = true;
-  GetGem(resultData->intRewardGem);
+  SaveGuard::Together([&] { SaveRankAndReward(intCurrentLevel); }, "the level's reward");
+}
+
+// What the store holds now (a store that cannot be read keeps the total in memory); a negative
+// total, which no game writes, counts as none.
+int GameManager::StoredGems() const { return std::max(SaveGuard::ReadInt(kGemKey, intGemHave), 0); }
+
+int GameManager::SaturatedSum(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
 }
 
 void GameManager::GetGem(int _intGem) {
-  intGemHave += _intGem;
-  SaveGuard::WriteInt(kGemKey, intGemHave);
+  SaveGuard::Together(
+      [&] {
+        intGemHave = SaturatedSum(StoredGems(), _intGem);
+        engine::SettingsStore::SetInt(kGemKey, intGemHave);
+      },
+      "\"" + std::string(kGemKey) + "\"");
 }
 
-void GameManager::UseGem(int _intGem) {
-  // A negative price would hand out gems; it spends nothing instead.
-  if (_intGem >= 0 && intGemHave >= _intGem) intGemHave -= _intGem;
-  SaveGuard::WriteInt(kGemKey, intGemHave);
+void GameManager::UseGem(int _intGem) { SpendGem(_intGem); }
+
+bool GameManager::SpendGem(int _intGem) {
+  bool paid = false;
+  SaveGuard::Together(
+      [&] {
+        intGemHave = StoredGems();
+        // A negative price would hand out gems; it spends nothing instead.
+        paid = _intGem >= 0 && intGemHave >= _intGem;
+        if (paid) intGemHave -= _intGem;
+        engine::SettingsStore::SetInt(kGemKey, intGemHave);
+      },
+      "\"" + std::string(kGemKey) + "\"");
+  return paid;
 }
 
 int GameManager::GetStageRank(int _intStage) const {
@@ -157,16 +192,15 @@ int GameManager::GetStageRank(int _intStage) const {
 void GameManager::SetBestRank(const UI::ComboRank& _comboSetting, int _index) {
   if (!resultData) NewResultData();
   if (!storedBestRank_ || storedBestRankLevel_ != intCurrentLevel) {
-    storedBestRankKey_ = BestRankKey(intCurrentLevel);
-    storedBestRank_ = SaveGuard::ReadInt(storedBestRankKey_, -1);
+    storedBestRank_ = SaveGuard::ReadInt(BestRankKey(intCurrentLevel), -1);
     storedBestRankLevel_ = intCurrentLevel;
   }
   resultData->comboSetting = _comboSetting;
-  resultData->intBestRankIndex = _index;
+  resultData->intBestRankIndex = std::max(resultData->intBestRankIndex, _index);
   if (*storedBestRank_ < _index) {
-    resultData->intRewardGem += _comboSetting.totalGemEarned;
+    resultData->intRewardGem = SaturatedSum(resultData->intRewardGem, _comboSetting.totalGemEarned);
+    resultData->listRankRewarded.push_back({_index, _comboSetting.totalGemEarned});
     storedBestRank_ = _index;
-    SaveGuard::WriteInt(storedBestRankKey_, _index);
   }
 }
 

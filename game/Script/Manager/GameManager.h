@@ -24,12 +24,20 @@ class GameManager : public engine::Component {
   RUMBLE_TYPE(GameManager, engine::Component)
 
  public:
+  // A rank climbed in this attempt whose gems the reward counts: it beat the best saved when
+  // the attempt began.
+  struct RankReached {
+    int index = 0;
+    int gems = 0;
+  };
+
   // The result record of one level attempt, shown by the result panel.
   struct ResultData {
     std::optional<UI::ComboRank> comboSetting;  // highest rank reached this attempt, if any
     int intRewardGem = 0;                       // gems the result panel pays
     bool isRewardPaid = false;                  // paid into the saved total with the completion
     int intBestRankIndex = -1;                  // index of comboSetting in the rank table
+    std::vector<RankReached> listRankRewarded;  // in rising order
     int intBestCombo = 0;                       // hits
     std::vector<std::string> listStrSmallIcon;  // power-up icon names, in order of first taking
     std::vector<int> listIntLevelIcon;          // how often each was taken
@@ -80,11 +88,17 @@ class GameManager : public engine::Component {
   void LevelFinish();
   void CompleteLevel();
 
+  // Gains and payments change the total stored now, inside the store's transaction, so another
+  // game on the same store keeps what it added; totals stay within 0 and the largest int.
   void GetGem(int _intGem);
   // Pays the attempt's reward into the saved total unless the completion already did; the
   // result panel calls it instead of GetGem, so the reward is paid once.
   void PayReward();
   void UseGem(int _intGem);
+  // UseGem that says whether the price was taken: false when the stored total is short.
+  bool SpendGem(int _intGem);
+  // a + b within 0 and the largest int.
+  static int SaturatedSum(int a, int b);
   int GetStageRank(int _intStage) const;
   void SetBestRank(const UI::ComboRank& _comboSetting, int _index);
   void SetBestCombo(int _intCombo);
@@ -111,10 +125,16 @@ class GameManager : public engine::Component {
   static std::string BestRankKey(int level) { return BEST_RANK_STAGE + std::to_string(level); }
 
   // The saved best rank of the level, read once per attempt: every rank climbed in a fight
-  // compares with it, and the store is a database.
+  // compares with it, and the store is a database. Nothing is written during the fight: the rank
+  // is saved with the level's completion, together with its gems and the frontier.
   std::optional<int> storedBestRank_;
   int storedBestRankLevel_ = 0;
-  std::string storedBestRankKey_;  // its key, made once: a rank climbed mid-fight writes it
+
+ private:
+  // Inside a store transaction: saves the attempt's best rank of `level` and pays the gems of
+  // the ranks that beat the best saved now.
+  void SaveRankAndReward(int level);
+  int StoredGems() const;
 };
 
 }  // namespace Vesk

@@ -61,7 +61,11 @@ void PanelContinueController::ContinueUseGem() {
   // The button is only usable when the player could pay, but a press from elsewhere must not
   // revive for free.
   if (!manager || !manager->CanContinueUseGem()) return;
-  manager->UseGem(manager->getGemNeedToContinue());
+  // Another game on the same store may have spent the gems since the offer opened.
+  if (!manager->SpendGem(manager->getGemNeedToContinue())) {
+    if (btnContinueGem) btnContinueGem->interactable = false;
+    return;
+  }
   ContinueGame();
 }
 

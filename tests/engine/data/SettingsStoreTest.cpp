@@ -238,6 +238,7 @@ TEST_P(SettingsDamage, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(std::regex_match(aside[0], std::regex(R"(settings\.db\.damaged-\d{8}T\d{6}Z(-\d+)?)"))) << aside[0];
   EXPECT_TRUE(ReadBytes(dir / aside[0]) == original) << "the damaged bytes are kept as they were";
+  EXPECT_EQ(SettingsStore::keptAside(), dir / aside[0]) << "the game is told where, to tell the player";
   ASSERT_EQ(errors.lines.size(), 1u);
   EXPECT_NE(errors.lines[0].find(path + " "), std::string::npos) << errors.lines[0];
   EXPECT_NE(errors.lines[0].find(dir / aside[0]), std::string::npos) << errors.lines[0];
@@ -248,6 +249,7 @@ TEST_P(SettingsDamage, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
   ASSERT_TRUE(SettingsStore::OpenFile(path));
   EXPECT_EQ(SettingsStore::GetInt("PI_Level", 1), 5);
   EXPECT_EQ(errors.lines.size(), 1u) << "the fresh store is a sound file";
+  EXPECT_EQ(SettingsStore::keptAside(), "") << "only the open that found the damage reports it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,6 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ForeignDatabase", [](const std::string& p) { MakeSqlite(p, "CREATE TABLE scores (x);"); }},
         DamageCase{"SettingsTableOfAnotherShape",
                    [](const std::string& p) { MakeSqlite(p, "CREATE TABLE settings (a, b); INSERT INTO settings VALUES (1, 2);"); }},
+        // The value column is missing but the key column prepares: the failing statement's error
+        // must not be lost to the next one.
+        DamageCase{"SettingsTableWithKeyButNoValue",
+                   [](const std::string& p) {
+                     MakeSqlite(p, "CREATE TABLE settings (key TEXT PRIMARY KEY, other INT); INSERT INTO settings VALUES ('a', 1);");
+                   }},
         DamageCase{"UnreadableSchema",
                    [](const std::string& p) {
                      MakeSqlite(p,
@@ -278,6 +286,32 @@ INSTANTIATE_TEST_SUITE_P(
                      WriteBytes(p, bytes);
                    }}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFile, BothTablesExistOnceTheStoreIsOpenSoASaveCreatesNothing) {
+  ASSERT_TRUE(SettingsStore::OpenFile(path));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* tables = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name)",
+                               -1, &tables, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(tables), SQLITE_ROW);
+  const auto* names = sqlite3_column_text(tables, 0);
+  EXPECT_EQ(std::string(names ? reinterpret_cast<const char*>(names) : ""), "settings settings_damaged");
+  sqlite3_finalize(tables);
+  sqlite3_close(db);
+}
+
+TEST_F(SettingsFile, ASoundStoreAndAMemoryStoreReportNothingKeptAside) {
+  ASSERT_TRUE(SettingsStore::OpenFile(path));
+  EXPECT_EQ(SettingsStore::keptAside(), "");
+  WriteBytes(dir / "other.db", std::string(2000, 'x'));
+  LogRecorder errors;
+  ASSERT_TRUE(SettingsStore::OpenFile(dir / "other.db"));
+  EXPECT_NE(SettingsStore::keptAside(), "");
+  SettingsStore::OpenMemory();
+  EXPECT_EQ(SettingsStore::keptAside(), "");
+}
 
 TEST_F(SettingsFile, DamagedCopiesAreNeverOverwritten) {
   LogRecorder errors;

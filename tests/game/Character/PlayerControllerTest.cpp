@@ -1,9 +1,13 @@
 #include "Script/Character/PlayerHealthBarController.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
+#include "Script/Enemy/DeathOnTouchModule.h"
 #include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/Room/GuidePoint.h"
 #include "Script/UI/PanelContinueController.h"
 #include "Script/UI/UIController.h"
 #include "game/FighterFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -150,6 +154,94 @@ TEST_F(PlayerControllerTest, ASecondContinueRestartsTheInvincibleTime) {
   TickSeconds(1.2f);
   hit_->TriggerDamage(*brute.fist);
   EXPECT_EQ(status_->CurrentHealth(), 110.f);
+}
+
+// A floor with a pit (a kill volume) four units along x, and the player's body on it.
+class PlayerRevivalTest : public PlayerControllerTest {
+ protected:
+  PlayerRevivalTest() {
+    Build();
+    auto& floor = engine::GameObject::Create("Floor");
+    floor.SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>().size = engine::Vec3(30.f, 1.f, 30.f);
+    auto& pit = engine::GameObject::Create("Pit");
+    pit.transform().SetPosition({4.f, 0.3f, 0});
+    auto& box = pit.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = engine::Vec3(2.f, 0.6f, 2.f);
+    pit.AddComponent<Vesk::Gameplay::DeathOnTouchModule>();
+    body_ = &player_->AddComponent<engine::Rigidbody>();
+    body_->useGravity = false;
+    player_->AddComponent<engine::SphereCollider>().radius = 0.4f;
+  }
+  // Walks the body in steps along x (a step a frame), as far as `to`.
+  void WalkTo(float to) {
+    for (float x = body_->position().x; x < to; x += 0.2f) {
+      body_->SetPosition({std::min(x + 0.2f, to), 0, 0});
+      Tick();
+    }
+  }
+  engine::Rigidbody* body_ = nullptr;
+};
+
+TEST_F(PlayerRevivalTest, APaidContinueRevivesOnTheLastSafeGroundAndTheKillVolumeSparesTheInvincible) {
+  manager_->GetGem(200);
+  Tick(2);
+  WalkTo(4.f);  // into the pit
+  Tick(2);
+  ASSERT_TRUE(status_->isDead);
+  ASSERT_FALSE(manager_->isGamePlay);
+  ui_->panelContinue->ContinueUseGem();
+  EXPECT_EQ(manager_->intGemHave, 100);
+  const engine::Vec3 at = body_->position();
+  EXPECT_LT(at.x, 4.f - 1.f - Vesk::Gameplay::SafeGround::kClearance + 0.01f) << "back where no volume reaches";
+  EXPECT_GT(at.x, 1.f) << "the last floor it stood on, not the start";
+  TickSeconds(1.f);
+  EXPECT_FALSE(status_->isDead);
+  EXPECT_TRUE(manager_->isGamePlay);
+  // Walking into the pit while invincible is survived, staying in it past the invincibility not.
+  WalkTo(4.f);
+  TickSeconds(0.5f);
+  EXPECT_FALSE(status_->isDead);
+  TickSeconds(2.f);
+  EXPECT_TRUE(status_->isDead);
+  EXPECT_EQ(manager_->intGemHave, 100) << "one continue, paid once";
+}
+
+TEST_F(PlayerRevivalTest, WithNoSafeGroundSeenTheRevivalIsAtTheGuidePointOfTheRoomInPlay) {
+  auto& room = engine::GameObject::Create("Room");
+  auto& guide = engine::GameObject::Create("Guide", &room.transform());
+  guide.transform().SetPosition({-6.f, 0, 2.f});
+  guide.AddComponent<Vesk::Gameplay::GuidePoint>();
+  guide.SetActive(false);  // reached already: it switched itself off
+  auto& sunk = engine::GameObject::Create("SunkRoom");
+  auto& far = engine::GameObject::Create("Guide", &sunk.transform());
+  far.transform().SetPosition({3.f, 0, 3.f});
+  far.AddComponent<Vesk::Gameplay::GuidePoint>();
+  sunk.SetActive(false);
+  body_->SetPosition({4.f, 0, 0});  // it starts in the pit
+  Tick(3);
+  ASSERT_TRUE(status_->isDead);
+  controller_->Continue();
+  const engine::Vec3 at = body_->position();
+  EXPECT_NEAR(at.x, -6.f, 1e-3f);
+  EXPECT_NEAR(at.z, 2.f, 1e-3f);
+  Tick(5);
+  EXPECT_FALSE(status_->isDead);
+}
+
+TEST_F(PlayerControllerTest, AContinueEndsTheAttackThatDeathCutShort) {
+  Build();
+  auto& attack = player_->AddComponent<AttackCheckerModule>();
+  attack.isCharacter = false;
+  Tick();
+  attack.TriggerAttack(nullptr);  // its end would come from an event late in the animation
+  status_->SetCurrentHealth(0.f);
+  Tick();
+  ASSERT_TRUE(attack.isAttacking);
+  controller_->Continue();
+  EXPECT_FALSE(attack.isAttacking) << "the revived fighter can punch again";
 }
 
 TEST_F(PlayerControllerTest, TheNearestEnemysBarIsShownAndTheOtherHidden) {

@@ -67,4 +67,48 @@ TEST_F(WheelSceneTest, TheIdleFightersWheelShowsItsPriceGemsAndLabelsAndGrantsAS
   EXPECT_FALSE(wheel->PaidTurnButton->interactable) << "70 gems do not buy a 100-gem turn";
 }
 
+// A store a player could bring: a wheel at level 3 and a paid turn on sector 5 (regeneration)
+// whose spin never ended.
+class OwedWheelSceneTest : public GameTest {
+ protected:
+  void SetUp() override {
+    engine::Screen::Set(540, 960);
+    engine::SettingsStore::SetInt("PI_Gem_Have", 700);
+    engine::SettingsStore::SetInt("Upgrade Level", 3);
+    engine::SettingsStore::SetInt("Wheel Pending Sector", 5);
+    rt_.sceneManager().SetBuildList({"Fortune Wheel"});
+    ASSERT_EQ(rt_.sceneManager().LoadNow("Fortune Wheel"), "");
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      if (auto* w = root->GetComponent<FortuneWheelManager>()) wheel = w;
+    ASSERT_TRUE(wheel);
+  }
+  FortuneWheelManager* wheel = nullptr;
+};
+
+TEST_F(OwedWheelSceneTest, TheOwedTurnRaisesTheSavedLevelAndIsNotPaidAgain) {
+  Tick(30);
+  EXPECT_EQ(engine::SettingsStore::GetInt("Upgrade Level", 1), 4);
+  EXPECT_FALSE(engine::SettingsStore::HasKey("Wheel Pending Sector"));
+  EXPECT_EQ(engine::SettingsStore::GetInt("Level_+Regeneration", 0), 1);
+  EXPECT_EQ(wheel->TurnCost, 200);
+  EXPECT_EQ(wheel->txtUpgradeCost->GetText(), "200");
+  EXPECT_EQ(Vesk::GameManager::instance->intGemHave, 700);
+}
+
+TEST_F(OwedWheelSceneTest, TheButtonStaysOffAndAPressChargesNothingUntilThePriceIsKnown) {
+  // A thumb pressing from the very first frame: the first turn it buys costs the real price.
+  int frame = 0;
+  for (; frame < 30 && !wheel->_isStarted; ++frame) {
+    Tick();
+    if (wheel->PaidTurnButton->interactable) {
+      EXPECT_EQ(wheel->TurnCost, 200) << "the button was on at frame " << frame << " before the price was read";
+    }
+    wheel->TurnWheelButtonClick();
+  }
+  ASSERT_TRUE(wheel->_isStarted);
+  EXPECT_GT(frame, 1) << "the wheel reads its level a frame after the fighter is ready";
+  EXPECT_EQ(Vesk::GameManager::instance->intGemHave, 500);
+  EXPECT_EQ(engine::SettingsStore::GetInt("PI_Gem_Have", 0), 500);
+}
+
 }  // namespace

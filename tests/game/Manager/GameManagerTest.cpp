@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ TEST_F(GameManagerTest, CompleteLevelAdvancesWrapsAndSavesTheFrontier) {
   };
   GameManager& m = Manager();
   for (const CompleteCase& c : cases) {
+    SettingsStore::SetInt("PI_Level", c.unlocked);  // each case is a store of its own
     m.intCurrentLevel = c.current;
     m.intUnlockStage = c.unlocked;
     m.intMaxLevel = c.maxLevel;
@@ -89,10 +91,15 @@ TEST_F(GameManagerTest, BestRankPaysOnlyRanksAboveTheStoredBestOncePerLevel) {
   m.SetBestRank(Rank("B", 20), 2);
   m.SetBestRank(Rank("A", 40), 3);
   EXPECT_EQ(m.resultData->intRewardGem, 60);
-  EXPECT_EQ(SettingsStore::GetInt("BEST_RANK_STAGE_4", 0), 3);
+  EXPECT_EQ(SettingsStore::GetInt("BEST_RANK_STAGE_4", 0), 1) << "a rank climbed in a fight waits for the completion";
   ASSERT_TRUE(m.resultData->comboSetting.has_value());
   EXPECT_EQ(m.resultData->comboSetting->name, "A");
+  m.StartPlay();
+  m.CompleteLevel();
+  EXPECT_EQ(SettingsStore::GetInt("BEST_RANK_STAGE_4", 0), 3);
+  EXPECT_EQ(m.intGemHave, 60);
 
+  m.intCurrentLevel = 4;
   m.NewResultData();  // a second attempt at the same level
   EXPECT_FALSE(m.resultData->comboSetting.has_value());
   m.SetBestRank(Rank("A", 40), 3);
@@ -108,7 +115,68 @@ TEST_F(GameManagerTest, FirstRankOfANeverRankedLevelIsPaid) {
   m.NewResultData();
   m.SetBestRank(Rank("D", 5), 1);
   EXPECT_EQ(m.resultData->intRewardGem, 5);
+  m.StartPlay();
+  m.CompleteLevel();
   EXPECT_EQ(SettingsStore::GetInt("BEST_RANK_STAGE_2", -7), 1);
+  EXPECT_EQ(SettingsStore::GetInt("PI_Gem_Have", -7), 5);
+}
+
+TEST_F(GameManagerTest, AnAttemptLeftBeforeItsCompletionKeepsNeitherTheRankNorItsGems) {
+  GameManager& m = Manager();
+  Tick();
+  m.intCurrentLevel = 1;
+  m.NewResultData();
+  m.SetBestRank(Rank("C", 15), 1);
+  m.SetBestRank(Rank("B", 150), 2);
+  EXPECT_FALSE(SettingsStore::HasKey("BEST_RANK_STAGE_1")) << "nothing is written during the fight";
+  m.NewResultData();  // the attempt ends without a completion (the app was closed, the level restarted)
+  m.SetBestRank(Rank("C", 15), 1);
+  m.SetBestRank(Rank("B", 150), 2);
+  m.StartPlay();
+  m.CompleteLevel();
+  EXPECT_EQ(SettingsStore::GetInt("BEST_RANK_STAGE_1", -1), 2);
+  EXPECT_EQ(m.intGemHave, 165) << "the replay still earns what the first try never saved";
+  EXPECT_EQ(SettingsStore::GetInt("PI_Gem_Have", -1), 165);
+}
+
+struct GemCase {
+  const char* name;
+  int stored;
+  int gain;   // GetGem, when not 0
+  int price;  // UseGem, when not 0
+  int want;
+};
+
+TEST_F(GameManagerTest, GemTotalsSaturateAndNeverTurnNegative) {
+  const std::vector<GemCase> cases = {
+      {"a gain at the largest total", INT_MAX, 128, 0, INT_MAX},
+      {"a gain that would overflow", INT_MAX - 5, 10, 0, INT_MAX},
+      {"an ordinary gain", 100, 25, 0, 125},
+      {"a loss below zero", 10, -50, 0, 0},
+      {"a negative total read back", -40, 10, 0, 10},
+      {"a price paid from a negative total", -40, 0, 30, 0},
+      {"a price paid in full", 300, 0, 300, 0},
+  };
+  for (const GemCase& c : cases) {
+    SettingsStore::SetInt("PI_Gem_Have", c.stored);
+    GameManager& m = Manager();
+    m.intGemHave = c.stored;
+    if (c.gain) m.GetGem(c.gain);
+    if (c.price) m.UseGem(c.price);
+    EXPECT_EQ(m.intGemHave, c.want) << c.name;
+    EXPECT_EQ(SettingsStore::GetInt("PI_Gem_Have", -1), c.want) << c.name;
+  }
+}
+
+TEST_F(GameManagerTest, ARankRewardAtTheLargestTotalSaturates) {
+  SettingsStore::SetInt("PI_Gem_Have", INT_MAX - 1);
+  GameManager& m = Playing();
+  Tick();
+  m.NewResultData();
+  m.SetBestRank(Rank("A", 300), 1);
+  m.CompleteLevel();
+  EXPECT_EQ(m.intGemHave, INT_MAX);
+  EXPECT_EQ(SettingsStore::GetInt("PI_Gem_Have", -1), INT_MAX);
 }
 
 TEST_F(GameManagerTest, RecordsWithoutALevelManagerStartAFreshResult) {

@@ -157,6 +157,8 @@ TEST_F(ComboPanelTest, EachNewBestRankOfTheAttemptIsPaidOnce) {
   ASSERT_EQ(panel->currentComboRank, 1);
   EXPECT_EQ(Reward(), 30);
   EXPECT_EQ(manager_->resultData->comboSetting->name, "B") << "rank 1 again is not a new best";
+  EXPECT_EQ(engine::SettingsStore::GetInt(Vesk::GameManager::BestRankKey(1), -1), -1) << "saved with the completion";
+  manager_->CompleteLevel();
   EXPECT_EQ(engine::SettingsStore::GetInt(Vesk::GameManager::BestRankKey(1), -1), 2);
 }
 
@@ -165,6 +167,7 @@ TEST_F(ComboPanelTest, RanksAtOrBelowTheLevelsStoredBestPayNothing) {
   Hits(10);
   ASSERT_EQ(panel->currentComboRank, 3);
   EXPECT_EQ(Reward(), 20 + 30);
+  manager_->CompleteLevel();
   EXPECT_EQ(engine::SettingsStore::GetInt(Vesk::GameManager::BestRankKey(1), -1), 3);
   EXPECT_EQ(manager_->resultData->comboSetting->name, "A");
 }

@@ -50,6 +50,9 @@ class SettingsStore {
   static bool OpenFile(const std::string& path);
   // Why the last OpenFile answered false (empty after one that opened).
   static const std::string& openError();
+  // Where the last OpenFile kept the damaged file it found (its "<path>.damaged-<time>" name);
+  // empty when the file was sound or new. The game tells the player that progress started anew.
+  static const std::string& keptAside();
   // A store that lives in memory only (tests, headless runs without --store).
   static void OpenMemory();
   // Closes the current store; later calls use a memory store again.
