@@ -15,6 +15,7 @@ namespace {
 // The clips a runtime has made, by content folder and name.
 struct ClipCache {
   std::unordered_map<std::string, AudioClipRef> clips;
+  bool waiting = false;  // a clip was read since the last PrepareWaiting
 };
 std::unordered_map<std::string, AudioClipRef>& Cache() { return RuntimeState<ClipCache>().clips; }
 
@@ -45,6 +46,7 @@ AudioClipRef AudioClipLibrary::Get(const std::string& contentDir, const std::str
   try {
     AudioClipRef clip = Synth::Build(SynthRecipe::Load(file.string(), name));
     Cache().emplace(key, clip);
+    RuntimeState<ClipCache>().waiting = true;
     return clip;
   } catch (const std::exception& e) {
     return fail(std::string("audio clip '") + name + "': " + e.what());
@@ -67,6 +69,13 @@ bool AudioClipLibrary::PrepareNext() {
       return true;
     }
   return false;
+}
+
+void AudioClipLibrary::PrepareWaiting() {
+  ClipCache& cache = RuntimeState<ClipCache>();
+  if (!cache.waiting) return;
+  cache.waiting = false;
+  for (const auto& [key, clip] : cache.clips) clip->Prepare();
 }
 
 void AudioClipLibrary::ClearCache() { Cache().clear(); }

@@ -240,11 +240,10 @@ void AudioDevice::BeginFrame() {
   backend_->Advance(Runtime::Current().clock().unscaledDeltaTime);
 }
 
-// One sound a frame is made ahead of its first play, from the second frame on: the first frame
-// shows as soon as it can, and the sounds are ready before the fight needs them.
-void AudioDevice::EndFrame() {
-  if (Runtime::Current().clock().frameCount > 1) AudioClipLibrary::PrepareNext();
-}
+// The sounds a frame asked for are made at its end: those of a scene in the frame that loads it
+// (its first frame shows them being made, once), so that no frame of play stops to make one.
+// Making one a frame instead cost the sixth frame of every level the largest sound, 7.7 ms here.
+void AudioDevice::EndFrame() { AudioClipLibrary::PrepareWaiting(); }
 
 // After LateUpdate: ended voices free their slots; the others take up their source's volume,
 // pitch and place.

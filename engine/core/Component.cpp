@@ -19,10 +19,12 @@ void Component::SetEnabled(bool enabled) {
   if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) return;
   if (enabled && !live_) {
     live_ = true;
+    Runtime::Current().WentLive(*this);
     Runtime::Current().QueueStart(*this);
     OnEnable();
   } else if (!enabled && live_) {
     live_ = false;
+    Runtime::Current().WentIdle(*this);
     OnDisable();
   }
 }

@@ -59,6 +59,7 @@ void GameObject::Activate() {
     }
     if (c.enabled_ && activeInHierarchy_ && !c.live_ && !c.destroyed_) {
       c.live_ = true;
+      Runtime::Current().WentLive(c);
       Runtime::Current().QueueStart(c);
       c.OnEnable();
     }
@@ -74,6 +75,7 @@ void GameObject::Deactivate() {
     Runtime::Current().routines().StopAll(c);
     if (c.live_) {
       c.live_ = false;
+      Runtime::Current().WentIdle(c);
       c.OnDisable();
     }
   }
@@ -115,11 +117,24 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     c.Awake();
     if (c.enabled_ && activeInHierarchy_ && !c.destroyed_) {
       c.live_ = true;
+      Runtime::Current().WentLive(c);
       Runtime::Current().QueueStart(c);
       c.OnEnable();
     }
   }
   return c;
+}
+
+int GameObject::KindOf(const Component& c, KindCache& cache, const std::type_info& type) {
+  const TypeRegistry& registry = TypeRegistry::Get();
+  if (cache.registered != registry.count()) {
+    cache.info = registry.Find(std::type_index(type));
+    cache.registered = registry.count();
+  }
+  if (!cache.info || !c.type_) return -1;
+  for (const TypeInfo* t = c.type_; t; t = t->base)
+    if (t == cache.info) return 1;
+  return 0;
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {

@@ -35,9 +35,9 @@ Runtime::Runtime(RuntimeOptions options)
   templates_ = &CreateScene("Templates", -1);
   templates_->running_ = false;
   active_ = &CreateScene("Untitled", -1);
-  fixedUpdaters_.idleBit = Component::kIdleFixedUpdate;
-  updaters_.idleBit = Component::kIdleUpdate;
-  lateUpdaters_.idleBit = Component::kIdleLateUpdate;
+  fixedUpdaters_.bit = Component::kIdleFixedUpdate;
+  updaters_.bit = Component::kIdleUpdate;
+  lateUpdaters_.bit = Component::kIdleLateUpdate;
   RegisterCoreTypes(TypeRegistry::Get());
 }
 
@@ -111,8 +111,17 @@ GameObject& Runtime::NewObject(std::string name, Scene& scene) {
 void Runtime::RegisterComponent(Component& component) {
   component.index_ = components_.size();
   components_.push_back(&component);
-  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->items.push_back(&component);
 }
+
+void Runtime::WentLive(Component& component) {
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) Join(*list, component);
+}
+
+void Runtime::WentIdle(Component& component) {
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) Leave(*list, component);
+}
+
+
 
 void Runtime::QueueStart(Component& component) {
   if (component.started_ || component.startQueued_) return;
@@ -154,22 +163,53 @@ template <class F> void Runtime::ForEachLive(F&& hook) {
 }
 
 template <class F> void Runtime::ForEachUsing(HookList& list, F&& hook) {
-  if (list.stale) Refill(list);
-  // Components added during the pass wait for the next one.
+  list.walking = true;
+  // Components that join during the pass wait for the next one.
   const std::size_t n = list.items.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
-    if (!c->live_ || !c->started_) continue;
+    if (!(c->listedHooks_ & list.bit) || !c->started_) continue;
     hook(*c);
-    if (c->idleHooks_ & list.idleBit) list.stale = true;
+    if (c->idleHooks_ & list.bit) Leave(list, *c);
   }
+  list.walking = false;
+  Settle(list);
 }
 
-void Runtime::Refill(HookList& list) {
-  // The list already holds every component that may use the hook, in creation order: dropping
-  // the ones found idle keeps that order without walking every component again.
-  list.stale = false;
-  std::erase_if(list.items, [&](const Component* c) { return c->idleHooks_ & list.idleBit; });
+// Components keep their creation order in their slots through compaction.
+bool Runtime::CreatedBefore(const Component* a, const Component* b) { return a->index_ < b->index_; }
+
+void Runtime::Join(HookList& list, Component& c) {
+  if ((c.listedHooks_ | c.idleHooks_) & list.bit) return;
+  c.listedHooks_ |= list.bit;
+  if (list.walking) list.joining.push_back(&c);
+  else list.items.insert(std::upper_bound(list.items.begin(), list.items.end(), &c, CreatedBefore), &c);
+}
+
+void Runtime::Leave(HookList& list, Component& c) {
+  if (!(c.listedHooks_ & list.bit)) return;
+  c.listedHooks_ &= static_cast<std::uint8_t>(~list.bit);
+  if (list.walking) {
+    list.holes = true;  // the walk holds on to the slots; it is settled after
+    return;
+  }
+  const auto at = std::lower_bound(list.items.begin(), list.items.end(), &c, CreatedBefore);
+  if (at != list.items.end() && *at == &c) list.items.erase(at);
+  else std::erase(list.joining, &c);
+}
+
+void Runtime::Settle(HookList& list) {
+  if (list.holes) {
+    list.holes = false;
+    std::erase_if(list.items, [&](const Component* c) { return !(c->listedHooks_ & list.bit); });
+  }
+  // One that left and came back during the walk kept its slot.
+  for (Component* c : list.joining) {
+    if (!(c->listedHooks_ & list.bit)) continue;
+    const auto at = std::lower_bound(list.items.begin(), list.items.end(), c, CreatedBefore);
+    if (at == list.items.end() || *at != c) list.items.insert(at, c);
+  }
+  list.joining.clear();
 }
 
 void Runtime::RunStarts() {
@@ -270,6 +310,7 @@ void Runtime::DestroyComponentNow(Component& c) {
   routines_->CancelInvoke(c, nullptr);
   if (c.live_) {
     c.live_ = false;
+    WentIdle(c);
     c.OnDisable();
   }
   if (c.awoken_) c.OnDestroy();

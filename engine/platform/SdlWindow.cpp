@@ -1,5 +1,9 @@
 #include "SdlWindow.h"
 
+#include <string_view>
+
+#include <GLES3/gl3.h>
+
 #include "engine/platform/App.h"
 
 namespace engine {
@@ -27,6 +31,8 @@ std::string SdlWindow::Open(const AppOptions& options) {
   if (!context_) return std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
   if (SDL_GL_MakeCurrent(window_, context_) != 0) return std::string("cannot use the OpenGL ES context: ") + SDL_GetError();
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  offscreen_ = driver && std::string_view(driver) == "offscreen";
   return {};
 }
 
@@ -39,7 +45,13 @@ void SdlWindow::Close() {
   videoStarted_ = false;
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Swap() {
+  SDL_GL_SwapWindow(window_);
+  // The offscreen driver's swap returns before the software renderer has drawn: unfinished frames
+  // would queue up behind one another (seconds of stall and hundreds of megabytes), so each frame
+  // is finished before the next begins.
+  if (offscreen_) glFinish();
+}
 
 void SdlWindow::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

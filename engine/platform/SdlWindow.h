@@ -30,6 +30,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool videoStarted_ = false;
+  bool offscreen_ = false;  // SDL_VIDEODRIVER=offscreen
 };
 
 }  // namespace engine

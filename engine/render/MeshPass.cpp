@@ -121,7 +121,7 @@ void MeshPass::DrawRuns(std::vector<Item>& items, RenderStats& stats) {
 void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats) {
   items_.clear();
   for (const MeshRenderer* r : renderers)
-    if (!r->transparent && r->coverAlpha >= 1.f) items_.push_back({Mesh(r->mesh), r, 0.f});
+    if (!r->transparent && r->coverAlpha >= 1.f) items_.push_back({Mesh(r->mesh), r, 0.f, 0});
   if (items_.empty()) return;
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
   Begin(frame);
@@ -135,9 +135,13 @@ void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, cons
   items_.clear();
   for (const MeshRenderer* r : renderers)
     if (r->transparent || r->coverAlpha < 1.f)
-      items_.push_back({Mesh(r->mesh), r, glm::dot(r->transform().position() - frame.cameraPosition, frame.cameraForward)});
+      items_.push_back({Mesh(r->mesh), r, glm::dot(r->transform().position() - frame.cameraPosition, frame.cameraForward),
+                        items_.size()});
   if (items_.empty()) return;
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  // Far to near, ties in list order; std::sort with the order as the tie-break needs no buffer,
+  // where stable_sort takes one from the heap each frame.
+  std::sort(items_.begin(), items_.end(),
+            [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
   Begin(frame);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -39,6 +39,7 @@ class MeshPass {
     const GpuMesh* mesh;
     const MeshRenderer* renderer;
     float depth;
+    std::size_t order;  // in the renderer list, for the far-to-near sort's ties
   };
   const GpuMesh* Mesh(const std::string& name);
   void Upload(GpuMesh& gpu, const MeshData& data);

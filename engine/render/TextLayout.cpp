@@ -24,7 +24,8 @@ float TextLayout::Measure(const std::u32string& text, float size) const {
 void TextLayout::Decode(const std::vector<TextRun>& runs, float fallbackSize) {
   chars_.clear();
   for (const TextRun& run : runs) {
-    for (char32_t cp : Utf8::Decode(run.text)) {
+    Utf8::DecodeInto(run.text, decoded_);
+    for (char32_t cp : decoded_) {
       if (cp == U'\r') continue;
       if (cp == U'\t') cp = U' ';
       const float size = run.size > 0.f ? run.size : fallbackSize;

@@ -54,6 +54,7 @@ class TextLayout {
   const FontAtlas& font_;
   std::vector<Char> chars_;
   std::vector<Line> lines_;
+  std::u32string decoded_;  // one run's text, kept for its storage
   TextRun ellipsisRun_;
 };
 

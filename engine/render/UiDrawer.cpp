@@ -147,7 +147,9 @@ void UiDrawer::DrawLabel(const UiNode& node, const Label& label, UiBatch& batch)
   if (color.a <= 0.f || label.text.empty()) return;
   glyphs_.clear();
   // Runs carry their own colours; the label's alpha (with its groups) multiplies them all.
-  std::vector<TextRun> runs = label.runs();
+  // Copied into kept storage: assigning over last frame's runs reuses their strings.
+  std::vector<TextRun>& runs = runs_;
+  runs = label.runs();
   for (TextRun& r : runs) {
     if (r.size <= 0.f) r.size = label.fontSize;
     r.color.r *= label.stateTint().r;
@@ -186,9 +188,13 @@ void UiDrawer::DrawDamageNumbers(const RenderFrame& frame, UiBatch& batch) {
       if (s.z <= frame.camera->nearClipPlane || n.color.a <= 0.f) continue;
       const float height = n.scale * pixelsPerUnitAtOne / s.z;
       glyphs_.clear();
-      const TextRun run{std::string(n.str()), n.color, height, true};
+      runs_.resize(1);
+      runs_[0].text.assign(n.str());
+      runs_[0].color = n.color;
+      runs_[0].size = height;
+      runs_[0].bold = true;
       const Rect box{s.x - 4.f * height, s.y - height, 8.f * height, 2.f * height};
-      layout_.Layout({run}, box, TextStyle{TextAnchor::MiddleCenter, false, TextOverflow::Overflow}, glyphs_);
+      layout_.Layout(runs_, box, TextStyle{TextAnchor::MiddleCenter, false, TextOverflow::Overflow}, glyphs_);
       if (glyphs_.empty()) continue;
       Vec2 low = glyphs_.front().min, high = glyphs_.front().max;
       for (const GlyphQuad& g : glyphs_) low = glm::min(low, g.min), high = glm::max(high, g.max);

@@ -39,6 +39,7 @@ class UiDrawer {
   const FontAtlas& font_;
   TextLayout layout_;
   std::vector<GlyphQuad> glyphs_;
+  std::vector<TextRun> runs_;  // the runs being drawn, kept for their storage
   DamageNumberPlacer placer_;
   std::vector<Rect> bars_;  // this frame's health bars on screen
 };

@@ -31,9 +31,14 @@ char32_t Next(std::string_view text, std::size_t& i) {
 
 std::u32string Utf8::Decode(std::string_view text) {
   std::u32string out;
+  DecodeInto(text, out);
+  return out;
+}
+
+void Utf8::DecodeInto(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) out.push_back(Next(text, i));
-  return out;
 }
 
 std::size_t Utf8::CodePointCount(std::string_view text) {

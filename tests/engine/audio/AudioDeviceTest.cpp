@@ -56,15 +56,16 @@ TEST_F(AudioTest, TheOpenALDevicePlaysAndStopsThroughPooledSources) {
   device.Open(AudioBackendKind::Null);
 }
 
-TEST_F(AudioTest, TheDeviceMakesOneSoundAFrameAheadOfPlayFromTheSecondFrameOn) {
+TEST_F(AudioTest, TheDeviceMakesTheSoundsAskedForAtTheEndOfTheFrameThatAsked) {
   const engine::AudioClipRef a = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch");
   const engine::AudioClipRef b = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "stamp");
   ASSERT_TRUE(a && b);
+  EXPECT_FALSE(a->ready() || b->ready()) << "asking for a clip reads its recipe only";
   AudioDevice::Get();
   Frames(1);
-  EXPECT_FALSE(a->ready() || b->ready()) << "the first frame is drawn without waiting for sounds";
+  EXPECT_TRUE(a->ready() && b->ready()) << "a scene's sounds are made in the frame that loads it";
+  const engine::AudioClipRef c = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "gem_tick");
+  ASSERT_TRUE(c);
   Frames(1);
-  EXPECT_TRUE(a->ready() != b->ready());
-  Frames(1);
-  EXPECT_TRUE(a->ready() && b->ready());
+  EXPECT_TRUE(c->ready()) << "one asked for later is made at the end of that frame";
 }

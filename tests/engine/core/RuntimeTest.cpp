@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Fixtures.h"
 
 using namespace coretest;
@@ -119,4 +121,88 @@ TEST(Runtime, EachHookReachesTheComponentsThatWriteItInCreationOrder) {
   t.rt.Tick(0.02f);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "c:update", "b:late", "c:update", "d:update", "b:late",
                                                "e:late"}));
+}
+
+namespace {
+// Switches another component on or off from its Update.
+struct Switcher : engine::Component {
+  engine::Component* target = nullptr;
+  bool turnOn = true;
+  void Update() override {
+    if (target) target->SetEnabled(turnOn);
+    target = nullptr;
+  }
+};
+}  // namespace
+
+// A walk visits only what is live: components switched off, or on inactive objects, are not in
+// its list at all, so a level full of dormant rooms costs what its active part costs.
+TEST(Runtime, HookListsHoldOnlyLiveComponentsThatUseTheHook) {
+  CoreTest t;
+  Calls().clear();
+  Updating& on = Make<Updating>("on");
+  std::vector<Updating*> off;
+  for (int i = 0; i < 50; ++i) {
+    off.push_back(&Make<Updating>("off"));
+    off.back()->SetEnabled(false);
+  }
+  engine::GameObject& dormant = engine::GameObject::Create("dormant");
+  dormant.SetActive(false);
+  for (int i = 0; i < 50; ++i) dormant.AddComponent<Updating>().label = "dormant";
+  t.rt.Tick(0.02f);
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"on:update", "on:update"}));
+  // The base FixedUpdate and LateUpdate ran once, found idle, and let go of the one live component.
+  EXPECT_EQ(t.rt.hookedCounts().update, 1u);
+  EXPECT_EQ(t.rt.hookedCounts().fixedUpdate, 0u);
+  EXPECT_EQ(t.rt.hookedCounts().lateUpdate, 0u);
+
+  off[7]->SetEnabled(true);
+  dormant.SetActive(true);
+  on.SetEnabled(false);
+  EXPECT_EQ(t.rt.hookedCounts().update, 51u) << "switching on joins, switching off leaves";
+  Calls().clear();
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls().size(), 51u);
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "on:update"), 0);
+  dormant.SetActive(false);
+  EXPECT_EQ(t.rt.hookedCounts().update, 1u);
+}
+
+// Switching a component on from inside the walk lets it run from the next frame on, in creation
+// order among the others; switching one off stops it within the same walk.
+TEST(Runtime, ComponentsSwitchedDuringAWalkJoinTheNextAndLeaveAtOnce) {
+  CoreTest t;
+  Calls().clear();
+  Switcher& first = engine::GameObject::Create("first").AddComponent<Switcher>();
+  Updating& a = Make<Updating>("a");
+  Updating& late = Make<Updating>("late");
+  Switcher& last = engine::GameObject::Create("last").AddComponent<Switcher>();
+  Updating& b = Make<Updating>("b");
+  t.rt.Tick(0.02f);  // every one has started
+  late.SetEnabled(false);
+  t.rt.Tick(0.02f);
+  Calls().clear();
+
+  first.target = &late;  // switched on before its turn in the walk
+  last.target = &b;      // switched off before its turn
+  last.turnOn = false;
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update"})) << "late joins next frame, b leaves now";
+  Calls().clear();
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "late:update"}));
+
+  // Off and on again within one walk keeps its place and runs once.
+  Calls().clear();
+  first.target = &a;
+  first.turnOn = false;
+  last.target = &a;
+  last.turnOn = true;
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"late:update"}));
+  Calls().clear();
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "late:update"}));
+  EXPECT_EQ(t.rt.hookedCounts().update, 4u) << "two switchers and two updaters, none twice";
 }

@@ -105,6 +105,7 @@ class Component : public Object {
   // The per-frame hooks the class was seen to leave alone, a bit each.
   static constexpr std::uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
   std::uint8_t idleHooks_ = 0;
+  std::uint8_t listedHooks_ = 0;  // the runtime's hook lists that hold the component, same bits
   std::vector<RoutineTask*> routines_;
 };
 

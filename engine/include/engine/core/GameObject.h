@@ -2,7 +2,10 @@
 // GameObject: a named node of a scene with a tag, a layer, an active flag, a transform and the
 // components that do its work. Objects are created, copied and destroyed through the functions
 // below; the runtime owns them.
+#include <cassert>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,7 @@ namespace engine {
 
 class Component;
 class Scene;
+struct TypeInfo;
 
 class GameObject final : public Object {
  public:
@@ -67,6 +71,15 @@ class GameObject final : public Object {
   friend class SceneLoader;
   friend class ObjectCopier;
   GameObject(std::string name, Scene& scene);
+  // What the registry knows of T, looked up again only after more types were registered.
+  struct KindCache {
+    std::size_t registered = static_cast<std::size_t>(-1);
+    const TypeInfo* info = nullptr;
+  };
+  // Whether `c` is a T through the registered bases: 1 yes, 0 no, -1 when either type is not
+  // registered (the caller then asks dynamic_cast).
+  static int KindOf(const Component& c, KindCache& cache, const std::type_info& type);
+  template <class T> static T* As(Component& c);
   Component& Attach(std::unique_ptr<Component> component);
   void Activate();
   void Deactivate();
@@ -112,16 +125,27 @@ template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
   return static_cast<T&>(Attach(std::move(component)));
 }
 
+template <class T> T* GameObject::As(Component& c) {
+  if constexpr (std::is_base_of_v<Component, T> && requires { T::kTypeName; }) {
+    // The registered kinds answer by pointer: a miss of dynamic_cast ends in comparing names.
+    static KindCache cache;
+    const int kind = KindOf(c, cache, typeid(T));
+    assert(kind < 0 || (kind == 1) == (dynamic_cast<T*>(&c) != nullptr));
+    if (kind >= 0) return kind ? static_cast<T*>(&c) : nullptr;
+  }
+  return dynamic_cast<T*>(&c);
+}
+
 template <class T> T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    if (auto* t = As<T>(*c); t && !c->destroyed_) return t;
   return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    if (auto* t = As<T>(*c); t && !c->destroyed_) out.push_back(t);
   return out;
 }
 

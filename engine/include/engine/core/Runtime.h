@@ -128,8 +128,19 @@ class Runtime {
   void QueueStart(Component& component);
   void QueueDestroy(GameObject& object, float delay);
   void QueueDestroy(Component& component);
+  // A component became live (enabled on an object active in the hierarchy) or stopped being so.
+  void WentLive(Component& component);
+  void WentIdle(Component& component);
   // The per-frame hook for systems that need to know about every frame's end.
   std::vector<Component*>& components() { return components_; }
+  // How many components each per-frame walk visits: the live ones whose class uses the hook (or
+  // has not been seen to leave it alone yet).
+  struct HookedCounts {
+    std::size_t fixedUpdate = 0, update = 0, lateUpdate = 0;
+  };
+  HookedCounts hookedCounts() const {
+    return {fixedUpdaters_.items.size(), updaters_.items.size(), lateUpdaters_.items.size()};
+  }
 
  private:
   void AddSystem(std::size_t slot, std::unique_ptr<System> system);
@@ -137,15 +148,22 @@ class Runtime {
   void RunStarts();
   void RunFixedSteps();
   template <class F> void ForEachLive(F&& hook);
-  // The components that may use one per-frame hook, in creation order: every one made, less
-  // those whose class was seen to leave the hook alone.
+  // The enabled components that may use one per-frame hook, in creation order: a component joins
+  // when it goes live and leaves when it stops being live or its class is seen to leave the hook
+  // alone, so a walk costs what is active, not what exists. One that goes live during the walk of
+  // a list joins it after that walk.
   struct HookList {
-    std::uint8_t idleBit = 0;
+    std::uint8_t bit = 0;  // the component's idle and listed bit of this hook
     std::vector<Component*> items;
-    bool stale = false;  // holds components found to leave the hook alone
+    std::vector<Component*> joining;  // went live during the walk
+    bool walking = false;
+    bool holes = false;  // items holds components that left during the walk
   };
   template <class F> void ForEachUsing(HookList& list, F&& hook);
-  void Refill(HookList& list);
+  void Join(HookList& list, Component& component);
+  void Leave(HookList& list, Component& component);
+  void Settle(HookList& list);
+  static bool CreatedBefore(const Component* a, const Component* b);
   template <class F> void ForEachSystem(F&& step);
   void ProcessDestroyQueue();
   void DestroyNow(GameObject& object);

@@ -123,6 +123,7 @@ class TypeRegistry {
   const TypeInfo* Find(std::type_index type) const;
   template <class T> const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
   std::vector<const TypeInfo*> All() const;
+  std::size_t count() const { return byType_.size(); }
 
   // Creates a registered component type by name (null when unknown).
   std::unique_ptr<engine::Component> Create(std::string_view name) const;

@@ -10,6 +10,8 @@ namespace engine {
 class Utf8 {
  public:
   static std::u32string Decode(std::string_view text);
+  // The same into `out`, whose storage is reused (text drawn every frame allocates nothing).
+  static void DecodeInto(std::string_view text, std::u32string& out);
   static std::size_t CodePointCount(std::string_view text);
   static std::string Encode(char32_t codePoint);
 };

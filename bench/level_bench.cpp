@@ -1,0 +1,67 @@
+// Every level played headless by the autoplay bot with seed 1, as `rumble --headless --autoplay`
+// plays it. For each level it reports the heap allocations of a frame after the first
+// (allocs_per_frame, to be 0), the worst frame's CPU time after the first (worst_ms), the mean
+// tick, and how many times faster than real time the whole loop runs, bot included (realtime_x).
+// A level that allocates after its first frame fails the run (exit status 1).
+//
+// Run it pinned to one core: taskset -c 3 build/bench/level_bench [--benchmark_filter=/28]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "content/LevelPlay.h"
+
+namespace {
+
+constexpr int kLevels = 28;
+constexpr int kMostFrames = 60 * 60 * 6;  // six minutes of game time, the autoplay tests' limit
+bool g_failed = false;
+
+void BM_LevelAutoplay(benchmark::State& state) {
+  const std::string scene = levelplay::LevelName(static_cast<int>(state.range(0)));
+  long allocations = 0, allocatingFrames = 0, frames = 0;
+  double worstMs = 0.0, tickMs = 0.0, wallSeconds = 0.0;
+  int worstFrame = 0;
+  for (auto _ : state) {
+    levelplay::LevelPlay play(scene);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kMostFrames && !play.over(); ++frame) {
+      const levelplay::FrameCost cost = play.Frame();
+      if (frame == 0) continue;  // the level's first frame builds what the level keeps
+      ++frames;
+      allocations += cost.allocations;
+      allocatingFrames += cost.allocations > 0;
+      tickMs += cost.cpuMs;
+      if (cost.cpuMs > worstMs) {
+        worstMs = cost.cpuMs;
+        worstFrame = frame;
+      }
+    }
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double perFrame = static_cast<double>(allocations) / static_cast<double>(std::max(frames, 1L));
+  state.counters["allocs_per_frame"] = perFrame;
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+  state.counters["worst_ms"] = worstMs;
+  state.counters["worst_frame"] = worstFrame;
+  state.counters["tick_us"] = 1e3 * tickMs / static_cast<double>(std::max(frames, 1L));
+  state.counters["realtime_x"] = static_cast<double>(frames) * levelplay::kFrame / std::max(wallSeconds, 1e-9);
+  if (allocations != 0) {
+    g_failed = true;
+    std::fprintf(stderr, "FAILED %s: %ld heap allocations in %ld frames after the first\n", scene.c_str(),
+                 allocations, allocatingFrames);
+  }
+}
+BENCHMARK(BM_LevelAutoplay)->ArgName("level")->DenseRange(1, kLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return g_failed ? 1 : 0;
+}
