@@ -23,6 +23,8 @@ const MeshMap& Primitives() {
     Put(m, "sphere", MeshFactory::Sphere());
     Put(m, "capsule", MeshFactory::Capsule());
     Put(m, "cylinder", MeshFactory::Cylinder());
+    Put(m, "cone", MeshFactory::Cone());
+    Put(m, "gem", MeshFactory::Gem());
     Put(m, "plane", MeshFactory::Plane());
     Put(m, "quad", MeshFactory::Quad());
     return m;
