@@ -82,8 +82,9 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
     // Meshes wind counter-clockwise about their outward normals; with the left-handed view that
     // shows as clockwise on screen.
     glFrontFace(GL_CW);
-    sky_.Draw(frame, stats);
     meshes_.DrawOpaque(system.meshRenderers(), frame, stats);
+    // After the opaque meshes, so the depth test leaves only the uncovered pixels to shade.
+    sky_.Draw(frame, stats);
     shadows_.Draw(system.shadows(), frame, stats);
     meshes_.DrawTransparent(system.meshRenderers(), frame, stats);
     particles_.Draw(frame, stats);

@@ -148,7 +148,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
-// The sky: a full-screen triangle behind everything, coloured by the height of the view ray, with
+// The sky: a full-screen quad at the far plane, coloured by the height of the view ray, with
 // a soft glow where the sun stands.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
@@ -176,7 +176,8 @@ void main() {
   float up = smoothstep(-0.02, 0.55, ray.y);
   vec3 sky = mix(uSkyHorizon, uSkyTop, up);
   float sun = max(dot(ray, uSunDirection), 0.0);
-  sky += uSunColor * (pow(sun, 48.0) * 0.6 + pow(sun, 6.0) * 0.12);
+  float s2 = sun * sun, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+  sky += uSunColor * (s16 * s16 * s16 * 0.6 + s4 * s2 * 0.12);
   fragColor = vec4(sky, 1.0);
 }
 )";

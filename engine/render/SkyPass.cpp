@@ -27,13 +27,14 @@ void SkyPass::Draw(const RenderFrame& frame, RenderStats& stats) {
   const Vec3 toSun = -frame.lightDirection;
   glUniform3fv(program.Uniform("uSunDirection"), 1, glm::value_ptr(toSun));
   glUniform3fv(program.Uniform("uSunColor"), 1, glm::value_ptr(frame.lightColor));
+  // Drawn at the far plane after the opaque meshes: the depth test keeps it to the pixels that
+  // nothing covers, so the software renderers shade only those.
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  glDisable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   quad_.instances().push_back(0.f);
   quad_.Flush(stats);
-  glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
 }

@@ -122,8 +122,6 @@ void WorldDressing::Dress(const WorldStyle& style, int level) {
   }
   float groundTop = -1.05f;
   if (surfaces.ground) {
-    surfaces.ground->color = style.ground;
-    surfaces.ground->pattern = style.groundPattern;
     groundTop = surfaces.ground->transform().position().y + surfaces.ground->offset.y + 0.5f * surfaces.ground->size.y;
   }
   Vec2 centre{0.f}, extent{20.f};
@@ -135,16 +133,25 @@ void WorldDressing::Dress(const WorldStyle& style, int level) {
     extent = {all.maxX - all.minX, all.maxZ - all.minZ};
   }
 
-  // The ground runs on to the horizon, just under the slab so the two never fight for depth.
+  // The ground runs on to the horizon: the scene's slab grows (it has no collider: only its look
+  // changes), or a plane of its own lies there. 1200 world units a side reach past the far clip.
   GameObject& dressing = GameObject::Create("World " + style.name, &transform());
-  GameObject& far = GameObject::Create("Far Ground", &dressing.transform());
-  far.transform().SetPosition({centre.x, groundTop - 0.02f, centre.y});
-  auto& farRenderer = far.AddComponent<MeshRenderer>();
-  farRenderer.mesh = "plane";
-  farRenderer.size = {120.f, 1.f, 120.f};  // 1200 world units a side, past the far clip
-  farRenderer.color = style.ground;
-  farRenderer.pattern = style.groundPattern;
-  farRenderer.castShadow = false;
+  MeshRenderer* ground = surfaces.ground;
+  if (!ground) {
+    GameObject& far = GameObject::Create("Far Ground", &dressing.transform());
+    far.transform().SetPosition({centre.x, groundTop, centre.y});
+    ground = &far.AddComponent<MeshRenderer>();
+    ground->mesh = "plane";
+    ground->size = {120.f, 1.f, 120.f};
+    ground->castShadow = false;
+  } else {
+    const Vec3 at = ground->transform().position();
+    ground->offset = {(centre.x - at.x) / ground->transform().lossyScale().x, ground->offset.y,
+                      (centre.y - at.z) / ground->transform().lossyScale().z};
+    ground->size = {1200.f / ground->transform().lossyScale().x, ground->size.y, 1200.f / ground->transform().lossyScale().z};
+  }
+  ground->color = style.ground;
+  ground->pattern = style.groundPattern;
 
   std::mt19937 rng(static_cast<std::uint32_t>(level * 7919 + static_cast<int>(style.name.size()) * 104729 + 17));
   std::uniform_real_distribution<float> unit(0.f, 1.f);
