@@ -3,6 +3,8 @@
 //                     finished on the GPU), with its draw calls
 //   BM_CrowdedRoom    a room with 20 characters, 200 particles and a full HUD; the draw-call
 //                     budget for it is 150
+//   BM_Level28Room    the first room of Level 28 as a player sees it: lava world dressing (sky,
+//                     hills, props), its enemies and the HUD
 // Run: SDL_VIDEODRIVER=offscreen build/bench/render_bench
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "AllTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -148,6 +151,21 @@ void BM_CrowdedRoom(benchmark::State& state) {
   Measure(state, runtime, session);
 }
 BENCHMARK(BM_CrowdedRoom)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_Level28Room(benchmark::State& state) {
+  engine::Runtime runtime({RUMBLE_CONTENT_DIR, false});
+  engine::Log::SetEcho(false);
+  rumble::RegisterAllTypes(engine::TypeRegistry::Get());
+  engine::DesktopSession session(runtime);
+  if (!Open(state, session)) return;
+  if (std::string error = runtime.sceneManager().LoadNow("Level 28"); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < 30; ++i) session.Tick(1.f / 60.f);  // the rooms have settled and the HUD is in
+  Measure(state, runtime, session);
+}
+BENCHMARK(BM_Level28Room)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

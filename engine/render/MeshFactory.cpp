@@ -93,6 +93,20 @@ MeshData MeshFactory::Cylinder(int segments) {
   return Lathe(profile, segments);
 }
 
+MeshData MeshFactory::Cone(int segments) {
+  // The slope rises 1 over a run of 0.5, so its outward normal leans (1, 0.5).
+  const float nr = 2.f / std::sqrt(5.f), ny = 1.f / std::sqrt(5.f);
+  const std::vector<Ring> profile = {{0.f, -0.5f, 0.f, -1.f}, {0.5f, -0.5f, 0.f, -1.f}, {0.5f, -0.5f, nr, ny}, {0.f, 0.5f, nr, ny}};
+  return Lathe(profile, segments);
+}
+
+MeshData MeshFactory::Gem(int segments) {
+  // Two pyramids base to base; the belt ring repeats so that the upper and lower facets stay hard.
+  const float k = 1.f / std::sqrt(2.f);
+  const std::vector<Ring> profile = {{0.f, -0.5f, k, -k}, {0.5f, 0.f, k, -k}, {0.5f, 0.f, k, k}, {0.f, 0.5f, k, k}};
+  return Lathe(profile, segments);
+}
+
 MeshData MeshFactory::Plane() {
   MeshData m;
   AddQuad(m, Vec3{0.f}, Vec3{5.f, 0.f, 0.f}, Vec3{0.f, 0.f, 5.f}, kUp);

@@ -11,6 +11,8 @@ class MeshFactory {
   static MeshData Sphere(int rings = 12, int segments = 20);
   static MeshData Capsule(int segments = 20);
   static MeshData Cylinder(int segments = 20);
+  static MeshData Cone(int segments = 12);
+  static MeshData Gem(int segments = 6);
   static MeshData Plane();
   static MeshData Quad();
 

@@ -23,6 +23,9 @@ const MeshMap& Primitives() {
     Put(m, "sphere", MeshFactory::Sphere());
     Put(m, "capsule", MeshFactory::Capsule());
     Put(m, "cylinder", MeshFactory::Cylinder());
+    Put(m, "ball", MeshFactory::Sphere(6, 12));
+    Put(m, "cone", MeshFactory::Cone());
+    Put(m, "gem", MeshFactory::Gem());
     Put(m, "plane", MeshFactory::Plane());
     Put(m, "quad", MeshFactory::Quad());
     return m;

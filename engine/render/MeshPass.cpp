@@ -26,7 +26,9 @@ MeshPass::~MeshPass() {
 
 std::string MeshPass::Init(const ProgramCache& cache) {
   glGenBuffers(1, &instanceVbo_);
-  return program_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, cache);
+  if (std::string error = program_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, cache); !error.empty())
+    return error;
+  return outlineProgram_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment, cache);
 }
 
 void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
@@ -79,6 +81,9 @@ void MeshPass::Begin(const RenderFrame& frame) {
   glUniform3fv(program_.Uniform("uLightColor"), 1, glm::value_ptr(frame.lightColor));
   glUniform3fv(program_.Uniform("uSkyColor"), 1, glm::value_ptr(frame.skyColor));
   glUniform3fv(program_.Uniform("uGroundColor"), 1, glm::value_ptr(frame.groundColor));
+  glUniform3fv(program_.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+  glUniform3fv(program_.Uniform("uFogColor"), 1, glm::value_ptr(frame.fogColor));
+  glUniform2f(program_.Uniform("uFogRange"), frame.fogStart, frame.fogEnd);
 }
 
 void MeshPass::AppendInstance(const MeshRenderer& r) {
@@ -88,7 +93,45 @@ void MeshPass::AppendInstance(const MeshRenderer& r) {
   Color c = r.finalColor();
   c.a *= r.coverAlpha;
   instances_.insert(instances_.end(), {c.r, c.g, c.b, c.a});
-  instances_.insert(instances_.end(), {r.emissive.r, r.emissive.g, r.emissive.b, r.unlit ? 1.f : 0.f});
+  // The shader's instance kind: 0 lit, 1 unlit, 1 + pattern; outlined ones carry 16 more.
+  float kind = r.unlit ? 1.f : r.pattern > 0 ? 1.f + static_cast<float>(r.pattern) : 0.f;
+  if (r.outline) kind += 16.f;
+  instances_.insert(instances_.end(), {r.emissive.r, r.emissive.g, r.emissive.b, kind});
+}
+
+void MeshPass::BindRun(const GpuMesh& mesh, std::size_t start) {
+  constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
+  glBindVertexArray(mesh.vao);
+  for (int i = 0; i < 6; ++i) {
+    const std::size_t offset = (start * kFloatsPerInstance + i * 4) * sizeof(float);
+    glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  }
+}
+
+void MeshPass::DrawOutlines(const std::vector<Item>& items, const RenderFrame& frame, RenderStats& stats) {
+  bool begun = false;
+  std::size_t start = 0;
+  while (start < items.size()) {
+    std::size_t end = start + 1;
+    bool outlined = items[start].renderer->outline;
+    while (end < items.size() && items[end].mesh == items[start].mesh) outlined |= items[end++].renderer->outline;
+    if (outlined) {
+      if (!begun) {
+        outlineProgram_.Use();
+        glUniformMatrix4fv(outlineProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+        glUniform1f(outlineProgram_.Uniform("uOutlineWidth"), 0.035f);
+        glCullFace(GL_FRONT);
+        begun = true;
+      }
+      const GpuMesh& mesh = *items[start].mesh;
+      BindRun(mesh, start);
+      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
+      ++stats.drawCalls;
+    }
+    start = end;
+  }
+  if (begun) glCullFace(GL_BACK);
+  glBindVertexArray(0);
 }
 
 void MeshPass::DrawRuns(std::vector<Item>& items, RenderStats& stats) {
@@ -97,17 +140,12 @@ void MeshPass::DrawRuns(std::vector<Item>& items, RenderStats& stats) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
                GL_STREAM_DRAW);
-  constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
   std::size_t start = 0;
   while (start < items.size()) {
     std::size_t end = start + 1;
     while (end < items.size() && items[end].mesh == items[start].mesh) ++end;
     const GpuMesh& mesh = *items[start].mesh;
-    glBindVertexArray(mesh.vao);
-    for (int i = 0; i < 6; ++i) {
-      const std::size_t offset = (start * kFloatsPerInstance + i * 4) * sizeof(float);
-      glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    }
+    BindRun(mesh, start);
     const auto count = static_cast<GLsizei>(end - start);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++stats.drawCalls;
@@ -128,6 +166,7 @@ void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const Ren
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   DrawRuns(items_, stats);
+  DrawOutlines(items_, frame, stats);
 }
 
 void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame,

@@ -45,9 +45,14 @@ class MeshPass {
   void Upload(GpuMesh& gpu, const MeshData& data);
   void Begin(const RenderFrame& frame);
   void DrawRuns(std::vector<Item>& items, RenderStats& stats);
+  // Draws the outlined instances of the runs just drawn again as dark back-face shells.
+  void DrawOutlines(const std::vector<Item>& items, const RenderFrame& frame, RenderStats& stats);
+  // Binds the mesh of the run [start, end) with its slice of the instance buffer.
+  void BindRun(const GpuMesh& mesh, std::size_t start);
   void AppendInstance(const MeshRenderer& r);
 
   GlProgram program_;
+  GlProgram outlineProgram_;
   GLuint instanceVbo_ = 0;
   std::unordered_map<std::string, GpuMesh> meshes_;
   std::vector<Item> items_;

@@ -17,6 +17,8 @@ void MeshRenderer::Bind(Binder<MeshRenderer>& b) {
   b.Field(BIND(castShadow));
   b.Field(BIND(offset));
   b.Field(BIND(size));
+  b.Field(BIND(outline));
+  b.Field(BIND(pattern)).Min(0).Max(kPatternCount - 1);
 }
 
 Color MeshRenderer::finalColor() const {

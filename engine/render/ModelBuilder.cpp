@@ -21,6 +21,7 @@ namespace {
 class RecipeReader {
  public:
   explicit RecipeReader(std::string label) : label_(std::move(label)) {}
+  void SetScale(float scale) { scale_ = scale; }
 
   void Part(const nlohmann::json& j, Transform& parent, const std::string& parentPath) {
     if (!j.is_object()) Fail(parentPath, "", "a part must be an object");
@@ -34,11 +35,11 @@ class RecipeReader {
         Fail(path, it.key(), "unknown key");
     GameObject& go = GameObject::Create(name->get<std::string>(), &parent);
     go.SetLayer(parent.gameObject().layer());
-    go.transform().SetLocalPosition(Vector(j, "position", path, Vec3{0.f}));
+    go.transform().SetLocalPosition(Vector(j, "position", path, Vec3{0.f}) * scale_);
     go.transform().SetLocalRotation(QuatFromEuler(Vector(j, "rotation", path, Vec3{0.f})));
     // The look is checked on every part, so a typo on an empty pivot is not silently dropped.
-    const Vec3 size = Vector(j, "size", path, Vec3{1.f});
-    const Vec3 offset = Vector(j, "offset", path, Vec3{0.f});
+    const Vec3 size = Vector(j, "size", path, Vec3{1.f}) * scale_;
+    const Vec3 offset = Vector(j, "offset", path, Vec3{0.f}) * scale_;
     const Color color = Colour(j, "color", path, Colors::White);
     const Color emissive = Colour(j, "emissive", path, Colors::Black);
     if (auto mesh = j.find("mesh"); mesh != j.end()) {
@@ -50,6 +51,7 @@ class RecipeReader {
       r.offset = offset;
       r.color = color;
       r.emissive = emissive;
+      r.outline = true;  // characters and props read by their dark edge
     }
     if (auto children = j.find("children"); children != j.end()) {
       if (!children->is_array()) Fail(path, "children", "must be an array of parts");
@@ -83,6 +85,7 @@ class RecipeReader {
     return c;
   }
   std::string label_;
+  float scale_ = 1.f;
 };
 
 }  // namespace
@@ -93,6 +96,10 @@ std::string ModelBuilder::BuildFromJson(GameObject& owner, const nlohmann::json&
   try {
     if (!recipe.is_object() || !recipe.contains("parts") || !recipe["parts"].is_array())
       reader.Fail("", "parts", "a recipe is {\"parts\": [PART, ...]}");
+    if (auto scale = recipe.find("scale"); scale != recipe.end()) {
+      if (!scale->is_number() || scale->get<float>() <= 0.f) reader.Fail("", "scale", "expected a number above 0, got " + scale->dump());
+      reader.SetScale(scale->get<float>());
+    }
     model = &GameObject::Create("Model", &owner.transform());
     model->SetLayer(owner.layer());
     for (const auto& part : recipe["parts"]) reader.Part(part, model->transform(), "Model");

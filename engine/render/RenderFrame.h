@@ -19,6 +19,10 @@ struct RenderFrame {
   Vec3 lightColor{0.9f};
   Vec3 skyColor{0.55f, 0.60f, 0.70f};
   Vec3 groundColor{0.25f, 0.22f, 0.20f};
+  Vec3 fogColor{0.8f};
+  float fogStart = 0.f, fogEnd = 0.f;  // world units; an end of 0 draws no fog
+  Vec3 skyTop{0.f}, skyHorizon{0.f};
+  bool hasSky = false;  // false: the camera's background colour is the backdrop
   Vec2 screenSize{540.f, 960.f};  // pixels
   const Camera* camera = nullptr;  // null: no camera, only the UI draws
   const FrameStatsOverlay* statsOverlay = nullptr;  // null: the F3 panel is hidden

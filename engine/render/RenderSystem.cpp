@@ -10,6 +10,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Sky.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/ScreenProjector.h"
@@ -95,6 +96,8 @@ Camera* RenderSystem::mainCamera() const {
 
 Light* RenderSystem::mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
 
+Sky* RenderSystem::mainSky() const { return skies_.empty() ? nullptr : skies_.front(); }
+
 void RenderSystem::Add(MeshRenderer& r) { Insert(meshes_, meshIndex_, r); }
 void RenderSystem::Remove(MeshRenderer& r) { Erase(meshes_, meshIndex_, r); }
 void RenderSystem::Add(Camera& c) { Insert(cameras_, c); }
@@ -103,5 +106,7 @@ void RenderSystem::Add(Light& l) { Insert(lights_, l); }
 void RenderSystem::Remove(Light& l) { Erase(lights_, l); }
 void RenderSystem::Add(BlobShadow& s) { Insert(shadows_, s); }
 void RenderSystem::Remove(BlobShadow& s) { Erase(shadows_, s); }
+void RenderSystem::Add(Sky& s) { Insert(skies_, s); }
+void RenderSystem::Remove(Sky& s) { Erase(skies_, s); }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include "engine/render/Model.h"
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sky.h"
+#include "engine/render/WorldDressing.h"
 
 namespace engine {
 
@@ -21,6 +23,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<BlobShadow>();
   registry.Register<Model>();
   registry.Register<RenderShowcase>();
+  registry.Register<Sky>();
+  registry.Register<WorldDressing>();
   // The running runtime gets its render system now, so the camera projects for the UI even in
   // scenes that draw nothing.
   if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetSystem<RenderSystem>();

@@ -1,5 +1,6 @@
 #include "Renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "ProgramCache.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sky.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ std::string Renderer::Init(const std::string& programCacheDir) {
   using Step = std::string (*)(Renderer&, const ProgramCache&);
   for (Step init : {+[](Renderer& r, const ProgramCache& c) { return r.meshes_.Init(c); },
                     +[](Renderer& r, const ProgramCache& c) { return r.shadows_.Init(c); },
+                    +[](Renderer& r, const ProgramCache& c) { return r.sky_.Init(c); },
                     +[](Renderer& r, const ProgramCache& c) { return r.particles_.Init(c); },
                     +[](Renderer& r, const ProgramCache& c) { return r.ui_.Init(c); }})
     if (std::string error = init(*this, cache); !error.empty()) return error;
@@ -38,6 +41,14 @@ RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
     f.groundColor = Rgb(light->groundColor);
   } else {
     f.lightDirection = glm::normalize(f.lightDirection);
+  }
+  if (const Sky* sky = system.mainSky()) {
+    f.hasSky = true;
+    f.skyTop = Rgb(sky->topColor);
+    f.skyHorizon = Rgb(sky->horizonColor);
+    f.fogColor = f.skyHorizon;
+    f.fogStart = sky->fogStart;
+    f.fogEnd = std::max(sky->fogEnd, sky->fogStart + 0.01f);
   }
   const Camera* camera = system.mainCamera();
   if (!camera) return f;
@@ -72,6 +83,8 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
     // shows as clockwise on screen.
     glFrontFace(GL_CW);
     meshes_.DrawOpaque(system.meshRenderers(), frame, stats);
+    // After the opaque meshes, so the depth test leaves only the uncovered pixels to shade.
+    sky_.Draw(frame, stats);
     shadows_.Draw(system.shadows(), frame, stats);
     meshes_.DrawTransparent(system.meshRenderers(), frame, stats);
     particles_.Draw(frame, stats);

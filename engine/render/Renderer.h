@@ -1,6 +1,6 @@
 #pragma once
 // Renderer: the GL side of the RenderSystem. It owns the passes and draws one frame in order:
-// clear, opaque meshes, blob shadows, transparent meshes, particles, UI.
+// clear, sky, opaque meshes with their outlines, blob shadows, transparent meshes, particles, UI.
 #include <memory>
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "ParticlePass.h"
 #include "RenderFrame.h"
 #include "ShadowPass.h"
+#include "SkyPass.h"
 #include "UiPass.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ class Renderer {
  private:
   RenderFrame MakeFrame(const RenderSystem& system) const;
 
+  SkyPass sky_;
   MeshPass meshes_;
   ShadowPass shadows_;
   ParticlePass particles_;

@@ -18,6 +18,8 @@
 
 namespace rendertest {
 
+using engine::Vec3;
+
 TEST_F(Headless, EveryRecipeBuildsTheAnimatedPartsUnderModel) {
   for (const char* recipe : {"fighter", "dummy"}) {
     auto& go = engine::GameObject::Create(recipe);
@@ -38,6 +40,21 @@ TEST_F(Headless, AModelCastsAShadowAndItsCopiesDoNotBuildTwice) {
   EXPECT_NE(copy.transform().Find("Model/Head"), nullptr);
 }
 
+// Bosses are grown this way: the clips that key the Model object's scale must not undo it.
+TEST_F(Headless, ARecipeScaleGrowsThePartsAndLeavesTheModelScaleToTheClips) {
+  const auto recipe = nlohmann::json::parse(R"({"scale": 2, "parts": [{"name": "Body", "mesh": "capsule",
+      "position": [0, 1, 0], "size": [0.5, 0.5, 0.5], "offset": [0, 0.1, 0],
+      "children": [{"name": "Head", "mesh": "sphere", "position": [0, 0.8, 0], "size": [0.4, 0.4, 0.4]}]}]})");
+  auto& go = engine::GameObject::Create("Boss");
+  ASSERT_EQ(engine::ModelBuilder::BuildFromJson(go, recipe, "models/boss.json"), "");
+  EXPECT_EQ(go.transform().Find("Model")->localScale(), Vec3{1.f});
+  const engine::Transform& body = *go.transform().Find("Model/Body");
+  EXPECT_EQ(body.localPosition(), Vec3(0.f, 2.f, 0.f));
+  EXPECT_EQ(body.gameObject().GetComponent<engine::MeshRenderer>()->size, Vec3{1.f});
+  EXPECT_EQ(body.gameObject().GetComponent<engine::MeshRenderer>()->offset, Vec3(0.f, 0.2f, 0.f));
+  EXPECT_NEAR(go.transform().Find("Model/Body/Head")->position().y, 3.6f, 1e-5f);
+}
+
 TEST_F(Headless, RecipeErrorsNameTheFilePartAndFieldAndLeaveNoHalfModel) {
   struct Case {
     const char* recipe;
@@ -50,6 +67,7 @@ TEST_F(Headless, RecipeErrorsNameTheFilePartAndFieldAndLeaveNoHalfModel) {
       {R"({"parts": [{"mesh": "box"}]})", "needs a non-empty name"},
       {R"({"parts": [{"name": "Body", "color": "red"}]})", "field color"},
       {R"({"bits": []})", "field parts"},
+      {R"({"scale": 0, "parts": [{"name": "Body", "mesh": "box"}]})", "field scale"},
   };
   for (const Case& c : cases) {
     auto& go = engine::GameObject::Create("Broken");

@@ -13,6 +13,9 @@ namespace engine {
 //   "sphere"   diameter 1, centred
 //   "capsule"  height 2, radius 0.5, along Y, centred
 //   "cylinder" height 2, radius 0.5, along Y, centred
+//   "ball"     diameter 1, centred: a faceted low-poly sphere for props and hills
+//   "cone"     height 1, base radius 0.5, along Y, centred, point up
+//   "gem"      height 1, radius 0.5: two six-sided pyramids base to base, centred
 //   "plane"    10 x 10 in XZ, facing +Y
 //   "quad"     1 x 1 in XY, facing -Z (toward a camera that looks down +Z)
 class MeshLibrary {

@@ -9,7 +9,9 @@
 //      "emissive": "#000000", "children": [PART, ...]}]}
 // "position" and "rotation" (Euler degrees) are the part's local pose, the pivot that clips
 // animate; "size" and "offset" shape only the part's own mesh, so children are not stretched.
-// A part without "mesh" is an empty pivot.
+// A part without "mesh" is an empty pivot. An optional top-level "scale" (a number) grows the
+// whole character into the parts' poses and sizes, leaving the Model object's own scale free for
+// the animation clips that key it (breathing, squash).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>

@@ -19,6 +19,7 @@ class Camera;
 class Light;
 class MeshRenderer;
 class Renderer;
+class Sky;
 
 class RenderSystem : public System {
  public:
@@ -47,6 +48,7 @@ class RenderSystem : public System {
 
   Camera* mainCamera() const;
   Light* mainLight() const;
+  Sky* mainSky() const;
 
   // Component membership (OnEnable / OnDisable).
   void Add(MeshRenderer& r);
@@ -57,6 +59,8 @@ class RenderSystem : public System {
   void Remove(Light& l);
   void Add(BlobShadow& s);
   void Remove(BlobShadow& s);
+  void Add(Sky& s);
+  void Remove(Sky& s);
   const std::vector<MeshRenderer*>& meshRenderers() const { return meshes_; }
   const std::vector<BlobShadow*>& shadows() const { return shadows_; }
 
@@ -72,6 +76,7 @@ class RenderSystem : public System {
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
   std::vector<BlobShadow*> shadows_;
+  std::vector<Sky*> skies_;
 };
 
 }  // namespace engine
