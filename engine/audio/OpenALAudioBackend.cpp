@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <AL/alext.h>
+
 namespace engine {
+
+namespace {
+// The mix is made loud enough for a phone speaker (about -16 LUFS over play) by a master gain in
+// front of OpenAL Soft's output limiter, which keeps the peaks of stacked hits from clipping.
+constexpr float kMasterGain = 1.8f;
+}  // namespace
 
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& deviceName, std::string& error) {
   ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
@@ -11,7 +19,8 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& 
     error = deviceName.empty() ? "no default sound device" : "no sound device named '" + deviceName + "'";
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  ALCcontext* context = alcCreateContext(device, attributes);
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
@@ -28,6 +37,7 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& 
 
 OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+  alListenerf(AL_GAIN, kMasterGain);
   for (int i = 0; i < kMaxSources; ++i) {
     ALuint source = 0;
     alGetError();

@@ -38,7 +38,9 @@ TEST(Synth, EveryRecipeOfTheGameMakesAnAudibleUnclippedClipOfItsLength) {
   engine::Runtime rt;
   const std::vector<std::string> names = AudioClipLibrary::Names(RUMBLE_CONTENT_DIR);
   for (const char* needed : {"punch", "heavy_punch", "swing", "footstep", "gem_tick", "stamp", "lose", "rank_d", "rank_c",
-                             "rank_b", "rank_a", "rank_s", "rank_ss", "rank_sss", "music_normal", "music_top"})
+                             "rank_b", "rank_a", "rank_s", "rank_ss", "rank_sss", "music_normal", "music_top", "music_desert",
+                             "music_snow", "music_lava", "hit_critical", "hit_uppercut", "boss_slam", "sting_room_clear",
+                             "sting_level_end"})
     EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
   for (const std::string& name : names) {
     std::string error;
@@ -99,11 +101,29 @@ TEST(Synth, LoopsWrapTheirTailsSoTheSeamIsNoJump) {
   EXPECT_FLOAT_EQ(once.front(), 0.f);
   EXPECT_NE(loop.front(), 0.f);  // the tail rings on at the start
   EXPECT_LE(std::abs(loop.front() - loop.back()), LargestStep(loop) * 1.01f);
-  for (const char* name : {"music_normal", "music_top"}) {
+  for (const char* name : {"music_normal", "music_top", "music_desert", "music_snow", "music_lava"}) {
     const engine::AudioClipRef music = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, name);
     ASSERT_TRUE(music);
     const std::vector<float> s(music->samples().begin(), music->samples().end());
     EXPECT_LE(std::abs(s.front() - s.back()), LargestStep(s)) << name;
+  }
+}
+
+TEST(Synth, MusicLoopsCarryOnWithoutDeadAir) {
+  // Percussive loops with rests between the hits sounded like gaps on a phone speaker: every 50 ms
+  // of every music loop, the seam included, must hold something audible.
+  engine::Runtime rt;
+  for (const std::string& name : AudioClipLibrary::Names(RUMBLE_CONTENT_DIR)) {
+    if (name.rfind("music_", 0) != 0) continue;
+    const engine::AudioClipRef music = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, name);
+    ASSERT_TRUE(music) << name;
+    const auto s = music->samples();
+    const std::size_t window = static_cast<std::size_t>(music->sampleRate() / 20);
+    for (std::size_t from = 0; from + window <= s.size(); from += window / 2) {
+      float peak = 0.f;
+      for (std::size_t i = from; i < from + window; ++i) peak = std::max(peak, std::abs(s[i]));
+      EXPECT_GT(peak, 0.01f) << name << " falls silent " << static_cast<float>(from) / music->sampleRate() << " s in";
+    }
   }
 }
 
