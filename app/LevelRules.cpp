@@ -71,6 +71,49 @@ engine::Component* RoomOf(const engine::GameObject& go) {
   return nullptr;
 }
 
+engine::Component* RoomComponent(const engine::GameObject& go) {
+  for (const auto& c : go.components())
+    if (c->typeInfo() && c->typeInfo()->IsA("RoomController")) return c.get();
+  return nullptr;
+}
+
+// The room a level plays after this one when its roomNext is empty: the first room that follows
+// it among its siblings unless that one is a starting room, as the room finds it when it wakes.
+engine::Component* FollowingRoom(const engine::Component& room) {
+  const engine::GameObject& go = room.gameObject();
+  std::vector<engine::GameObject*> siblings;
+  if (const engine::Transform* parent = go.transform().parent()) {
+    for (int i = 0; i < parent->childCount(); ++i) siblings.push_back(&parent->GetChild(i)->gameObject());
+  } else {
+    siblings = go.scene().GetRootGameObjects();
+  }
+  auto self = std::find(siblings.begin(), siblings.end(), &go);
+  for (auto it = self == siblings.end() ? self : std::next(self); it != siblings.end(); ++it)
+    if (engine::Component* next = RoomComponent(**it)) return Flag(*next, "isStartingRoom") ? nullptr : next;
+  return nullptr;
+}
+
+void EnemiesUnder(const engine::Transform& parent, std::vector<engine::Object*>& out) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::GameObject& child = parent.GetChild(i)->gameObject();
+    if (RoomComponent(child)) continue;  // its enemies are its own
+    for (const auto& c : child.components())
+      if (c->typeInfo() && c->typeInfo()->IsA("EnemyController")) {
+        out.push_back(c.get());
+        break;
+      }
+    EnemiesUnder(child.transform(), out);
+  }
+}
+
+// A room's enemies: its listEnemies, or when that is empty the enemies under it, as the room
+// fills the list when it wakes.
+std::vector<engine::Object*> EnemiesOf(engine::Component& room) {
+  std::vector<engine::Object*> listed = TargetsOf(room, "listEnemies");
+  if (listed.empty()) EnemiesUnder(room.gameObject().transform(), listed);
+  return listed;
+}
+
 std::string Joined(const std::vector<std::string>& names) {
   std::string out;
   for (const auto& n : names) out += (out.empty() ? "'" : ", '") + n + "'";
@@ -141,12 +184,13 @@ void LevelRules::CheckRoomChain(std::vector<std::string>& problems) const {
   for (engine::Component* room = starts.front(); room;) {
     if (Is(*room, "EndRoomController")) return;
     seen.insert(room);
-    const engine::FieldInfo* next = FieldOf(*room, "roomNext");
-    const auto targets = next ? Targets(*room, *next) : std::vector<engine::Object*>{};
-    auto* following = targets.empty() ? nullptr : dynamic_cast<engine::Component*>(targets.front());
+    const auto targets = TargetsOf(*room, "roomNext");
+    auto* following = targets.empty() ? FollowingRoom(*room) : dynamic_cast<engine::Component*>(targets.front());
     if (!following) {
       problems.push_back(At(room->gameObject(), "roomNext") + ": the room chain from '" +
-                         PathOf(starts.front()->gameObject()) + "' ends here without reaching an EndRoomController");
+                         PathOf(starts.front()->gameObject()) +
+                         "' ends here without reaching an EndRoomController (roomNext is empty and no room follows "
+                         "this one)");
       return;
     }
     if (seen.count(following)) {
@@ -202,7 +246,7 @@ void LevelRules::CheckPickups(std::vector<std::string>& problems) const {
 void LevelRules::CheckEnemiesListed(std::vector<std::string>& problems) const {
   for (engine::Component* enemy : All("EnemyController")) {
     engine::Component* room = RoomOf(enemy->gameObject());
-    if (!room || !FieldOf(*room, "listEnemies") || Holds(TargetsOf(*room, "listEnemies"), *enemy)) continue;
+    if (!room || !FieldOf(*room, "listEnemies") || Holds(EnemiesOf(*room), *enemy)) continue;
     problems.push_back(At(enemy->gameObject(), "") + ": the enemy stands in room '" + PathOf(room->gameObject()) +
                        "' but is not in its listEnemies, so it never wakes and the room clears without it");
   }
@@ -222,7 +266,7 @@ void LevelRules::CheckBossBars(std::vector<std::string>& problems) const {
     if (linked) continue;
     engine::Component* shownBy = nullptr;
     for (engine::Component* end : ends)
-      for (engine::Object* o : TargetsOf(*end, "listEnemies")) {
+      for (engine::Object* o : EnemiesOf(*end)) {
         auto* listed = dynamic_cast<engine::Component*>(o);
         if (!listed || !Is(*listed, "EnemyController") || !Flag(*listed, "isBoss")) continue;
         if (listed == boss) shownBy = end;

@@ -6,7 +6,9 @@
 // candidates has at least as many distinct candidate names as its room has doors, or its draw may
 // never end); and pickups whose object names contain the name of an icon of the row, so taking
 // one shows it and the result screen counts it. Every enemy inside a room is in that room's
-// listEnemies (an unlisted one never wakes). Every boss (EnemyController with isBoss) has a bar
+// listEnemies (an unlisted one never wakes). A room fills what the scene leaves empty when it
+// wakes, and the rules read the level as it will play: an empty roomNext is the first room that
+// follows among the room's siblings, an empty listEnemies every enemy under the room. Every boss (EnemyController with isBoss) has a bar
 // that follows it: the first boss of an end room's list is shown on the UIController's bossHP,
 // which must be set; any other boss needs a BossBarLinkModule naming it and a bar.
 //

@@ -35,7 +35,8 @@ std::string DescribeState(engine::Runtime& rt) {
   const engine::Runtime::Scope scope(rt);
   std::ostringstream out;
   for (const engine::GameObject* go : rt.objects()) {
-    if (!go || go->destroyQueued()) continue;
+    // Templates never run: content that only moves into prefabs leaves the state as it was.
+    if (!go || go->destroyQueued() || &go->scene() == &rt.templateScene()) continue;
     const engine::Vec3 p = go->transform().position();
     out << go->name() << ' ' << go->activeSelf() << ' ' << Rounded(p.x) << ' ' << Rounded(p.y) << ' ' << Rounded(p.z);
     if (const auto* status = go->GetComponent<Vesk::Gameplay::CharacterStatusModule>())

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -238,6 +240,23 @@ class Builder {
     f.read(component, value, ctx_);
     if (comparable && Holding(f, component) == before) ctx_.NoteUnchanged();
   }
+  // "prefabDefaults": {"Brawler": {OVERRIDES}}: every instance of the prefab that this file
+  // places takes these overrides before its own.
+  void SetPrefabDefaults(const json& defaults) {
+    ctx_.At(nullptr, "prefabDefaults");
+    if (!defaults.is_object()) detail::FailType(ctx_, "{\"Prefab\": {overrides}}", defaults);
+    prefabDefaults_ = &defaults;
+  }
+
+  // A default for a prefab the file never places is a misspelt or stale name.
+  void CheckPrefabDefaultsUsed() {
+    if (!prefabDefaults_) return;
+    for (auto it = prefabDefaults_->begin(); it != prefabDefaults_->end(); ++it) {
+      if (defaultsUsed_.count(it.key())) continue;
+      ctx_.At(nullptr, "prefabDefaults");
+      ctx_.Fail("'" + it.key() + "' names a prefab that no instance of this file places");
+    }
+  }
 
   // The first object built without a parent (a prefab's root), even when building failed later.
   GameObject* firstRoot() const { return firstRoot_; }
@@ -360,9 +379,18 @@ class Builder {
     }
   }
 
+  const json* PrefabDefaultsOf(const std::string& prefab) {
+    if (!prefabDefaults_) return nullptr;
+    auto it = prefabDefaults_->find(prefab);
+    if (it == prefabDefaults_->end()) return nullptr;
+    defaultsUsed_.insert(prefab);
+    return &*it;
+  }
+
   GameObject& BuildPrefabInstance(const json& j, Transform* parent, int depth) {
     ctx_.SetField("prefab");
     if (!j["prefab"].is_string()) detail::FailType(ctx_, "a prefab name", j["prefab"]);
+    const std::string prefabName = j["prefab"].get<std::string>();
     GameObject& tmpl = PrefabOf(j);
     CountObjects(TreeSize(tmpl.transform()));
     ObjectCopier copier;
@@ -370,7 +398,7 @@ class Builder {
     if (parent) go.transform().SetParent(parent, false);
     else if (!firstRoot_) firstRoot_ = &go;
     ctx_.At(&go);
-    ApplyObjectSettings(j, go, {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "children"});
+    ApplyObjectSettings(j, go, {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components", "children"});
     if (auto it = j.find("name"); it != j.end()) {
       ctx_.SetField("name");
       std::string name;
@@ -378,15 +406,12 @@ class Builder {
       go.SetName(name);
       ctx_.At(&go);
     }
-    if (auto it = j.find("overrides"); it != j.end()) {
-      ctx_.At(&go, "overrides");
-      if (it->is_object()) {
-        for (auto o = it->begin(); o != it->end(); ++o) AddKeyedOverride(go, o.key(), o.value());
-      } else if (it->is_array()) {
-        for (const json& o : *it) AddOverride(go, o);
-      } else {
-        detail::FailType(ctx_, "overrides {\"Path:Type\": {fields}} or a list of overrides", *it);
-      }
+    if (const json* defaults = PrefabDefaultsOf(prefabName)) ApplyOverrides(go, *defaults, "prefabDefaults");
+    if (auto it = j.find("overrides"); it != j.end()) ApplyOverrides(go, *it, "overrides");
+    if (auto it = j.find("components"); it != j.end()) {
+      ctx_.At(&go, "components");
+      if (!it->is_array()) detail::FailType(ctx_, "a list of components", *it);
+      for (const json& cj : *it) AddComponent(go, cj);
       ctx_.At(&go);
     }
     BuildChildren(j, go, depth);
@@ -406,6 +431,13 @@ class Builder {
       const std::string shown = named != instance.end() && named->is_string() ? named->get<std::string>() : name;
       ctx_.Fail("instance '" + shown + "' uses prefab '" + name + "', which has no file " + file);
     }
+  }
+
+  void ApplyOverrides(GameObject& instance, const json& overrides, const char* field) {
+    ctx_.At(&instance, field);
+    if (!overrides.is_object()) detail::FailType(ctx_, "overrides {\"Path:Type\": {fields}}", overrides);
+    for (auto o = overrides.begin(); o != overrides.end(); ++o) AddKeyedOverride(instance, o.key(), o.value(), field);
+    ctx_.At(&instance);
   }
 
   Transform& OverrideTarget(GameObject& instance, std::string path) {
@@ -444,8 +476,8 @@ class Builder {
 
   // "Path/To/Child:Type": {fields} overrides that component's fields; "Path/To/Child": {settings}
   // overrides the child's object settings; "" or ":Type" is the instance's root.
-  void AddKeyedOverride(GameObject& instance, const std::string& key, const json& value) {
-    ctx_.At(&instance, "overrides");
+  void AddKeyedOverride(GameObject& instance, const std::string& key, const json& value, const char* field) {
+    ctx_.At(&instance, field);
     const std::size_t colon = key.rfind(':');
     const std::string path = colon == std::string::npos ? key : key.substr(0, colon);
     Transform& target = OverrideTarget(instance, path);
@@ -460,17 +492,6 @@ class Builder {
     OverrideFields(target.gameObject(), path, typeName, value);
   }
 
-  void AddOverride(GameObject& instance, const json& o) {
-    if (!o.is_object()) detail::FailType(ctx_, "an override {\"path\", \"type\", \"fields\"}", o);
-    std::string path;
-    if (auto it = o.find("path"); it != o.end()) FieldCodec<std::string>::Read(*it, path, ctx_);
-    Transform& target = OverrideTarget(instance, path);
-    auto type = o.find("type");
-    if (type == o.end() || !type->is_string()) ctx_.Fail("an override needs the component \"type\"");
-    auto fields = o.find("fields");
-    if (fields == o.end() || !fields->is_object()) ctx_.Fail("an override needs \"fields\"");
-    OverrideFields(target.gameObject(), path, type->get<std::string>(), *fields);
-  }
 
   struct PendingFields {
     GameObject* object;
@@ -484,6 +505,8 @@ class Builder {
   std::vector<std::pair<GameObject*, Vec3>> flatScales_;
   std::size_t objects_ = 0;
   GameObject* firstRoot_ = nullptr;
+  const json* prefabDefaults_ = nullptr;
+  std::set<std::string> defaultsUsed_;
 };
 
 void DestroyStaged(Runtime& rt, Scene& scene) { rt.UnloadScene(scene); }
@@ -494,14 +517,16 @@ void BuildScene(Runtime& rt, const json& doc, const std::string& label, Scene& s
   FileContext ctx(rt, label, nullptr);
   if (!doc.is_object()) ctx.Fail("a scene file is {\"objects\": [...]}");
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "objects") ctx.Fail("unknown scene setting '" + it.key() + "'");
+    if (it.key() != "objects" && it.key() != "prefabDefaults") ctx.Fail("unknown scene setting '" + it.key() + "'");
   auto objects = doc.find("objects");
   if (objects == doc.end() || !objects->is_array()) ctx.Fail("a scene file is {\"objects\": [...]}");
   Builder builder(ctx, scene);
+  if (auto defaults = doc.find("prefabDefaults"); defaults != doc.end()) builder.SetPrefabDefaults(*defaults);
   for (const json& o : *objects) {
     ctx.At(nullptr);
     ctx.AddRoot(builder.BuildObject(o, nullptr, 0));
   }
+  builder.CheckPrefabDefaultsUsed();
   builder.ReadAllFields();
   ctx.RunDeferred();
   builder.CheckComponents();

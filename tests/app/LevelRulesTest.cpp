@@ -207,6 +207,12 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
       {"a chain that stops short",
        [](json& l) { l["objects"][4]["components"] = {Component("RoomController")}; },
        {"object '/Room 2', field 'roomNext'", "ends here without reaching an EndRoomController"}},
+      {"a chain whose derived next room is missing",
+       [](json& l) {
+         l["objects"][3]["components"][0]["fields"].erase("roomNext");
+         std::swap(l["objects"][3], l["objects"][4]);  // the end room comes first, nothing follows Room 1
+       },
+       {"object '/Room 1', field 'roomNext'", "ends here", "no room follows"}},
       {"a chain that loops",
        [](json& l) {
          l["objects"][4]["components"] = {Component("RoomController", {{"roomNext", "/Room 1"}})};
@@ -226,7 +232,11 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
        },
        {"object '/Room 1/Door A/Shield 1'", "'Shield 1' contains the name of no icon", "'Power', 'Heal'"}},
       {"an enemy its room does not list",
-       [&](json& l) { l[room1]["children"].push_back(Enemy("Brawler")); },
+       [&](json& l) {
+         l[room1]["components"][0]["fields"]["listEnemies"] = {"Guard"};
+         l[room1]["children"].push_back(Enemy("Guard"));
+         l[room1]["children"].push_back(Enemy("Brawler"));
+       },
        {"object '/Room 1/Brawler'", "not in its listEnemies", "'/Room 1'"}},
       {"an end room boss shown on an empty bar",
        [&](json& l) {
@@ -257,6 +267,28 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
     ASSERT_EQ(problems.size(), 1u) << c.what << (problems.empty() ? "" : ": " + problems.front());
     for (const auto& m : c.mentions) EXPECT_NE(problems[0].find(m), std::string::npos) << c.what << ": " << problems[0];
   }
+}
+
+TEST_F(LevelRulesTest, AnEmptyRoomNextOrListEnemiesReadsAsTheRoomWillFillIt) {
+  json level = GoodLevel();
+  const auto room1 = "/objects/3"_json_pointer;
+  level[room1]["components"][0]["fields"].erase("roomNext");
+  // Something between the rooms that is not a room leaves the chain as it is.
+  level["objects"].insert(level["objects"].begin() + 4, Object("Lights", json::array()));
+  level[room1]["children"].push_back(Enemy("Brawler"));
+  level[room1]["children"].push_back(Object("Nest", json::array(), {Enemy("Hatchling")}));
+  // The end room's first boss, found under it, rides the HUD's bar.
+  level["/objects/5"_json_pointer]["children"] = {Enemy("Minion"), Enemy("Ogre", true)};
+  auto problems = Problems(level);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+
+  // A room nested in another keeps its own enemies: the outer room's list does not take them.
+  level = GoodLevel();
+  level[room1]["children"].push_back(
+      Object("Annex", {Component("RoomController", {{"listEnemies", {"Guard"}}})}, {Enemy("Guard"), Enemy("Spy")}));
+  problems = Problems(level);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("'/Room 1/Annex/Spy'"), std::string::npos) << problems[0];
 }
 
 TEST_F(LevelRulesTest, ADoorWithOneCandidateOrDistinctNamesEnoughDrawsAlways) {

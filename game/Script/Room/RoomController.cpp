@@ -10,6 +10,7 @@
 #include "Script/Manager/LevelManager.h"
 #include "Script/Room/DoorController.h"
 #include "Script/Room/SlotUpgradeReshuffleController.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Collider.h"
@@ -48,6 +49,44 @@ void RoomController::Bind(engine::Binder<RoomController>& b) {
       ++drawingBefore;
     }
   });
+}
+
+void RoomController::Awake() { FillEmptyLinks(); }
+
+void RoomController::FillEmptyLinks() {
+  if (listEnemies.empty()) listEnemies = EnemiesInside();
+  if (!roomNext) roomNext = FollowingRoom();
+}
+
+namespace {
+void CollectEnemies(const engine::Transform& parent, std::vector<engine::Ref<EnemyController>>& out) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    engine::GameObject& child = parent.GetChild(i)->gameObject();
+    if (child.GetComponent<RoomController>()) continue;  // its enemies are its own
+    if (auto* enemy = child.GetComponent<EnemyController>()) out.emplace_back(enemy);
+    CollectEnemies(child.transform(), out);
+  }
+}
+}  // namespace
+
+std::vector<engine::Ref<EnemyController>> RoomController::EnemiesInside() const {
+  std::vector<engine::Ref<EnemyController>> found;
+  CollectEnemies(transform(), found);
+  return found;
+}
+
+RoomController* RoomController::FollowingRoom() const {
+  std::vector<engine::GameObject*> siblings;
+  if (const engine::Transform* parent = transform().parent()) {
+    for (int i = 0; i < parent->childCount(); ++i) siblings.push_back(&parent->GetChild(i)->gameObject());
+  } else {
+    siblings = gameObject().scene().GetRootGameObjects();
+  }
+  auto self = std::find(siblings.begin(), siblings.end(), &gameObject());
+  if (self == siblings.end()) return nullptr;
+  for (auto it = std::next(self); it != siblings.end(); ++it)
+    if (auto* room = (*it)->GetComponent<RoomController>()) return room->isStartingRoom ? nullptr : room;
+  return nullptr;
 }
 
 void RoomController::Start() {

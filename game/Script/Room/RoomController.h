@@ -25,14 +25,15 @@ class RoomController : public engine::Component {
   static constexpr float kMoveSeconds = 0.5f;   // rise and sink
 
   engine::Ref<engine::GameObject> objBackWall;
-  engine::Ref<RoomController> roomNext;  // absent in the last room
-  std::vector<engine::Ref<EnemyController>> listEnemies;
+  engine::Ref<RoomController> roomNext;  // left empty: the next room after this one (FollowingRoom)
+  std::vector<engine::Ref<EnemyController>> listEnemies;  // left empty: the enemies inside
   std::vector<engine::Ref<DoorController>> arrDoors;  // drawn in this order
   bool isStartingRoom = false;
   float fltDelayDoorUpdate = 1.f;  // seconds that close the door-drawing routine
   std::vector<engine::Ref<SlotUpgradeReshuffleController>> slots;  // entries may be empty
   std::vector<std::string> listDoorPowerUpName;  // names on offer, one per drawn door
 
+  void Awake() override;
   void Start() override;
   void Update() override {}
   void OnTriggerEnter(engine::Collider& other) override;
@@ -45,6 +46,14 @@ class RoomController : public engine::Component {
   virtual void TriggerNextRoom();
   void SpawnRoom();
   int GetIndexDoor(const DoorController* _door) const;
+
+  // What a scene leaves empty, the room fills at creation: listEnemies from the enemies under it
+  // (in file order, leaving out those of a room nested inside it) and roomNext from the first
+  // room that follows it among its siblings (the scene's roots for a room at the top), unless
+  // that room starts on its own: rooms that each start (a gauntlet's arenas) stay apart.
+  void FillEmptyLinks();
+  std::vector<engine::Ref<EnemyController>> EnemiesInside() const;
+  RoomController* FollowingRoom() const;
 
  protected:
   engine::Routine ChangeDoorPowerUp();

@@ -129,9 +129,7 @@ TEST_F(LoaderTest, PrefabInstancesCopyTheTemplateWithOverrides) {
     "children": [{"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "body"}}]}]})");
   content.Scene("S", R"({"objects": [
     {"prefab": "Enemy", "name": "Enemy 1", "position": [5, 0, 0]},
-    {"prefab": "Enemy", "name": "Enemy 2", "overrides": [
-       {"path": "", "type": "Linker", "fields": {"fltValue": 7}},
-       {"path": "Body", "type": "Recorder", "fields": {"label": "boss"}}],
+    {"prefab": "Enemy", "name": "Enemy 2", "overrides": {":Linker": {"fltValue": 7}, "Body:Recorder": {"label": "boss"}},
      "children": [{"name": "Crown"}]}
   ]})");
   ASSERT_EQ(Load("S"), "");
@@ -297,6 +295,8 @@ TEST_F(LoaderTest, KeyedOverridesNameWhatTheyMiss) {
       {R"({"Body": {"components": []}})", {"/Enemy/Body", "components"}},
       {R"({"Body:Recorder[1]": {"label": "x"}})", {"/Enemy", "has 1 Recorder, not 2"}},
       {R"({"Body:Recorder[x]": {"label": "x"}})", {"/Enemy", "Type[1]"}},
+      // The list form of overrides is gone: it reads as nothing but an error.
+      {R"([{"path": "Body", "type": "Recorder", "fields": {"label": "x"}}])", {"/Enemy", "overrides"}},
   };
   for (const auto& [overrides, mentions] : cases) {
     content.Scene("S", R"({"objects": [{"prefab": "Enemy", "overrides": )" + overrides + "}]}");
@@ -327,6 +327,83 @@ TEST_F(LoaderTest, PrefabsNestInPrefabsAndOverridesReachIntoTheNestedCopies) {
   EXPECT_NEAR(Find("Room 2/Boss")->transform().position().z, 20.f, 1e-5f);
 }
 
+namespace {
+// The error lines logged while something runs.
+struct LoggedErrors {
+  std::vector<std::string> lines;
+  std::uint64_t id = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) lines.push_back(m);
+  });
+  ~LoggedErrors() { engine::Log::Unsubscribe(id); }
+};
+}  // namespace
+
+TEST_F(LoaderTest, AVariantOfAVariantAddsComponentsAfterThoseItCopies) {
+  content.Prefab("Enemy", R"({"name": "Enemy", "components": [{"type": "Recorder", "fields": {"label": "base"}}],
+    "children": [{"name": "Body", "components": [{"type": "Linker", "fields": {"fltValue": 1}}]}]})");
+  // Each kind is a variant of the base, and an elite a variant of a kind: the roots of both
+  // prefabs are instances of another prefab.
+  content.Prefab("Brawler", R"({"prefab": "Enemy", "name": "Brawler", "overrides": {"Body:Linker": {"fltValue": 2}},
+    "components": [{"type": "Linker", "fields": {"goTarget": "/Body", "fltValue": 5}}]})");
+  content.Prefab("Elite", R"({"prefab": "Brawler", "name": "Elite", "overrides": {":Linker": {"fltValue": 9}},
+    "components": [{"type": "Recorder", "enabled": false, "fields": {"label": "elite"}}]})");
+  content.Scene("S", R"({"objects": [{"prefab": "Elite", "name": "E"}, {"prefab": "Brawler", "name": "B"}]})");
+  ASSERT_EQ(Load("S"), "");
+  GameObject* elite = Find("E");
+  ASSERT_EQ(elite->components().size(), 3u);
+  EXPECT_EQ(static_cast<Recorder&>(*elite->components()[0]).label, "base");
+  auto& linker = static_cast<Linker&>(*elite->components()[1]);
+  EXPECT_EQ(linker.fltValue, 9.f);
+  EXPECT_EQ(linker.goTarget.get(), Find("E/Body")) << "a reference of an added component points into the copy";
+  EXPECT_EQ(static_cast<Recorder&>(*elite->components()[2]).label, "elite");
+  EXPECT_FALSE(elite->components()[2]->enabled());
+  EXPECT_EQ(Find("E/Body")->GetComponent<Linker>()->fltValue, 2.f);
+  EXPECT_EQ(Find("B")->components().size(), 2u) << "the elite's component stays out of the kind it varies";
+  EXPECT_EQ(Find("B")->GetComponent<Linker>()->fltValue, 5.f);
+}
+
+TEST_F(LoaderTest, PrefabDefaultsComeBeforeEachInstancesOwnOverrides) {
+  content.Prefab("Enemy", R"({"name": "Enemy", "components": [{"type": "Spawner", "fields": {"fltDelay": 1}}],
+    "children": [{"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "body"}}]}]})");
+  content.Prefab("Room", R"({"name": "Room", "children": [{"prefab": "Enemy", "name": "Inside"}]})");
+  content.Scene("S", R"({"objects": [
+    {"prefab": "Enemy", "name": "A"},
+    {"prefab": "Enemy", "name": "B", "overrides": {":Spawner": {"fltDelay": 9}}},
+    {"prefab": "Room", "name": "R", "children": [{"prefab": "Enemy", "name": "C"}]}],
+   "prefabDefaults": {"Enemy": {":Spawner": {"fltDelay": 3, "fltChance": 20}, "Body:Recorder": {"label": "tuned"}}}})");
+  ASSERT_EQ(Load("S"), "");
+  EXPECT_EQ(Find("A")->GetComponent<Spawner>()->fltDelay, 3.f);
+  EXPECT_EQ(Find("A/Body")->GetComponent<Recorder>()->label, "tuned");
+  EXPECT_EQ(Find("B")->GetComponent<Spawner>()->fltDelay, 9.f) << "the instance's own value wins";
+  EXPECT_EQ(Find("B")->GetComponent<Spawner>()->fltChance, 20.f) << "and the defaults fill the rest";
+  EXPECT_EQ(Find("R/C")->GetComponent<Spawner>()->fltDelay, 3.f) << "an instance placed under another one";
+  EXPECT_EQ(Find("R/Inside")->GetComponent<Spawner>()->fltDelay, 1.f) << "the room's own file placed this one";
+}
+
+TEST_F(LoaderTest, PrefabDefaultsNameWhatIsWrong) {
+  content.Prefab("Enemy", R"({"name": "Enemy", "components": [{"type": "Spawner"}]})");
+  content.Prefab("Unused", R"({"name": "Unused"})");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {R"({"Gaurd": {":Spawner": {"fltDelay": 1}}})", {"S.json", "prefabDefaults", "'Gaurd'", "no instance"}},
+      {R"({"Unused": {}})", {"prefabDefaults", "'Unused'", "no instance"}},
+      {R"({"Enemy": {":Spawner": {"nope": 1}}})", {"/Enemy", "nope"}},
+      {R"({"Enemy": {":Linker": {"fltValue": 1}}})", {"/Enemy", "Linker"}},
+      {R"({"Enemy": [1]})", {"prefabDefaults", "overrides"}},
+      {R"([])", {"prefabDefaults"}},
+  };
+  for (const auto& [defaults, mentions] : cases) {
+    content.Scene("S", R"({"objects": [{"prefab": "Enemy"}], "prefabDefaults": )" + defaults + "}");
+    const std::string error = Load("S");
+    ASSERT_FALSE(error.empty()) << defaults;
+    for (const auto& m : mentions) EXPECT_NE(error.find(m), std::string::npos) << defaults << ": " << error;
+  }
+  LoggedErrors logged;
+  content.Scene("S", R"({"objects": [{"prefab": "Enemy"}], "prefabDefaults": {"Enemy": {":Spawner": {"fltChance": 250}}}})");
+  EXPECT_EQ(Load("S"), "");
+  ASSERT_EQ(logged.lines.size(), 1u) << "a default is held to its field's range like any value";
+  EXPECT_NE(logged.lines[0].find("fltChance"), std::string::npos) << logged.lines[0];
+}
+
 TEST_F(LoaderTest, APrefabCycleNamesEveryFileOfTheChain) {
   content.Prefab("Room", R"({"name": "Room", "children": [{"prefab": "Enemy"}]})");
   content.Prefab("Enemy", R"({"name": "Enemy", "children": [{"prefab": "Minion"}]})");
@@ -351,16 +428,6 @@ TEST_F(LoaderTest, PrefabsNestedTooDeepAreRefused) {
   EXPECT_NE(error.find("P0.json"), std::string::npos) << error;
 }
 
-namespace {
-// The error lines logged while something runs.
-struct LoggedErrors {
-  std::vector<std::string> lines;
-  std::uint64_t id = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogType t) {
-    if (t == engine::LogType::Error) lines.push_back(m);
-  });
-  ~LoggedErrors() { engine::Log::Unsubscribe(id); }
-};
-}  // namespace
 
 TEST_F(LoaderTest, DoubtfulValuesAreLoggedNamingFileObjectFieldValueAndRange) {
   struct Case {

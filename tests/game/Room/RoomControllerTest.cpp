@@ -28,6 +28,50 @@ TEST_F(RoomTest, TheStartingRoomSetsItselfUpAndEveryOtherRoomHides) {
   EXPECT_FALSE(second.objBackWall->activeSelf());
 }
 
+// A level written as a short list of rooms: what it leaves empty, each room fills as it wakes.
+// The level is built switched off, so that every room wakes with the whole level in place, as
+// after a scene load.
+TEST_F(RoomTest, ARoomLeftEmptyTakesTheEnemiesUnderItAndTheRoomAfterIt) {
+  engine::GameObject& levelRoot = engine::GameObject::Create("Level");
+  levelRoot.SetActive(false);
+  const auto room = [](const std::string& name, engine::GameObject& parent, bool starting = false) -> RoomController& {
+    auto& r = engine::GameObject::Create(name, &parent.transform()).AddComponent<RoomController>();
+    r.isStartingRoom = starting;
+    return r;
+  };
+  const auto enemy = [](const std::string& name, engine::GameObject& parent) -> EnemyController& {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent.transform());
+    go.AddComponent<CharacterStatusModule>().fltHealth = 10.f;
+    return go.AddComponent<EnemyController>();
+  };
+  RoomController& first = room("First", levelRoot, true);
+  engine::GameObject::Create("Lights", &levelRoot.transform());  // not a room: the chain passes over it
+  RoomController& second = room("Second", levelRoot);
+  RoomController& arena = room("Arena", levelRoot, true);  // starts on its own: no room leads to it
+  EnemyController& grunt = enemy("Grunt", first.gameObject());
+  EnemyController& hatchling = enemy("Hatchling", engine::GameObject::Create("Nest", &first.transform()));
+  RoomController& annex = room("Annex", first.gameObject());
+  EnemyController& guard = enemy("Guard", annex.gameObject());
+  EnemyController& later = enemy("Later", second.gameObject());
+  EnemyController& keeper = enemy("Keeper", arena.gameObject());
+  enemy("Unlisted", arena.gameObject());
+  arena.listEnemies = {&keeper};  // what a scene sets stays as it is
+  arena.roomNext = &second;
+  levelRoot.SetActive(true);
+  using Enemies = std::vector<engine::Ref<EnemyController>>;
+  EXPECT_EQ(first.listEnemies, (Enemies{&grunt, &hatchling})) << "in file order, the annex's guard left out";
+  EXPECT_EQ(annex.listEnemies, (Enemies{&guard}));
+  EXPECT_EQ(second.listEnemies, (Enemies{&later}));
+  EXPECT_EQ(arena.listEnemies, (Enemies{&keeper}));
+  EXPECT_EQ(first.roomNext.get(), &second);
+  EXPECT_EQ(second.roomNext.get(), nullptr);
+  EXPECT_EQ(annex.roomNext.get(), nullptr) << "nothing follows it among its siblings";
+  EXPECT_EQ(arena.roomNext.get(), &second);
+  Tick();
+  EXPECT_TRUE(grunt.isInit && hatchling.isInit) << "the starting room sets up the enemies it found";
+  EXPECT_FALSE(guard.isInit);
+}
+
 TEST_F(RoomTest, ARoomWhoseEnemiesAreGoneClearsInsideItsSetUp) {
   RoomController& first = MakeRoom("First", true);
   RoomController& second = MakeRoom("Second");

@@ -1,6 +1,9 @@
 #pragma once
 // Scene and prefab files (JSON). A scene file:
-//   {"objects": [OBJECT, ...]}
+//   {"objects": [OBJECT, ...],
+//    "prefabDefaults": {"Brawler": {OVERRIDES}}}   (optional: every instance of the prefab that
+//                          this file places takes these overrides first, then its own; a name
+//                          that no instance of the file places fails the file)
 // OBJECT:
 //   {"name": "Player", "tag": "Player", "layer": "Player" | 8, "active": true,
 //    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],   (local)
@@ -13,11 +16,11 @@
 //                  ":Health": {"fltHealth": 300},                  (a component of the root)
 //                  "Model/Crown": {"active": true, "position": [0, 2, 0]}},   (object settings:
 //                                                    tag, layer, active, position, rotation, scale)
+//    "components": [{"type": ..., "fields": ...}],  (extra components on the instance's root,
+//                                                    after the prefab's own)
 //    "children": [OBJECT, ...]}                      (extra objects under the instance's root)
 // A key is a path from the instance's root, ':' and a component type; the first component of
-// that type (or a type derived from it) is overridden, "Type[1]" the second. The older list form
-// still reads:
-//    "overrides": [{"path": "Body/Arm" ("" for the root), "type": "Health", "fields": {...}}]
+// that type (or a type derived from it) is overridden, "Type[1]" the second.
 // Prefabs nest: a prefab's objects may be instances of other prefabs (a level is a list of room
 // instances, a room holds enemy instances), and override paths reach into the nested copies
 // ("Room 2/Enemy 1/Body:Animator"). A prefab that contains itself, at any depth, fails naming
