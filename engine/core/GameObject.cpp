@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RoutineScheduler.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
@@ -123,8 +124,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {
+  RUMBLE_CHECK_RETURN(TypeRegistry::Get().Find(typeName) != nullptr, nullptr);
   auto c = TypeRegistry::Get().Create(typeName);
-  if (!c) return nullptr;
+  if (!c) return nullptr;  // an abstract type: nothing to make
   return &Attach(std::move(c));
 }
 

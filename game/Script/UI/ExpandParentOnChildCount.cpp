@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-
-void ExpandParentOnChildCount::Bind(engine::Binder<ExpandParentOnChildCount>&) {}
 
 void ExpandParentOnChildCount::Awake() {
   parentRectTransform = GetComponent<engine::RectTransform>();

@@ -1,10 +1,7 @@
 #include "Script/UI/SafeAreaFitter.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
-
-void SafeAreaFitter::Bind(engine::Binder<SafeAreaFitter>&) {}
 
 void SafeAreaFitter::Awake() {
   panel = GetComponent<engine::RectTransform>();

@@ -4,11 +4,8 @@
 #include "Script/Character/UpgradeModule/AbstractUpgradeModule.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
 #include "engine/core/EventBus.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
-
-void UpgradeLevelTriggerModule::Bind(engine::Binder<UpgradeLevelTriggerModule>&) {}
 
 void UpgradeLevelTriggerModule::TriggerUpgrade() {
   AbstractUpgradeTriggerModule::TriggerUpgrade();

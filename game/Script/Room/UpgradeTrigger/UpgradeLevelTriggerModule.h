@@ -9,7 +9,7 @@ class AbstractUpgradeModule;
 class CharacterUpgradeModule;
 
 class UpgradeLevelTriggerModule : public AbstractUpgradeTriggerModule {
-  RUMBLE_TYPE(UpgradeLevelTriggerModule, AbstractUpgradeTriggerModule)
+  RUMBLE_BARE_TYPE(UpgradeLevelTriggerModule, AbstractUpgradeTriggerModule)
 
  public:
   void TriggerUpgrade() override;
