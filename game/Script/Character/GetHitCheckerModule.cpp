@@ -3,7 +3,7 @@
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/Character/HealthBar.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventBus.h"
@@ -65,7 +65,7 @@ void GetHitCheckerModule::Awake() {
   animator = GetComponentInChildren<engine::Animator>(true);
   status = GetComponentInChildren<CharacterStatusModule>(true);
   attackChecker = GetComponentInChildren<AttackCheckerModule>(true);
-  healthBar = GetComponentInChildren<MiniHealthBarController>(true);
+  healthBar = GetComponentInChildren<HealthBar>(true);
 }
 
 void GetHitCheckerModule::Start() {

@@ -1,7 +1,7 @@
 #include "Script/Enemy/EnemyController.h"
 
 #include "Script/Character/CharacterStatusModule.h"
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/Character/HealthBar.h"
 #include "Script/Room/RoomController.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,7 +25,7 @@ void EnemyController::Bind(engine::Binder<EnemyController>& b) {
 void EnemyController::Awake() {
   room = GetComponentInParent<RoomController>(true);
   status = GetComponent<CharacterStatusModule>();
-  hud = GetComponentInChildren<MiniHealthBarController>(true);
+  hud = GetComponentInChildren<HealthBar>(true);
   rb = GetComponent<engine::Rigidbody>();
   SetHUDStatus();
   HideHUD();

@@ -4,7 +4,7 @@
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "Script/Room/RoomController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -64,7 +64,8 @@ class EnemyTest : public gametest::GameTest {
     room->listEnemies.push_back(&enemy);
     return enemy;
   }
-  static bool BarShown(const EnemyController& enemy) { return enemy.hud->sliderHealth->gameObject().activeSelf(); }
+  static MiniHealthBarController& Bar(const EnemyController& enemy) { return dynamic_cast<MiniHealthBarController&>(*enemy.hud); }
+  static bool BarShown(const EnemyController& enemy) { return Bar(enemy).sliderHealth->gameObject().activeSelf(); }
 
   CountingRoom* room = nullptr;
 };
@@ -74,7 +75,7 @@ TEST_F(EnemyTest, CreationFindsItsPartsAndHidesItsBar) {
   EXPECT_EQ(enemy.room.get(), room);
   ASSERT_TRUE(enemy.status);
   ASSERT_TRUE(enemy.hud);
-  EXPECT_EQ(enemy.hud->status.get(), enemy.status.get());
+  EXPECT_EQ(Bar(enemy).status.get(), enemy.status.get());
   EXPECT_FALSE(BarShown(enemy));
   enemy.ShowHUD();
   EXPECT_TRUE(BarShown(enemy));

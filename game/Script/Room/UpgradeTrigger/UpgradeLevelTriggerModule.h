@@ -11,10 +11,8 @@ class CharacterUpgradeModule;
 class UpgradeLevelTriggerModule : public AbstractUpgradeTriggerModule {
   RUMBLE_BARE_TYPE(UpgradeLevelTriggerModule, AbstractUpgradeTriggerModule)
 
- public:
-  void TriggerUpgrade() override;
-
  protected:
+  int ApplyPowerUp() override;
   // The module this pickup levels up.
   virtual AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const = 0;
 };
