@@ -3,6 +3,7 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/HealthBar.h"
 #include "Script/Room/RoomController.h"
+#include "engine/core/Check.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -32,7 +33,8 @@ void EnemyController::Awake() {
 }
 
 void EnemyController::Update() {
-  if (isDead || !status || !status->isDead) return;
+  RUMBLE_CHECK(status);  // an enemy root carries its statistics
+  if (isDead || !status->isDead) return;
   // The room hears of this death once, however long the enemy lies dead.
   isDead = true;
   if (!room) return;
@@ -44,7 +46,8 @@ void EnemyController::Update() {
 
 void EnemyController::InitializeEnemy() {
   isInit = true;
-  if (rb) rb->mass = isCanBePushed ? kPushableMass : kStandFirmMass;
+  RUMBLE_CHECK(rb);  // an enemy root carries its body
+  rb->mass = isCanBePushed ? kPushableMass : kStandFirmMass;
 }
 
 void EnemyController::ShowHUD() {

@@ -7,6 +7,7 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Enemy/Skill/HideSkillModule.h"
+#include "engine/core/Check.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -25,7 +26,8 @@ void ReflectDamageOnHitModule::Bind(engine::Binder<ReflectDamageOnHitModule>& b)
 void ReflectDamageOnHitModule::Awake() {
   hideChecker = GetComponentInChildren<HideSkillModule>(true);
   getHitChecker = GetComponentInChildren<GetHitCheckerModule>(true);
-  if (getHitChecker) fltDamageDelay = getHitChecker->GetfltDamageDelay();
+  RUMBLE_CHECK(getHitChecker);  // what sends damage back is a character that takes it
+  fltDamageDelay = getHitChecker->GetfltDamageDelay();
 }
 
 void ReflectDamageOnHitModule::Update() {

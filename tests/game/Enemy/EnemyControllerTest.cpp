@@ -1,5 +1,8 @@
 // The enemy root: start by its room, weight, one death report, its floating bar; the bar's
 // lagging flash; and the player's display of the nearest enemy's bar.
+#include <string>
+#include <vector>
+
 #include "game/GameFixture.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
@@ -81,6 +84,25 @@ TEST_F(EnemyTest, CreationFindsItsPartsAndHidesItsBar) {
   EXPECT_TRUE(BarShown(enemy));
   enemy.HideHUD();
   EXPECT_FALSE(BarShown(enemy));
+}
+
+// An enemy root put together without its statistics or body says which is missing, once per
+// call, and carries on without them instead of crashing.
+TEST_F(EnemyTest, ARootWithoutItsStatisticsOrBodySaysSoInTheLog) {
+  std::vector<std::string> errors;
+  const auto id = engine::Log::Subscribe([&errors](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) errors.push_back(m);
+  });
+  engine::GameObject& go = engine::GameObject::Create("Bare", &room->transform());
+  auto& enemy = go.AddComponent<EnemyController>();
+  enemy.InitializeEnemy();
+  Tick();
+  engine::Log::Unsubscribe(id);
+  ASSERT_GE(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("game/Script/Enemy/EnemyController.cpp:", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("check failed: rb"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("check failed: status"), std::string::npos) << errors[1];
+  EXPECT_EQ(room->checks + room->forced, 0);
 }
 
 TEST_F(EnemyTest, ABossNeverShowsItsFloatingBarButStillHidesIt) {
