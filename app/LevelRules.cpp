@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,8 +24,18 @@ void Collect(engine::GameObject& go, std::vector<engine::Component*>& out) {
   for (int i = 0; i < go.transform().childCount(); ++i) Collect(go.transform().GetChild(i)->gameObject(), out);
 }
 
-const engine::FieldInfo* FieldOf(const engine::Component& c, const std::string& field) {
-  return c.typeInfo()->FindField(field);
+// A rule reads a field by its designer name. A type without it (a field renamed in the code) stops
+// the rules with a line that says so, never reads as an empty field that passes every rule.
+struct MissingField : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+const engine::FieldInfo& FieldOf(const engine::Component& c, const std::string& field) {
+  const engine::FieldInfo* f = c.typeInfo()->FindField(field);
+  if (!f)
+    throw MissingField("the level rules read field '" + field + "' of " + c.typeInfo()->name +
+                       ", which the type does not have");
+  return *f;
 }
 
 // The objects a reference field (or an array of them) points at, empty entries left out.
@@ -48,15 +59,15 @@ engine::GameObject* ObjectOf(engine::Object* o) {
 bool Is(const engine::Component& c, const char* typeName) { return c.typeInfo()->IsA(typeName); }
 
 bool Flag(engine::Component& c, const char* field) {
-  const engine::FieldInfo* f = FieldOf(c, field);
-  return f && f->flag && f->flag(&c);
+  const engine::FieldInfo& f = FieldOf(c, field);
+  if (!f.flag)
+    throw MissingField("the level rules read field '" + std::string(field) + "' of " + c.typeInfo()->name +
+                       " as a flag, which it is not");
+  return f.flag(&c);
 }
 
-// The objects a reference field of the component points at; empty when the type has no such field.
-std::vector<engine::Object*> TargetsOf(engine::Component& c, const char* field) {
-  const engine::FieldInfo* f = FieldOf(c, field);
-  return f ? Targets(c, *f) : std::vector<engine::Object*>{};
-}
+// The objects a reference field of the component points at.
+std::vector<engine::Object*> TargetsOf(engine::Component& c, const char* field) { return Targets(c, FieldOf(c, field)); }
 
 bool Holds(const std::vector<engine::Object*>& targets, const engine::Component& c) {
   return std::any_of(targets.begin(), targets.end(),
@@ -135,12 +146,16 @@ bool LevelRules::IsLevelName(const std::string& sceneName) {
 
 std::vector<std::string> LevelRules::Problems() const {
   std::vector<std::string> problems;
-  CheckSingletons(problems);
-  CheckRoomChain(problems);
-  CheckDoors(problems);
-  CheckPickups(problems);
-  CheckEnemiesListed(problems);
-  CheckBossBars(problems);
+  try {
+    CheckSingletons(problems);
+    CheckRoomChain(problems);
+    CheckDoors(problems);
+    CheckPickups(problems);
+    CheckEnemiesListed(problems);
+    CheckBossBars(problems);
+  } catch (const MissingField& e) {
+    problems.push_back(file_ + ": " + e.what());
+  }
   return problems;
 }
 
@@ -170,8 +185,7 @@ void LevelRules::CheckRoomChain(std::vector<std::string>& problems) const {
   const auto rooms = All("RoomController");
   std::vector<engine::Component*> starts;
   for (engine::Component* room : rooms) {
-    const engine::FieldInfo* f = FieldOf(*room, "isStartingRoom");
-    if (f && f->flag && f->flag(room)) starts.push_back(room);
+    if (Flag(*room, "isStartingRoom")) starts.push_back(room);
   }
   if (starts.size() != 1) {
     std::vector<std::string> where;
@@ -204,14 +218,11 @@ void LevelRules::CheckRoomChain(std::vector<std::string>& problems) const {
 
 void LevelRules::CheckDoors(std::vector<std::string>& problems) const {
   for (engine::Component* room : All("RoomController")) {
-    const engine::FieldInfo* doorsField = FieldOf(*room, "arrDoors");
-    if (!doorsField) continue;
-    const auto doors = Targets(*room, *doorsField);
+    const auto doors = TargetsOf(*room, "arrDoors");
     for (engine::Object* target : doors) {
       auto* door = dynamic_cast<engine::Component*>(target);
-      const engine::FieldInfo* candidatesField = door ? FieldOf(*door, "arrObjDoors") : nullptr;
-      if (!candidatesField) continue;
-      const auto candidates = Targets(*door, *candidatesField);
+      if (!door) continue;  // a door that is not set is the loader's to report
+      const auto candidates = TargetsOf(*door, "arrObjDoors");
       if (candidates.size() < 2) continue;
       std::set<std::string> names;
       for (engine::Object* o : candidates)
@@ -230,9 +241,8 @@ void LevelRules::CheckPickups(std::vector<std::string>& problems) const {
   if (rows.empty()) return;  // told once as a missing icon row
   std::vector<std::string> icons;
   for (engine::Component* row : rows)
-    if (const engine::FieldInfo* f = FieldOf(*row, "listOfSmallIcon"))
-      for (engine::Object* o : Targets(*row, *f))
-        if (engine::GameObject* go = ObjectOf(o); go && !go->name().empty()) icons.push_back(go->name());
+    for (engine::Object* o : TargetsOf(*row, "listOfSmallIcon"))
+      if (engine::GameObject* go = ObjectOf(o); go && !go->name().empty()) icons.push_back(go->name());
   for (engine::Component* pickup : All("AbstractUpgradeTriggerModule")) {
     const std::string& name = pickup->gameObject().name();
     const bool named = std::any_of(icons.begin(), icons.end(),
@@ -246,7 +256,7 @@ void LevelRules::CheckPickups(std::vector<std::string>& problems) const {
 void LevelRules::CheckEnemiesListed(std::vector<std::string>& problems) const {
   for (engine::Component* enemy : All("EnemyController")) {
     engine::Component* room = RoomOf(enemy->gameObject());
-    if (!room || !FieldOf(*room, "listEnemies") || Holds(EnemiesOf(*room), *enemy)) continue;
+    if (!room || Holds(EnemiesOf(*room), *enemy)) continue;
     problems.push_back(At(enemy->gameObject(), "") + ": the enemy stands in room '" + PathOf(room->gameObject()) +
                        "' but is not in its listEnemies, so it never wakes and the room clears without it");
   }
@@ -279,7 +289,7 @@ void LevelRules::CheckBossBars(std::vector<std::string>& problems) const {
       continue;
     }
     for (engine::Component* hud : huds)
-      if (FieldOf(*hud, "bossHP") && TargetsOf(*hud, "bossHP").empty())
+      if (TargetsOf(*hud, "bossHP").empty())
         problems.push_back(At(hud->gameObject(), "bossHP") + ": the end room '" + PathOf(shownBy->gameObject()) +
                            "' shows its boss '" + PathOf(boss->gameObject()) + "' on this bar, which is empty");
   }

@@ -15,6 +15,7 @@
 #include "ContentValidator.h"
 #include "LevelRules.h"
 #include "autoplay/Autoplay.h"
+#include "engine/core/FieldListing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -34,6 +35,7 @@ namespace {
 struct Options {
   engine::AppOptions app;  // headless, frames, screenshot and safe area go straight to the app loop
   bool validate = false;
+  std::string fieldsOf;  // --fields TYPE: one type's fields; --fields alone: every type's
   std::string scene;
   unsigned seed = 1;
   std::string content = RUMBLE_DEFAULT_CONTENT_DIR;
@@ -138,6 +140,21 @@ void WarnUnchanged(const std::vector<std::string>& warnings) {
   if (warnings.empty()) return;
   std::fprintf(stderr, "rumble: warning: %zu %s values equal to their field's default (first: %s)\n",
                warnings.size(), warnings.size() == 1 ? "file writes" : "files write", warnings.front().c_str());
+}
+
+// The fields of one registered type, or of all, as the registry describes them.
+int PrintFields(const Options& o) {
+  engine::Runtime runtime({o.content, true});
+  rumble::RegisterAllTypes(engine::TypeRegistry::Get());
+  const engine::TypeRegistry& registry = engine::TypeRegistry::Get();
+  if (o.fieldsOf.empty()) {
+    std::fputs(engine::ListAllFields(registry).c_str(), stdout);
+    return 0;
+  }
+  const engine::TypeInfo* type = registry.Find(o.fieldsOf);
+  if (!type) return Fail("--fields: no registered type is named '" + o.fieldsOf + "' (--fields alone lists them all)");
+  std::fputs(engine::ListFields(*type).c_str(), stdout);
+  return 0;
 }
 
 int Validate(engine::Runtime& runtime) {
@@ -306,6 +323,10 @@ int main(int argc, char** argv) {
           "AREA"));
   app.add_flag("--timings", o.app.timings, "print the scene load, window opening and first frame in ms");
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
+  CLI::Option* fields = app.add_option("--fields", o.fieldsOf,
+                                       "print a registered type's fields (every type's without TYPE) with unit, range "
+                                       "and default, and exit")
+                            ->expected(0, 1);
   app.add_flag("--autoplay", o.autoplay,
                "the bot plays the scene (default: the first Level of the build list) through the joystick until the "
                "level is won or lost for good, or --frames; with --headless or in a window. The last line is: "
@@ -331,6 +352,7 @@ int main(int argc, char** argv) {
     std::printf("%s\nScenes (--scene): %s\n", app.help().c_str(), Joined(runtime.sceneManager().buildList()).c_str());
     return 0;
   }
+  if (fields->count() > 0) return PrintFields(o);
 
   if (!o.replay.empty())
     if (const std::string error = TakeReplay(o); !error.empty()) return Fail(error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RoutineScheduler.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
@@ -138,8 +139,9 @@ int GameObject::KindOf(const Component& c, KindCache& cache, const std::type_inf
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {
+  RUMBLE_CHECK_RETURN(TypeRegistry::Get().Find(typeName) != nullptr, nullptr);
   auto c = TypeRegistry::Get().Create(typeName);
-  if (!c) return nullptr;
+  if (!c) return nullptr;  // an abstract type: nothing to make
   return &Attach(std::move(c));
 }
 

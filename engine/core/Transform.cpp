@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -81,8 +82,9 @@ void Transform::LookAt(const Vec3& worldTarget, const Vec3& up) {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  if (parent == parent_ || parent == this) return;
-  if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+  // A parent inside the object's own subtree (or the object itself) would make a cycle.
+  RUMBLE_CHECK(!parent || !parent->IsChildOf(*this));
+  if (parent == parent_) return;
   const Vec3 p = position();
   const Quat r = rotation();
   const Vec3 s = lossyScale();
@@ -116,7 +118,7 @@ Transform& Transform::root() {
 }
 
 Transform* Transform::GetChild(int index) const {
-  if (index < 0 || index >= childCount()) return nullptr;
+  RUMBLE_CHECK_RETURN(index >= 0 && index < childCount(), nullptr);
   return children_[static_cast<std::size_t>(index)];
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -109,6 +110,12 @@ std::string_view FieldUnitName(FieldUnit unit) {
 }
 
 namespace detail {
+std::string NumberText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
 std::string TypeDisplayName(const std::type_info& type) {
   int status = 0;
   char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);

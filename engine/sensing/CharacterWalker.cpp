@@ -37,8 +37,6 @@ void CharacterWalker::Bind(Binder<CharacterWalker>& b) {
   b.Field(BIND(mover));
 }
 
-void WalkerInput::Bind(Binder<WalkerInput>&) {}
-
 void CharacterWalker::Awake() {
   if (!mover) mover = GetComponent<Rigidbody>();
   if (!mover) mover = &gameObject().AddComponent<Rigidbody>();

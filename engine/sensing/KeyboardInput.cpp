@@ -1,6 +1,5 @@
 #include "engine/sensing/KeyboardInput.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -12,8 +11,6 @@ float Axis(Key negative, Key negativeArrow, Key positive, Key positiveArrow) {
   return static_cast<float>(plus) - static_cast<float>(minus);
 }
 }  // namespace
-
-void KeyboardInput::Bind(Binder<KeyboardInput>&) {}
 
 float KeyboardInput::GetHorizontalMovementInput() { return Axis(Key::A, Key::Left, Key::D, Key::Right); }
 float KeyboardInput::GetVerticalMovementInput() { return Axis(Key::S, Key::Down, Key::W, Key::Up); }

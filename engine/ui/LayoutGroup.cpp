@@ -23,10 +23,6 @@ void LayoutGroup::Bind(Binder<LayoutGroup>& b) {
   b.Method(BIND(SetLayout));
 }
 
-void HorizontalLayoutGroup::Bind(Binder<HorizontalLayoutGroup>&) {}
-
-void VerticalLayoutGroup::Bind(Binder<VerticalLayoutGroup>&) {}
-
 void RectOffset::Bind(Binder<RectOffset>& b) {
   using enum FieldUnit;
   b.Field(BIND(left)).Unit(CanvasUnits);

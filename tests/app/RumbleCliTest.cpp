@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <string>
 
 #include <sys/wait.h>
@@ -223,3 +224,24 @@ TEST(RumbleCli, ValueWarningsAreOneLineAndDoNotFailTheValidation) {
   EXPECT_NE(v.output.find("content is valid: 2 scenes"), std::string::npos) << v.output;
 }
 
+TEST(RumbleCli, FieldsListsATypesFieldsWithUnitRangeAndDefaultFromTheRegistry) {
+  const Result one = RunRumble("--fields CharacterStatusModule");
+  ASSERT_EQ(one.exitCode, 0) << one.output;
+  EXPECT_EQ(one.output.rfind("CharacterStatusModule : Component\n", 0), 0u) << one.output;
+  // A line per field, base fields first: the name, its unit, its range and the default it starts with.
+  for (const char* line : {"fltEvasion\\s+percent\\s+0 to 100\\s+default 0\\n",
+                           "fltCriticalDamage\\s+percent\\s+at least 0\\s+default 100\\n",
+                           "intLayerDeath\\s+0 to 31\\s+default 10\\n"})
+    EXPECT_TRUE(std::regex_search(one.output, std::regex(std::string("\\n  ") + line))) << line << "\n" << one.output;
+  EXPECT_EQ(one.output.find("EnemyController"), std::string::npos) << "one type asked, one type told";
+
+  const Result all = RunRumble("--fields");
+  ASSERT_EQ(all.exitCode, 0);
+  for (const char* type : {"\nCharacterStatusModule : Component\n", "\nEnemyController : Foe\n",
+                           "\nPlayerHealthBarController : MiniHealthBarController\n"})
+    EXPECT_NE(all.output.find(type), std::string::npos) << type;
+
+  const Result unknown = RunRumble("--fields NoSuchType");
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.output.find("'NoSuchType'"), std::string::npos) << unknown.output;
+}

@@ -18,7 +18,7 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
 #include "Script/Enemy/EnemyController.h"
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PanelCombo.h"
@@ -338,13 +338,14 @@ TEST_F(ArenaPlay, WalkingUpToADummyLandsHitsThatShowNumbersAndDrainItsBar) {
   EXPECT_GT(numbers->liveNumbers()[0].position.y, bornAt);
 
   // The bar of the dummy being fought is shown and drains at once; its flash lags behind.
-  ASSERT_TRUE(hit->hud);
-  ASSERT_TRUE(hit->hud->sliderHealth);
-  EXPECT_TRUE(hit->hud->sliderHealth->gameObject().activeInHierarchy());
+  auto* bar = dynamic_cast<Vesk::Gameplay::MiniHealthBarController*>(hit->hud.get());
+  ASSERT_TRUE(bar);
+  ASSERT_TRUE(bar->sliderHealth);
+  EXPECT_TRUE(bar->sliderHealth->gameObject().activeInHierarchy());
   float ratio = hit->status->CurrentHealth() / hit->status->fltHealth;
-  EXPECT_NEAR(hit->hud->sliderHealth->value(), ratio, 1e-4f);
-  if (hit->hud->healthFlash) {
-    EXPECT_GT(hit->hud->healthFlash->fillAmount(), ratio + 0.01f);
+  EXPECT_NEAR(bar->sliderHealth->value(), ratio, 1e-4f);
+  if (bar->healthFlash) {
+    EXPECT_GT(bar->healthFlash->fillAmount(), ratio + 0.01f);
   }
   EXPECT_EQ(Errors(), "");
 }

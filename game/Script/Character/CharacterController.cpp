@@ -2,10 +2,10 @@
 
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "Script/Character/Foe.h"
 #include "Script/Character/GetHitCheckerModule.h"
-#include "Script/Character/PlayerHealthBarController.h"
+#include "Script/Character/HealthBar.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
-#include "Script/Enemy/EnemyController.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/Module/VectorMath.h"
 #include "engine/animation/Animator.h"
@@ -41,7 +41,7 @@ void CharacterController::Bind(engine::Binder<CharacterController>& b) {
 void CharacterController::Awake() {
   instance = this;
   status = GetComponentInParent<CharacterStatusModule>(true);
-  playerHUD = GetComponentInChildren<PlayerHealthBarController>(true);
+  playerHUD = GetComponentInChildren<HealthBar>(true);
 }
 
 void CharacterController::Start() {
@@ -86,7 +86,7 @@ void CharacterController::TurnModelToWinFacing() {
 // Only a change of the nearest enemy hides a bar: hiding and showing the same bar every frame
 // would deactivate and reactivate its objects each time.
 void CharacterController::ShowNearestEnemyBar() {
-  EnemyController* nearest = sensor ? sensor->GetNearestWith<EnemyController>() : nullptr;
+  Foe* nearest = sensor ? sensor->GetNearestWith<Foe>() : nullptr;
   if (nearest != nearestEnemy.get()) {
     if (nearestEnemy) nearestEnemy->HideHUD();
     nearestEnemy = nearest;

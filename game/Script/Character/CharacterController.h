@@ -18,8 +18,8 @@ struct PlayerDied {};
 
 class CharacterStatusModule;
 class CharacterUpgradeModule;
-class EnemyController;
-class PlayerHealthBarController;
+class Foe;
+class HealthBar;
 
 class CharacterController : public engine::Component {
   RUMBLE_TYPE(CharacterController, engine::Component)
@@ -43,8 +43,8 @@ class CharacterController : public engine::Component {
   engine::Ref<CharacterUpgradeModule> upgrade;
   bool canAttack = false;
   bool canSkill = false;
-  engine::Ref<EnemyController> nearestEnemy;
-  engine::Ref<PlayerHealthBarController> playerHUD;
+  engine::Ref<Foe> nearestEnemy;
+  engine::Ref<HealthBar> playerHUD;
   engine::Ref<CharacterStatusModule> statusSelectedCharacter;
 
   void Awake() override;

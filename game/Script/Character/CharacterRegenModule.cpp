@@ -2,6 +2,7 @@
 
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "engine/core/Check.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -15,7 +16,8 @@ void CharacterRegenModule::Bind(engine::Binder<CharacterRegenModule>& b) {
 void CharacterRegenModule::Awake() { statusModule = GetComponentInParent<CharacterStatusModule>(); }
 
 void CharacterRegenModule::Update() {
-  if (!statusModule || statusModule->isDead) return;
+  RUMBLE_CHECK(statusModule);  // found at creation among the ancestors
+  if (statusModule->isDead) return;
   // Regeneration ends once the level's end room is done.
   if (CharacterController::instance && CharacterController::instance->isRoomComplete) return;
   if (fltTimer > 0.f) {

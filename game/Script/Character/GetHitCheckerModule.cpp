@@ -3,7 +3,8 @@
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/Character/HealthBar.h"
+#include "engine/core/Check.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventBus.h"
@@ -65,7 +66,7 @@ void GetHitCheckerModule::Awake() {
   animator = GetComponentInChildren<engine::Animator>(true);
   status = GetComponentInChildren<CharacterStatusModule>(true);
   attackChecker = GetComponentInChildren<AttackCheckerModule>(true);
-  healthBar = GetComponentInChildren<MiniHealthBarController>(true);
+  healthBar = GetComponentInChildren<HealthBar>(true);
 }
 
 void GetHitCheckerModule::Start() {
@@ -95,7 +96,8 @@ void GetHitCheckerModule::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void GetHitCheckerModule::TriggerDamage(engine::GameObject& other) {
-  if (!isDamageAble || isInvi || !other.CompareTag("Damage") || !status) return;
+  if (!isDamageAble || isInvi || !other.CompareTag("Damage")) return;
+  RUMBLE_CHECK(status);  // found at creation: every character's intake stands on its statistics
   // An evaded hit changes nothing else, not even the hit cool-down.
   if (engine::Random::Range(0.f, 100.f) < status->fltEvasion) {
     if (vfxMiss) vfxMiss->Play();

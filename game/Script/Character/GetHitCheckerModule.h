@@ -12,17 +12,19 @@
 
 namespace Vesk::Gameplay {
 
-// A hit on a character without a damage-number spawner of its own (an enemy): the HUD's shared
-// spawner shows `amount` (health points) at `position` (world), larger and golden when critical.
+// A number for the HUD's shared spawner: `amount` (health points) at `position` (world). A hit on
+// a character without a spawner of its own (an enemy) shows larger and golden when critical; a
+// loss of the player's (`toPlayer`, damage sent back by an enemy) shows in the player's colours.
 struct DamageToShow {
   engine::Vec3 position{0.f};
   float amount = 0.f;
   bool critical = false;
+  bool toPlayer = false;
 };
 
 class AttackCheckerModule;
 class CharacterStatusModule;
-class MiniHealthBarController;
+class HealthBar;
 
 class GetHitCheckerModule : public engine::Component {
   RUMBLE_TYPE(GetHitCheckerModule, engine::Component)
@@ -48,7 +50,7 @@ class GetHitCheckerModule : public engine::Component {
   engine::Ref<engine::Animator> animator;
   engine::Ref<CharacterStatusModule> status;
   engine::Ref<AttackCheckerModule> attackChecker;
-  engine::Ref<MiniHealthBarController> healthBar;
+  engine::Ref<HealthBar> healthBar;
 
   bool isDamageAble = true;
   float fltDamageGet = 0.f;  // damage of the last hit taken, health points

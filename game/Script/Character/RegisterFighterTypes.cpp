@@ -5,7 +5,9 @@
 #include "Script/Character/CharacterRegenModule.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
+#include "Script/Character/Foe.h"
 #include "Script/Character/GetHitCheckerModule.h"
+#include "Script/Character/HealthBar.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -14,6 +16,8 @@ namespace Vesk {
 using namespace Gameplay;
 
 void RegisterFighterTypes(engine::TypeRegistry& registry) {
+  registry.Register<HealthBar>();
+  registry.Register<Foe>();
   registry.Register<CharacterStatusModule>();
   registry.Register<CharacterRegenModule>();
   registry.Register<GetHitCheckerModule>();

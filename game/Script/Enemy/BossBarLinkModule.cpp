@@ -2,7 +2,7 @@
 
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/Character/HealthBar.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {

@@ -7,13 +7,13 @@
 namespace Vesk::Gameplay {
 
 class EnemyController;
-class MiniHealthBarController;
+class HealthBar;
 
 class BossBarLinkModule : public engine::Component {
   RUMBLE_TYPE(BossBarLinkModule, engine::Component)
 
  public:
-  engine::Ref<MiniHealthBarController> bar;
+  engine::Ref<HealthBar> bar;
   engine::Ref<EnemyController> boss;
 
   void Link();

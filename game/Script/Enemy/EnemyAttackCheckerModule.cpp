@@ -7,6 +7,7 @@
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Enemy/Skill/OmenIndicationSkillModule.h"
 #include "Script/Manager/GameManager.h"
+#include "engine/core/Check.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
@@ -21,7 +22,8 @@ void EnemyAttackCheckerModule::Start() {
 }
 
 void EnemyAttackCheckerModule::Update() {
-  if (!enemyController || !enemyController->isInit) return;
+  RUMBLE_CHECK(enemyController);  // an enemy's attack driver stands under its root
+  if (!enemyController->isInit) return;
   if (!status || status->isDead || !isCharacter) return;
   if (!GameManager::instance || !GameManager::instance->isGamePlay) return;
   if (fltAttackCountDown > 0.f) {

@@ -1,8 +1,9 @@
 #include "Script/Enemy/EnemyController.h"
 
 #include "Script/Character/CharacterStatusModule.h"
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/Character/HealthBar.h"
 #include "Script/Room/RoomController.h"
+#include "engine/core/Check.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -25,14 +26,15 @@ void EnemyController::Bind(engine::Binder<EnemyController>& b) {
 void EnemyController::Awake() {
   room = GetComponentInParent<RoomController>(true);
   status = GetComponent<CharacterStatusModule>();
-  hud = GetComponentInChildren<MiniHealthBarController>(true);
+  hud = GetComponentInChildren<HealthBar>(true);
   rb = GetComponent<engine::Rigidbody>();
   SetHUDStatus();
   HideHUD();
 }
 
 void EnemyController::Update() {
-  if (isDead || !status || !status->isDead) return;
+  RUMBLE_CHECK(status);  // an enemy root carries its statistics
+  if (isDead || !status->isDead) return;
   // The room hears of this death once, however long the enemy lies dead.
   isDead = true;
   if (!room) return;
@@ -44,7 +46,8 @@ void EnemyController::Update() {
 
 void EnemyController::InitializeEnemy() {
   isInit = true;
-  if (rb) rb->mass = isCanBePushed ? kPushableMass : kStandFirmMass;
+  RUMBLE_CHECK(rb);  // an enemy root carries its body
+  rb->mass = isCanBePushed ? kPushableMass : kStandFirmMass;
 }
 
 void EnemyController::ShowHUD() {

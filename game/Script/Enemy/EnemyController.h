@@ -1,17 +1,17 @@
 #pragma once
 // EnemyController: the root of every enemy. It marks the enemy ready when its room starts, sets
 // how heavy it is, reports its death to the room once and shows or hides its floating bar.
-#include "Script/EngineFwd.h"
+#include "Script/Character/Foe.h"
 #include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
 class CharacterStatusModule;
-class MiniHealthBarController;
+class HealthBar;
 class RoomController;
 
-class EnemyController : public engine::Component {
-  RUMBLE_TYPE(EnemyController, engine::Component)
+class EnemyController : public Foe {
+  RUMBLE_TYPE(EnemyController, Foe)
 
  public:
   bool isBoss = false;
@@ -19,7 +19,7 @@ class EnemyController : public engine::Component {
   engine::Ref<CharacterStatusModule> status;
   engine::Ref<engine::Rigidbody> rb;
   engine::Ref<RoomController> room;
-  engine::Ref<MiniHealthBarController> hud;
+  engine::Ref<HealthBar> hud;
   bool isDead = false;  // the death has been reported to the room
   bool isInit = false;  // the room has started this enemy
 
@@ -29,8 +29,8 @@ class EnemyController : public engine::Component {
   bool IsBoss() const { return isBoss; }
   void SetIsBoss(bool boss) { isBoss = boss; }
   void InitializeEnemy();
-  void ShowHUD();
-  void HideHUD();
+  void ShowHUD() override;
+  void HideHUD() override;
   void SetHUDStatus();
 };
 

@@ -7,6 +7,8 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Enemy/Skill/HideSkillModule.h"
+#include "engine/core/Check.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/DamageNumberSpawner.h"
@@ -24,7 +26,8 @@ void ReflectDamageOnHitModule::Bind(engine::Binder<ReflectDamageOnHitModule>& b)
 void ReflectDamageOnHitModule::Awake() {
   hideChecker = GetComponentInChildren<HideSkillModule>(true);
   getHitChecker = GetComponentInChildren<GetHitCheckerModule>(true);
-  if (getHitChecker) fltDamageDelay = getHitChecker->GetfltDamageDelay();
+  RUMBLE_CHECK(getHitChecker);  // what sends damage back is a character that takes it
+  fltDamageDelay = getHitChecker->GetfltDamageDelay();
 }
 
 void ReflectDamageOnHitModule::Update() {
@@ -53,14 +56,14 @@ void ReflectDamageOnHitModule::Reflect(AttackCheckerModule& attacker, GetHitChec
   fltDamageReflected = attacker.getFltPower() * fltDamageReflectedRatio / 100.f;
   CharacterController* player = CharacterController::instance.get();
   if (!player) return;
-  // The player's own intake carries the spawner that shows what the player loses.
-  engine::DamageNumberSpawner* numbers = attackerIntake ? attackerIntake->getDamageNumber() : nullptr;
-  if (!numbers)
-    if (auto* playerIntake = player->GetComponent<GetHitCheckerModule>()) numbers = playerIntake->getDamageNumber();
+  // The attacker's own spawner shows what the player loses; an attacker without one (a trap, a
+  // shot) leaves the number to the HUD's shared spawner.
   engine::Transform* anchor = player->TransDamageNumber();
-  if (numbers)
-    numbers->Spawn(anchor ? anchor->position() : player->transform().position(), fltDamageReflected,
-                   engine::DamageKind::ToPlayer);
+  const engine::Vec3 at = anchor ? anchor->position() : player->transform().position();
+  if (engine::DamageNumberSpawner* numbers = attackerIntake ? attackerIntake->getDamageNumber() : nullptr)
+    numbers->Spawn(at, fltDamageReflected, engine::DamageKind::ToPlayer);
+  else
+    engine::EventBus::Raise(DamageToShow{at, fltDamageReflected, false, true});
   if (CharacterStatusModule* health = player->status.get()) {
     float left = std::clamp(health->fltCurrentHealth - fltDamageReflected, 0.f, health->fltHealth);
     if (left <= 0.f) {

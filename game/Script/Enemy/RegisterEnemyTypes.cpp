@@ -1,6 +1,5 @@
 #include "GameTypes.h"
 #include "Script/Enemy/EnemyController.h"
-#include "Script/Enemy/MiniHealthBarController.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
@@ -8,7 +7,6 @@ namespace Vesk {
 using namespace Gameplay;
 
 void RegisterEnemyTypes(engine::TypeRegistry& registry) {
-  registry.Register<MiniHealthBarController>();
   registry.Register<EnemyController>();
 }
 

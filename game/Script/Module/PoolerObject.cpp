@@ -1,12 +1,10 @@
 #include "Script/Module/PoolerObject.h"
 
 #include "Script/Module/PoolerContainer.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Module {
 
 // A copy has no designer values: its container ties it at hand-out.
-void PoolerObject::Bind(engine::Binder<PoolerObject>&) {}
 
 void PoolerObject::Init(PoolerContainer* pool) {
   container_ = pool;

@@ -10,7 +10,7 @@ namespace Vesk::Module {
 class PoolerContainer;
 
 class PoolerObject : public engine::Component {
-  RUMBLE_TYPE(PoolerObject, engine::Component)
+  RUMBLE_BARE_TYPE(PoolerObject, engine::Component)
 
  public:
   bool isEnable = false;  // handed out and not yet returned

@@ -1,7 +1,7 @@
 #pragma once
 // BossHealthBarController: the large bar of the end room's boss. It slides in when the end room
 // is set up, drains with a trailing flash slider and slides out when the level ends.
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-
-void ExpandParentOnChildCount::Bind(engine::Binder<ExpandParentOnChildCount>&) {}
 
 void ExpandParentOnChildCount::Awake() {
   parentRectTransform = GetComponent<engine::RectTransform>();
@@ -29,7 +27,7 @@ engine::Vec2 ExpandParentOnChildCount::GetChildSize() const {
 }
 
 void ExpandParentOnChildCount::Update() {
-  if (!parentRectTransform) return;
+  RUMBLE_CHECK(parentRectTransform);  // it sits on the row it widens
   const float n = static_cast<float>(transform().childCount());
   const float s = layoutGroup ? layoutGroup->spacing : 0.f;
   parentRectTransform->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,

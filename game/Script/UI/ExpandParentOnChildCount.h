@@ -10,7 +10,7 @@ class LayoutGroup;
 }
 
 class ExpandParentOnChildCount : public engine::Component {
-  RUMBLE_TYPE(ExpandParentOnChildCount, engine::Component)
+  RUMBLE_BARE_TYPE(ExpandParentOnChildCount, engine::Component)
 
  public:
   engine::Ref<engine::RectTransform> parentRectTransform;

@@ -1,5 +1,6 @@
 #include "Script/UI/PowerUpButton.h"
 
+#include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
@@ -16,7 +17,7 @@ void PowerUpButton::Bind(engine::Binder<PowerUpButton>& b) {
 }
 
 void PowerUpButton::Init(const SpriteHandle& icon, const SpriteHandle& back, const std::string& description,
-                         engine::Component* module) {
+                         Gameplay::AbstractUpgradeTriggerModule* module) {
   if (iconGroundSpriteRenderer) iconGroundSpriteRenderer->sprite = icon;
   if (backGroundSpriteRenderer) backGroundSpriteRenderer->sprite = back;
   if (TmpDesc) TmpDesc->SetText(description);
@@ -24,8 +25,7 @@ void PowerUpButton::Init(const SpriteHandle& icon, const SpriteHandle& back, con
 }
 
 void PowerUpButton::TriggerPowerUp() {
-  if (!powerUpModule) return;
-  engine::TypeRegistry::Get().Call(*powerUpModule, "TriggerUpgrade");
+  if (powerUpModule) powerUpModule->TriggerUpgrade();
 }
 
 }  // namespace Vesk::UI

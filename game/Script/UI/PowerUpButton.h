@@ -6,6 +6,10 @@
 #include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
 
+namespace Vesk::Gameplay {
+class AbstractUpgradeTriggerModule;
+}  // namespace Vesk::Gameplay
+
 namespace Vesk::UI {
 
 class PowerUpButton : public engine::Component {
@@ -15,12 +19,10 @@ class PowerUpButton : public engine::Component {
   engine::Ref<engine::Image> iconGroundSpriteRenderer;  // the power-up's icon
   engine::Ref<engine::Image> backGroundSpriteRenderer;  // the card background
   engine::Ref<engine::Label> TmpDesc;                   // description
-  // The pickup (an upgrade trigger) whose TriggerUpgrade the press calls. The UI knows it only by
-  // that operation, so the room code stays free of UI types and the UI of room types.
-  engine::Ref<engine::Component> powerUpModule;
+  engine::Ref<Gameplay::AbstractUpgradeTriggerModule> powerUpModule;  // the pickup a press takes
 
   void Init(const SpriteHandle& icon, const SpriteHandle& back, const std::string& description,
-            engine::Component* module);
+            Gameplay::AbstractUpgradeTriggerModule* module);
   void TriggerPowerUp();
 };
 

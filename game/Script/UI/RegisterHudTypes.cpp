@@ -1,7 +1,9 @@
 #include "GameTypes.h"
 #include "Script/Manager/ComboRank.h"
 #include "Script/UI/BossHealthBarController.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "Script/UI/PanelCombo.h"
+#include "Script/UI/PlayerHealthBarController.h"
 #include "Script/UI/UIController.h"
 #include "Script/UI/UIGemCheckerModule.h"
 #include "engine/core/TypeRegistry.h"
@@ -11,6 +13,8 @@ namespace Vesk {
 using namespace UI;
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
+  registry.Register<Gameplay::MiniHealthBarController>();
+  registry.Register<Gameplay::PlayerHealthBarController>();
   registry.Register<Gameplay::BossHealthBarController>();
   registry.Register<UIGemCheckerModule>();
   registry.Register<ComboRank>();

@@ -1,10 +1,8 @@
 #include "Script/UI/SafeAreaFitter.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/Check.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
-
-void SafeAreaFitter::Bind(engine::Binder<SafeAreaFitter>&) {}
 
 void SafeAreaFitter::Awake() {
   panel = GetComponent<engine::RectTransform>();
@@ -26,7 +24,8 @@ void SafeAreaFitter::ApplySafeArea(const engine::Rect& safeArea) {
   lastScreen_ = {w, h};
   lastSafeArea = safeArea;
   ++applyCount_;
-  if (!panel || w <= 0.f || h <= 0.f) return;
+  RUMBLE_CHECK(panel);  // it sits on the panel it fits
+  if (w <= 0.f || h <= 0.f) return;
   panel->anchorMin = {safeArea.x / w, safeArea.y / h};
   panel->anchorMax = {(safeArea.x + safeArea.width) / w, (safeArea.y + safeArea.height) / h};
   panel->SetOffsetMin({0.f, 0.f});

@@ -7,7 +7,7 @@
 #include "engine/input/Rect.h"
 
 class SafeAreaFitter : public engine::Component {
-  RUMBLE_TYPE(SafeAreaFitter, engine::Component)
+  RUMBLE_BARE_TYPE(SafeAreaFitter, engine::Component)
 
  public:
   engine::Ref<engine::RectTransform> panel;

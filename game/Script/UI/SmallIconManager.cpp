@@ -19,7 +19,6 @@ void SmallIconManager::Awake() {
   instance = this;
   engine::EventBus::Listen(*this, &SmallIconManager::OnSkillCooldownChanged);
   engine::EventBus::Listen(*this, &SmallIconManager::OnPowerUpTaken);
-  engine::EventBus::Listen(*this, &SmallIconManager::OnPowerUpLevelShown);
 }
 
 PowerUpSmallIcon* SmallIconManager::GetIcon(const std::string& name) const { return IconWithin(name); }
@@ -59,14 +58,8 @@ void SmallIconManager::OnSkillCooldownChanged(const Gameplay::SkillCooldownChang
 void SmallIconManager::OnPowerUpTaken(const Gameplay::PowerUpTaken& taken) {
   PowerUpSmallIcon* icon = IconWithin(taken.pickupName);
   if (!icon) return;
-  if (taken.icon) *taken.icon = icon;
   ShowSmallIcon(icon);
-}
-
-void SmallIconManager::OnPowerUpLevelShown(const Gameplay::PowerUpLevelShown& shown) {
-  // Only an icon of this row: a handle from another HUD is not ours to write on.
-  for (const auto& icon : listOfSmallIcon)
-    if (icon && icon.get() == shown.icon) icon->SetLevel(shown.level);
+  if (taken.level > 0) icon->SetLevel(taken.level);
 }
 
 }  // namespace Vesk::UI

@@ -12,7 +12,6 @@
 class PowerUpSmallIcon;
 
 namespace Vesk::Gameplay {
-struct PowerUpLevelShown;
 struct PowerUpTaken;
 struct SkillCooldownChanged;
 }  // namespace Vesk::Gameplay
@@ -38,7 +37,6 @@ class SmallIconManager : public engine::Component {
   PowerUpSmallIcon* IconWithin(std::string_view name) const;
   void OnSkillCooldownChanged(const Gameplay::SkillCooldownChanged& cooldown);
   void OnPowerUpTaken(const Gameplay::PowerUpTaken& taken);
-  void OnPowerUpLevelShown(const Gameplay::PowerUpLevelShown& shown);
 };
 
 }  // namespace Vesk::UI

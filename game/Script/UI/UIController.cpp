@@ -131,6 +131,10 @@ void UIController::OnPlayerDied(const Gameplay::PlayerDied&) {
 }
 
 void UIController::OnDamageToShow(const Gameplay::DamageToShow& damage) {
+  if (damage.toPlayer) {
+    if (damageNumber) damageNumber->Spawn(damage.position, damage.amount, engine::DamageKind::ToPlayer);
+    return;
+  }
   SpawnDamageNumber(damage.position, damage.amount, damage.critical);
 }
 

@@ -195,15 +195,37 @@ std::optional<GameLayer> LayerOf(const std::string& path) {
   return std::nullopt;
 }
 
+// Inside the gameplay layer the folders point one way too, bottom first: a character knows nothing
+// of enemies, an enemy nothing of rooms. What a lower folder needs of a higher one is an
+// interface declared below (HealthBar, Foe) or a notice on the event bus.
+const std::vector<std::string> kGameplayFolders = {"Script/Input/", "Script/Animator/", "Script/Character/",
+                                                   "Script/Trap/",  "Script/Enemy/",    "Script/Room/"};
+
+std::optional<std::size_t> GameplayRank(const std::string& path) {
+  for (std::size_t i = 0; i < kGameplayFolders.size(); ++i)
+    if (path.rfind(kGameplayFolders[i], 0) == 0) return i;
+  return std::nullopt;
+}
+
 // Why `from` may not include `target` (both relative to game/), or empty when it may.
 std::string GameIncludeProblem(const std::string& from, const std::string& target) {
   const auto a = LayerOf(from);
   if (!a) return from + " is in no layer of the game";
   const auto b = LayerOf(target);
   if (!b) return {};  // not a game header
-  if (*b <= *a) return {};
-  return from + " (" + Name(*a) + ") includes " + target + " (" + Name(*b) + "), a layer above it";
+  if (*b > *a) return from + " (" + Name(*a) + ") includes " + target + " (" + Name(*b) + "), a layer above it";
+  const auto ra = GameplayRank(from), rb = GameplayRank(target);
+  if (ra && rb && *rb > *ra)
+    return from + " includes " + target + ": " + kGameplayFolders[*rb] + " is a gameplay folder above " +
+           kGameplayFolders[*ra];
+  return {};
 }
+
+// Includes that still point up inside gameplay, each with what removes it. Nothing may join.
+const std::set<std::pair<std::string, std::string>> kPendingUpwardIncludes = {
+    // The enemy tells its room of its death; it goes once the room hears a notice instead.
+    {"Script/Enemy/EnemyController.cpp", "Script/Room/RoomController.h"},
+};
 
 TEST(Boundary, TheGameLayerRuleTellsUpFromDown) {
   struct Case {
@@ -213,7 +235,15 @@ TEST(Boundary, TheGameLayerRuleTellsUpFromDown) {
   };
   const Case cases[] = {
       {"Script/Character/Combo.cpp", "Script/Manager/GameManager.h", true},
-      {"Script/Character/Combo.cpp", "Script/Enemy/EnemyController.h", true},  // gameplay beside gameplay
+      {"Script/Enemy/EnemyController.cpp", "Script/Character/Combo.h", true},  // a gameplay folder below
+      {"Script/Room/RoomController.cpp", "Script/Enemy/EnemyController.h", true},
+      {"Script/Trap/TrapAttackCheckerModule.h", "Script/Character/AttackCheckerModule.h", true},
+      {"Script/Character/Skill/SkillA.cpp", "Script/Character/Combo.h", true},  // within one folder
+      {"Script/Character/CharacterController.cpp", "Script/Enemy/EnemyController.h", false},
+      {"Script/Character/GetHitCheckerModule.cpp", "Script/UI/MiniHealthBarController.h", false},
+      {"Script/Enemy/Skill/CurveBulletModule.cpp", "Script/Trap/TrapAttackCheckerModule.h", true},
+      {"Script/Trap/TrapTimingModule.cpp", "Script/Enemy/EnemyController.h", false},
+      {"Script/Enemy/EnemyController.cpp", "Script/Room/RoomController.h", false},
       {"Script/UI/PanelCombo.cpp", "Script/Character/Combo.h", true},
       {"Script/Room/RoomController.cpp", "Script/Module/VectorMath.h", true},
       {"GameTypes.cpp", "Script/UI/UIController.h", true},
@@ -230,6 +260,7 @@ TEST(Boundary, TheGameLayerRuleTellsUpFromDown) {
 
 TEST(Boundary, GameFoldersIncludeOnlyTheirOwnLayerOrTheOnesBelow) {
   const std::vector<Include> includes = IncludesUnder("game");
+  std::set<std::pair<std::string, std::string>> pendingSeen;
   EXPECT_GT(includes.size(), 100u);
   for (const Include& i : includes) {
     const std::string from = fs::relative(kRoot / i.file, kRoot / "game").string();
@@ -237,9 +268,17 @@ TEST(Boundary, GameFoldersIncludeOnlyTheirOwnLayerOrTheOnesBelow) {
     // A header named relative to the including file is read as the path it resolves to.
     if (fs::exists(kRoot / i.file.parent_path() / target))
       target = fs::relative(kRoot / i.file.parent_path() / target, kRoot / "game").lexically_normal().string();
+    if (kPendingUpwardIncludes.count({from, target})) {
+      pendingSeen.insert({from, target});
+      continue;
+    }
     const std::string problem = GameIncludeProblem(from, target);
     EXPECT_TRUE(problem.empty()) << Where(i) << ": " << problem;
   }
+  // A pending include that is gone leaves the list, so it cannot come back unnoticed.
+  for (const auto& pending : kPendingUpwardIncludes)
+    EXPECT_TRUE(pendingSeen.count(pending)) << pending.first << " no longer includes " << pending.second
+                                            << ": drop it from kPendingUpwardIncludes";
 }
 
 }  // namespace

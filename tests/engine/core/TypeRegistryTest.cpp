@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/FieldListing.h"
 
 namespace {
 
@@ -20,6 +24,11 @@ class BoundChild : public BoundBase {
  public:
   std::vector<float> arrChances{10.f, 20.f};  // percent
   int intCount = 3;
+};
+
+// A kind that only says which base it is: no fields, no methods, no Bind.
+class BareChild : public BoundChild {
+  RUMBLE_BARE_TYPE(BareChild, BoundChild)
 };
 
 struct BoundRecord {
@@ -52,7 +61,7 @@ class BoundBase : public engine::Component {
 // A base that never declared itself: deriving from it must not register silently.
 class UndeclaredBase : public engine::Component {};
 class OrphanChild : public UndeclaredBase {
-  RUMBLE_TYPE(OrphanChild, UndeclaredBase)
+  RUMBLE_BARE_TYPE(OrphanChild, UndeclaredBase)
 };
 
 }  // namespace
@@ -66,7 +75,6 @@ void BoundChild::Bind(engine::Binder<BoundChild>& b) {
   b.Field(BIND(intCount));
 }
 void BoundRecord::Bind(engine::Binder<BoundRecord>& b) { b.Field(BIND(intCombo)).Min(0); }
-void OrphanChild::Bind(engine::Binder<OrphanChild>&) {}
 void SpanHolder::Bind(engine::Binder<SpanHolder>& b) { b.Field(BIND(lifetime)).Min(0); }
 void other::BoundBase::Bind(engine::Binder<other::BoundBase>&) {}
 
@@ -148,4 +156,53 @@ TEST(TypeRegistry, RecordsRegisterWithoutAFactory) {
   EXPECT_TRUE(record.isRecord);
   EXPECT_FALSE(record.create);
   EXPECT_EQ(record.FindField("intCombo")->min, 0.0);
+}
+
+TEST(TypeRegistry, ABareTypeRegistersWithItsBasesFieldsAndNoneOfItsOwn) {
+  engine::TypeRegistry registry;
+  const engine::TypeInfo& bare = registry.Register<BareChild>();
+  EXPECT_EQ(bare.base, registry.Find("BoundChild"));
+  EXPECT_TRUE(bare.fields.empty());
+  EXPECT_TRUE(bare.methods.empty());
+  EXPECT_NE(bare.FindField("arrChances"), nullptr);
+  EXPECT_NE(bare.FindMethod("Ping"), nullptr);
+  ASSERT_NE(registry.Create("BareChild"), nullptr);
+  // Its base's Bind ran once, for the base, and not again into the bare type.
+  EXPECT_EQ(registry.Find("BoundChild")->fields.size(), 2u);
+}
+
+namespace {
+// A listing's lines, each cut into its columns (runs of two or more spaces separate them).
+std::vector<std::vector<std::string>> Columns(const std::string& listing) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(listing);
+  for (std::string line; std::getline(in, line);) {
+    static const std::regex gap(R"(\s{2,})");
+    std::vector<std::string> cols;
+    for (std::sregex_token_iterator it(line.begin(), line.end(), gap, -1), end; it != end; ++it)
+      if (!it->str().empty()) cols.push_back(*it);
+    rows.push_back(cols);
+  }
+  return rows;
+}
+}  // namespace
+
+TEST(FieldListing, ATypeListsEveryFieldBaseFirstWithUnitRangeAndDefault) {
+  engine::TypeRegistry registry;
+  registry.Register<BareChild>();
+  registry.Register<BoundRecord>();
+  using Rows = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(Columns(engine::ListFields(*registry.Find("BareChild"))),
+            (Rows{{"BareChild : BoundChild"},
+                  {"fltDelay", "seconds", "at least 0", "default 1"},
+                  {"arrChances", "percent", "0 to 100", "default [10, 20]"},
+                  {"intCount", "default 3"}}));
+  EXPECT_EQ(Columns(engine::ListFields(*registry.Find("BoundRecord"))),
+            (Rows{{"BoundRecord : record"}, {"intCombo", "at least 0", "default 0"}}));
+  // Every type, by name, one block each.
+  const std::string all = engine::ListAllFields(registry);
+  const auto at = [&all](const char* head) { return all.find(std::string(head) + " : "); };
+  EXPECT_LT(at("BareChild"), at("BoundBase"));
+  EXPECT_LT(at("BoundChild"), at("BoundRecord"));
+  EXPECT_NE(at("BoundRecord"), std::string::npos);
 }

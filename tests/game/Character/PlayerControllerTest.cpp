@@ -1,8 +1,8 @@
-#include "Script/Character/PlayerHealthBarController.h"
+#include "Script/UI/PlayerHealthBarController.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
 #include "Script/Enemy/DeathOnTouchModule.h"
-#include "Script/Enemy/MiniHealthBarController.h"
 #include "Script/Room/GuidePoint.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "Script/UI/PanelContinueController.h"
 #include "Script/UI/UIController.h"
 #include "game/FighterFixture.h"
@@ -57,7 +57,7 @@ class PlayerControllerTest : public FighterTest {
     return {&root, &status, nullptr, nullptr};
   }
   static bool BarShown(const Target& enemy) {
-    return enemy.root->GetComponent<EnemyController>()->hud->sliderHealth->gameObject().activeSelf();
+    return enemy.root->GetComponentInChildren<MiniHealthBarController>(true)->sliderHealth->gameObject().activeSelf();
   }
 
   Vesk::UI::UIController* ui_ = nullptr;

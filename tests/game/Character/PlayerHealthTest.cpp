@@ -3,7 +3,7 @@
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/PlayerHealth.h"
-#include "Script/Character/PlayerHealthBarController.h"
+#include "Script/UI/PlayerHealthBarController.h"
 #include "Script/Character/PlayerHeart.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

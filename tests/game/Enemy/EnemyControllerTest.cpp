@@ -1,10 +1,13 @@
 // The enemy root: start by its room, weight, one death report, its floating bar; the bar's
 // lagging flash; and the player's display of the nearest enemy's bar.
+#include <string>
+#include <vector>
+
 #include "game/GameFixture.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "Script/Room/RoomController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -64,7 +67,8 @@ class EnemyTest : public gametest::GameTest {
     room->listEnemies.push_back(&enemy);
     return enemy;
   }
-  static bool BarShown(const EnemyController& enemy) { return enemy.hud->sliderHealth->gameObject().activeSelf(); }
+  static MiniHealthBarController& Bar(const EnemyController& enemy) { return dynamic_cast<MiniHealthBarController&>(*enemy.hud); }
+  static bool BarShown(const EnemyController& enemy) { return Bar(enemy).sliderHealth->gameObject().activeSelf(); }
 
   CountingRoom* room = nullptr;
 };
@@ -74,12 +78,31 @@ TEST_F(EnemyTest, CreationFindsItsPartsAndHidesItsBar) {
   EXPECT_EQ(enemy.room.get(), room);
   ASSERT_TRUE(enemy.status);
   ASSERT_TRUE(enemy.hud);
-  EXPECT_EQ(enemy.hud->status.get(), enemy.status.get());
+  EXPECT_EQ(Bar(enemy).status.get(), enemy.status.get());
   EXPECT_FALSE(BarShown(enemy));
   enemy.ShowHUD();
   EXPECT_TRUE(BarShown(enemy));
   enemy.HideHUD();
   EXPECT_FALSE(BarShown(enemy));
+}
+
+// An enemy root put together without its statistics or body says which is missing, once per
+// call, and carries on without them instead of crashing.
+TEST_F(EnemyTest, ARootWithoutItsStatisticsOrBodySaysSoInTheLog) {
+  std::vector<std::string> errors;
+  const auto id = engine::Log::Subscribe([&errors](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) errors.push_back(m);
+  });
+  engine::GameObject& go = engine::GameObject::Create("Bare", &room->transform());
+  auto& enemy = go.AddComponent<EnemyController>();
+  enemy.InitializeEnemy();
+  Tick();
+  engine::Log::Unsubscribe(id);
+  ASSERT_GE(errors.size(), 2u);
+  EXPECT_EQ(errors[0].rfind("game/Script/Enemy/EnemyController.cpp:", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("check failed: rb"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("check failed: status"), std::string::npos) << errors[1];
+  EXPECT_EQ(room->checks + room->forced, 0);
 }
 
 TEST_F(EnemyTest, ABossNeverShowsItsFloatingBarButStillHidesIt) {

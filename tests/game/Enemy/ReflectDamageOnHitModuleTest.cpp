@@ -3,9 +3,18 @@
 // when asked.
 #include "Script/Enemy/ReflectDamageOnHitModule.h"
 #include "Script/Enemy/Skill/HideSkillModule.h"
+#include "engine/core/EventBus.h"
 #include "game/Enemy/EnemyFixture.h"
 
 namespace {
+
+// Stands in for the HUD: what reaches its shared spawner.
+class HudNumbers : public engine::Component {
+ public:
+  void Awake() override { engine::EventBus::Listen(*this, &HudNumbers::OnDamageToShow); }
+  void OnDamageToShow(const Vesk::Gameplay::DamageToShow& d) { seen.push_back(d); }
+  std::vector<Vesk::Gameplay::DamageToShow> seen;
+};
 
 using namespace gametest;
 using Vesk::Gameplay::HideSkillModule;
@@ -46,6 +55,25 @@ TEST_F(ReflectTest, SendsTheRatioOfTheAttackersPowerStraightOffThePlayersHealth)
   // What the player loses reads as such, in the same red as a blow taken.
   EXPECT_EQ(player.numbers->liveNumbers()[0].color.r, engine::DamageNumberSpawner::kToPlayerColor.r);
   EXPECT_EQ(player.numbers->liveNumbers()[0].color.g, engine::DamageNumberSpawner::kToPlayerColor.g);
+}
+
+TEST_F(ReflectTest, AnAttackerWithoutASpawnerOfItsOwnLeavesTheNumberToTheHud) {
+  auto& hud = engine::GameObject::Create("HUD").AddComponent<HudNumbers>();
+  // A blow from something that has no damage intake (a trap's arm) reaches the enemy.
+  auto& trapGo = engine::GameObject::Create("Trap");
+  auto& trap = trapGo.AddComponent<AttackCheckerModule>();
+  trap.isCharacter = false;
+  auto& arm = engine::GameObject::Create("Arm", &trapGo.transform());
+  arm.SetTag("Damage");
+  trap.status = player.status;  // power 30, no critical hits
+  Tick();
+  reflect->TriggerReflect(arm);
+  EXPECT_FLOAT_EQ(player.status->fltCurrentHealth, 85.f);
+  EXPECT_EQ(player.numbers->liveCount(), 0) << "the player's own spawner is not the fallback";
+  ASSERT_EQ(hud.seen.size(), 1u);
+  EXPECT_FLOAT_EQ(hud.seen[0].amount, 15.f);
+  EXPECT_TRUE(hud.seen[0].toPlayer);
+  EXPECT_EQ(hud.seen[0].position, player.anchor->transform().position());
 }
 
 TEST_F(ReflectTest, APlayerWithLessHealthLeftDiesFromIt) {

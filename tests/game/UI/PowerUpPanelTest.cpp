@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "Script/UI/PanelPowerUP.h"
 #include "Script/UI/PowerUpButton.h"
 #include "engine/core/Time.h"
@@ -20,14 +21,18 @@ using Vesk::UI::PanelPowerUP;
 using Vesk::UI::PowerUpButton;
 
 // Stands for an upgrade pickup: the button knows it only by its TriggerUpgrade operation.
-class FakeUpgradeTrigger : public engine::Component {
-  RUMBLE_TYPE(FakeUpgradeTrigger, engine::Component)
+class FakeUpgradeTrigger : public Vesk::Gameplay::AbstractUpgradeTriggerModule {
+  RUMBLE_BARE_TYPE(FakeUpgradeTrigger, Vesk::Gameplay::AbstractUpgradeTriggerModule)
 
  public:
   int taken = 0;
-  void TriggerUpgrade() { ++taken; }
+
+ protected:
+  int ApplyPowerUp() override {
+    ++taken;
+    return 0;
+  }
 };
-void FakeUpgradeTrigger::Bind(engine::Binder<FakeUpgradeTrigger>& b) { b.Method(BIND(TriggerUpgrade)); }
 
 class PowerUpPanelTest : public gametest::GameTest {
  protected:

@@ -137,7 +137,6 @@ TEST_F(PickupTest, EachUpgradePickupLevelsItsModuleShowsItsIconAndHandsPlayOn) {
       }
     }
     PowerUpSmallIcon* icon = Icon(c.icon);
-    EXPECT_EQ(pickups[i]->smallIcon.get(), icon);
     EXPECT_TRUE(icon->gameObject().activeSelf());
     EXPECT_EQ(icon->TmpLevel->GetText(), "1");
     EXPECT_EQ(Count(c.icon), "1");
@@ -209,7 +208,6 @@ TEST_F(PickupTest, APickupWithoutAnIconStillAppliesItsPowerUp) {
   Tick(2);
   manager_->NewResultData();
   p.TriggerUpgrade();
-  EXPECT_FALSE(p.smallIcon);
   EXPECT_FLOAT_EQ(live->fltPower, 15.f);
   EXPECT_TRUE(manager_->resultData->listStrSmallIcon.empty());
 }

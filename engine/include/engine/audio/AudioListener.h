@@ -7,7 +7,7 @@
 namespace engine {
 
 class AudioListener : public Component {
-  RUMBLE_TYPE(AudioListener, Component)
+  RUMBLE_BARE_TYPE(AudioListener, Component)
 
  public:
   void OnEnable() override;

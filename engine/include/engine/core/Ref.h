@@ -2,11 +2,17 @@
 // Ref<T>: a weak handle to a scene object. It reads as null once the target is destroyed, so game
 // code can keep references to other objects without owning or dangling.
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+
+namespace detail {
+// Stops a debug build at a handle read after its object is gone (or never set), naming the type.
+[[noreturn]] void EmptyRefDereferenced(const std::type_info& type);
+}  // namespace detail
 
 class RefBase {
  public:
@@ -36,8 +42,8 @@ class Ref : public RefBase {
   Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return static_cast<T*>(object()); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   operator T*() const { return get(); }
   // These need no complete T, so a header may test a handle to a type it only declares.
   explicit operator bool() const { return object() != nullptr; }
@@ -49,6 +55,14 @@ class Ref : public RefBase {
   bool operator==(const Ref& o) const { return object() == o.object(); }
   bool operator==(const T* o) const { return get() == o; }
   bool operator==(std::nullptr_t) const { return object() == nullptr; }
+
+ private:
+  T* Checked() const {
+#ifndef NDEBUG
+    if (!object()) detail::EmptyRefDereferenced(typeid(T));
+#endif
+    return get();
+  }
 };
 
 }  // namespace engine

@@ -19,6 +19,16 @@ template <class T> class Binder;
                                                                      \
  private:
 
+// The same for a type that adds no fields or methods to its base (a power-up that only names which
+// upgrade it raises): it writes no Bind at all.
+#define RUMBLE_BARE_TYPE(Type, BaseType)                             \
+ public:                                                             \
+  using Self = Type;                                                 \
+  using Base = BaseType;                                             \
+  static constexpr std::string_view kTypeName = #Type;               \
+                                                                     \
+ private:
+
 // The same for a nested record (a plain struct that scene files write as an object).
 #define RUMBLE_RECORD(Type)                                          \
   using Self = Type;                                                 \

@@ -81,6 +81,9 @@ struct FieldInfo {
   std::function<void(const void*, const std::function<void(double)>& fn)> numbers;
   // The value of a bool field (empty for other fields), for rules that read a flag by name.
   std::function<bool(const void*)> flag;
+  // The value as a designer writes it (100, true, "Attacked", [1, 2], (0, 1, 0)); empty for
+  // fields that hold references, events or records.
+  std::function<std::string(const void*)> text;
   std::function<void(void*, const nlohmann::json&, LoadContext&)> read;
   std::function<void(const void* from, void* to)> copy;
   std::function<void(void*, RefVisitor&)> visit;
@@ -98,6 +101,8 @@ struct TypeInfo {
   std::type_index type{typeid(void)};
   bool isRecord = false;
   std::function<std::unique_ptr<Component>()> create;  // components only
+  // A default-made object of the type, as the field operations take it (empty for abstract types).
+  std::function<std::shared_ptr<void>()> makeDefault;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   // The type's own rules beyond field ranges (the validator calls it on every loaded object);
@@ -193,6 +198,29 @@ struct FieldNumbers<F> {
   static void Each(const F& v, const std::function<void(double)>& fn) { v.ForEachNumber(fn); }
 };
 
+// How a field's value reads in a listing of fields; `any` is false for values with no short text.
+std::string NumberText(double v);
+template <class F> struct IsVector : std::false_type {};
+template <class E> struct IsVector<std::vector<E>> : std::true_type {};
+template <class F> struct FieldText {
+  static constexpr bool any = FieldNumbers<F>::any;
+  static std::string Of(const F& v) {
+    std::string out;
+    FieldNumbers<F>::Each(v, [&out](double n) { out += (out.empty() ? "" : ", ") + NumberText(n); });
+    if constexpr (std::is_arithmetic_v<F>) return out;
+    else if constexpr (IsVector<F>::value) return "[" + out + "]";
+    else return "(" + out + ")";  // a vector or colour of the maths types
+  }
+};
+template <> struct FieldText<bool> {
+  static constexpr bool any = true;
+  static std::string Of(bool v) { return v ? "true" : "false"; }
+};
+template <> struct FieldText<std::string> {
+  static constexpr bool any = true;
+  static std::string Of(const std::string& v) { return "\"" + v + "\""; }
+};
+
 template <class T> concept Bindable = requires {
   typename T::Self;
   requires std::is_same_v<typename T::Self, T>;
@@ -241,6 +269,8 @@ template <class T> class Binder {
       };
     if constexpr (std::is_same_v<F, bool>)
       f.flag = [member](const void* o) { return static_cast<bool>(Self(const_cast<void*>(o)).*member); };
+    if constexpr (detail::FieldText<F>::any)
+      f.text = [member](const void* o) { return detail::FieldText<F>::Of(Self(const_cast<void*>(o)).*member); };
     info_.fields.push_back(std::move(f));
     return FieldBinder(info_.fields.back());
   }
@@ -294,13 +324,23 @@ template <class T> const TypeInfo& TypeRegistry::Register() {
     throw RegistryError(std::string(T::kTypeName) + ": another type is registered under this name");
   TypeInfo& info = Add(std::string(T::kTypeName), std::type_index(typeid(T)), base);
   if constexpr (std::is_base_of_v<engine::Component, T>) {
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       info.create = [] { return std::unique_ptr<engine::Component>(std::make_unique<T>()); };
+      info.makeDefault = [] {
+        auto made = std::make_shared<T>();
+        return std::shared_ptr<void>(made, static_cast<engine::Component*>(made.get()));
+      };
+    }
   } else {
     info.isRecord = true;
+    if constexpr (std::is_default_constructible_v<T>) info.makeDefault = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
   }
-  Binder<T> binder(info);
-  T::Bind(binder);
+  // A type that adds no fields or methods of its own (RUMBLE_BARE_TYPE) has no Bind: the one it
+  // inherits takes its base's binder, not this one.
+  if constexpr (requires(Binder<T>& b) { T::Bind(b); }) {
+    Binder<T> binder(info);
+    T::Bind(binder);
+  }
   return info;
 }
 

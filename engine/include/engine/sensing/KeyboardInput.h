@@ -6,7 +6,7 @@
 namespace engine {
 
 class KeyboardInput : public WalkerInput {
-  RUMBLE_TYPE(KeyboardInput, WalkerInput)
+  RUMBLE_BARE_TYPE(KeyboardInput, WalkerInput)
 
  public:
   float GetHorizontalMovementInput() override;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class WalkerInput : public Component {
-  RUMBLE_TYPE(WalkerInput, Component)
+  RUMBLE_BARE_TYPE(WalkerInput, Component)
 
  public:
   virtual float GetHorizontalMovementInput() = 0;  // -1 left … 1 right

@@ -6,7 +6,7 @@
 namespace engine {
 
 class HorizontalLayoutGroup : public LayoutGroup {
-  RUMBLE_TYPE(HorizontalLayoutGroup, LayoutGroup)
+  RUMBLE_BARE_TYPE(HorizontalLayoutGroup, LayoutGroup)
 
  public:
   bool isVertical() const override { return false; }

@@ -6,7 +6,7 @@
 namespace engine {
 
 class VerticalLayoutGroup : public LayoutGroup {
-  RUMBLE_TYPE(VerticalLayoutGroup, LayoutGroup)
+  RUMBLE_BARE_TYPE(VerticalLayoutGroup, LayoutGroup)
 
  public:
   bool isVertical() const override { return true; }

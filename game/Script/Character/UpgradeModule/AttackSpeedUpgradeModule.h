@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class AttackSpeedUpgradeModule : public StatisticUpgradeModule {
-  RUMBLE_TYPE(AttackSpeedUpgradeModule, StatisticUpgradeModule)
+  RUMBLE_BARE_TYPE(AttackSpeedUpgradeModule, StatisticUpgradeModule)
 
  protected:
   float& Target(CharacterStatusModule& status) const override;

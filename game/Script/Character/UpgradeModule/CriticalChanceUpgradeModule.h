@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class CriticalChanceUpgradeModule : public StatisticUpgradeModule {
-  RUMBLE_TYPE(CriticalChanceUpgradeModule, StatisticUpgradeModule)
+  RUMBLE_BARE_TYPE(CriticalChanceUpgradeModule, StatisticUpgradeModule)
 
  protected:
   float& Target(CharacterStatusModule& status) const override;

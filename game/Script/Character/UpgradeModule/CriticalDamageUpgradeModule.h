@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class CriticalDamageUpgradeModule : public StatisticUpgradeModule {
-  RUMBLE_TYPE(CriticalDamageUpgradeModule, StatisticUpgradeModule)
+  RUMBLE_BARE_TYPE(CriticalDamageUpgradeModule, StatisticUpgradeModule)
 
  protected:
   float& Target(CharacterStatusModule& status) const override;

@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class EvasionUpgradeModule : public StatisticUpgradeModule {
-  RUMBLE_TYPE(EvasionUpgradeModule, StatisticUpgradeModule)
+  RUMBLE_BARE_TYPE(EvasionUpgradeModule, StatisticUpgradeModule)
 
  protected:
   float& Target(CharacterStatusModule& status) const override;

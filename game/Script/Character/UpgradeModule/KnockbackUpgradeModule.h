@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class KnockbackUpgradeModule : public StatisticUpgradeModule {
-  RUMBLE_TYPE(KnockbackUpgradeModule, StatisticUpgradeModule)
+  RUMBLE_BARE_TYPE(KnockbackUpgradeModule, StatisticUpgradeModule)
 
  protected:
   float& Target(CharacterStatusModule& status) const override;

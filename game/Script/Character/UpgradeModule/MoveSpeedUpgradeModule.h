@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class MoveSpeedUpgradeModule : public StatisticUpgradeModule {
-  RUMBLE_TYPE(MoveSpeedUpgradeModule, StatisticUpgradeModule)
+  RUMBLE_BARE_TYPE(MoveSpeedUpgradeModule, StatisticUpgradeModule)
 
  protected:
   float& Target(CharacterStatusModule& status) const override;

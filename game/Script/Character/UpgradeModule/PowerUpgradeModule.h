@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class PowerUpgradeModule : public StatisticUpgradeModule {
-  RUMBLE_TYPE(PowerUpgradeModule, StatisticUpgradeModule)
+  RUMBLE_BARE_TYPE(PowerUpgradeModule, StatisticUpgradeModule)
 
  protected:
   float& Target(CharacterStatusModule& status) const override;

@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class RegenerationUpgradeModule : public StatisticUpgradeModule {
-  RUMBLE_TYPE(RegenerationUpgradeModule, StatisticUpgradeModule)
+  RUMBLE_BARE_TYPE(RegenerationUpgradeModule, StatisticUpgradeModule)
 
  protected:
   float& Target(CharacterStatusModule& status) const override;

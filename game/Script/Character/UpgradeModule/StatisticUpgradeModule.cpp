@@ -1,11 +1,8 @@
 #include "Script/Character/UpgradeModule/StatisticUpgradeModule.h"
 
 #include "Script/Character/CharacterStatusModule.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
-
-void StatisticUpgradeModule::Bind(engine::Binder<StatisticUpgradeModule>&) {}
 
 void StatisticUpgradeModule::AddToTarget(float amount) {
   if (CharacterStatusModule* status = PlayerStatus()) Target(*status) += amount;

@@ -6,7 +6,7 @@
 namespace Vesk::Gameplay {
 
 class StatisticUpgradeModule : public AbstractUpgradeModule {
-  RUMBLE_TYPE(StatisticUpgradeModule, AbstractUpgradeModule)
+  RUMBLE_BARE_TYPE(StatisticUpgradeModule, AbstractUpgradeModule)
 
  public:
   void TriggerPermanentUpgrade() override;

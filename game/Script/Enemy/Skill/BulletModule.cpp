@@ -2,6 +2,7 @@
 
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "engine/core/Check.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -30,8 +31,10 @@ void BulletModule::Awake() {
 
 void BulletModule::Initialize(const engine::Quat& _rot, const engine::Vec3& _pos, CharacterStatusModule* _status) {
   gameObject().SetActive(true);
-  if (attackChecker) attackChecker->status = _status;
-  if (collider) collider->SetEnabled(true);
+  // Found at creation on the shot itself: it hurts through its own driver and collider.
+  RUMBLE_CHECK(attackChecker && collider);
+  attackChecker->status = _status;
+  collider->SetEnabled(true);
   transform().SetParent(nullptr, true);
   transform().SetPositionAndRotation(_pos, _rot);
   isPlay = true;
@@ -52,7 +55,7 @@ void BulletModule::Update() {
 void BulletModule::OnTriggerEnter(engine::Collider&) {
   if (!isPlay) return;
   isPlay = false;
-  if (collider) collider->SetEnabled(false);
+  collider->SetEnabled(false);  // held since Initialize, which checked it
   if (vfxExplosion) vfxExplosion->gameObject().SetActive(true);
   if (vfxBullet) vfxBullet->Stop();
   if (vfxExplosion) vfxExplosion->Play();

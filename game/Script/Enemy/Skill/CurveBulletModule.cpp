@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Script/Trap/TrapAttackCheckerModule.h"
+#include "Script/Character/AttackCheckerModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -11,7 +11,7 @@
 
 namespace Vesk::Gameplay {
 
-class TrapAttackCheckerModule;
+class AttackCheckerModule;
 
 class CurveBulletModule : public engine::Component {
   RUMBLE_TYPE(CurveBulletModule, engine::Component)
@@ -19,7 +19,7 @@ class CurveBulletModule : public engine::Component {
  public:
   engine::Ref<engine::GameObject> objIndicator;
   engine::Ref<engine::TweenAnimation> tween;
-  engine::Ref<TrapAttackCheckerModule> objHitCheck;  // the blast zone
+  engine::Ref<AttackCheckerModule> objHitCheck;  // the blast zone (a trap attacker)
   engine::Ref<engine::ParticleSystem> vfxBullet;
   engine::Ref<engine::ParticleSystem> vfxExplosion;
   float fltDamageDelayTime = 0.2f;  // seconds the blast zone stays on

@@ -2,12 +2,9 @@
 
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Enemy/Skill/JumpSkillModule.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/sensing/DetectionSensor.h"
 
 namespace Vesk::Gameplay {
-
-void CurveShootSkillModule::Bind(engine::Binder<CurveShootSkillModule>&) {}
 
 void CurveShootSkillModule::TriggerSkill() {
   if (engine::GameObject* target = sensor ? sensor->GetNearest() : nullptr) {

@@ -7,7 +7,7 @@
 namespace Vesk::Gameplay {
 
 class CurveShootSkillModule : public ShootSkillModule {
-  RUMBLE_TYPE(CurveShootSkillModule, ShootSkillModule)
+  RUMBLE_BARE_TYPE(CurveShootSkillModule, ShootSkillModule)
 
  public:
   engine::Vec3 posTarget{0.f};  // the aim point

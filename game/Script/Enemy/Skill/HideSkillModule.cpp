@@ -3,6 +3,7 @@
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Manager/GameManager.h"
+#include "engine/core/Check.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -45,8 +46,9 @@ void HideSkillModule::TriggerEndSkill() {
 
 void HideSkillModule::SetHide(bool isHide) {
   if (animator) animator->SetBool(strBoolName, isHide);
-  if (hitCheckerModule) hitCheckerModule->fltDamageBlock = isHide ? fltDamageBlock : 0.f;
   if (vfxHideInfo) isHide ? vfxHideInfo->Play() : vfxHideInfo->Stop();
+  RUMBLE_CHECK(hitCheckerModule);  // found at start: what hides is a character with an intake
+  hitCheckerModule->fltDamageBlock = isHide ? fltDamageBlock : 0.f;
 }
 
 }  // namespace Vesk::Gameplay

@@ -31,8 +31,8 @@ void AbstractUpgradeTriggerModule::TriggerUpgrade() {
     particle->Play();
   }
   if (room) room->TriggerNextRoom();
-  smallIcon = nullptr;
-  engine::EventBus::Raise(PowerUpTaken{gameObject().name(), &smallIcon});
+  const int level = ApplyPowerUp();
+  engine::EventBus::Raise(PowerUpTaken{gameObject().name(), level});
 }
 
 }  // namespace Vesk::Gameplay

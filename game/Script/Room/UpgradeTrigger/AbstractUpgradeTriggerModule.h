@@ -12,15 +12,11 @@ namespace Vesk::Gameplay {
 
 class RoomController;
 
-// A pickup named `pickupName` was taken: the HUD shows and counts the first icon whose name the
-// pickup's name contains, and hands it back in `icon` (left empty when there is none).
+// A pickup named `pickupName` was taken and its power-up applied: the HUD shows and counts the
+// first icon whose name the pickup's name contains and writes `level` on it (0: a power-up
+// without levels, such as a heal, whose icon shows none).
 struct PowerUpTaken {
   std::string_view pickupName;
-  engine::Ref<engine::Component>* icon = nullptr;
-};
-// A taken power-up reached `level`: the HUD writes it on the icon it handed back.
-struct PowerUpLevelShown {
-  engine::Component* icon = nullptr;
   int level = 0;
 };
 
@@ -28,14 +24,18 @@ class AbstractUpgradeTriggerModule : public engine::Component {
   RUMBLE_TYPE(AbstractUpgradeTriggerModule, engine::Component)
 
  public:
-  engine::Ref<engine::Component> smallIcon;  // the HUD icon, looked up when taken; may stay absent
   bool isAds = false;  // walking in does nothing; only a direct TriggerUpgrade takes it
   engine::Ref<engine::ParticleSystem> particle;  // released where the pickup stood
   engine::Ref<RoomController> room;  // found at creation
 
   void OnTriggerEnter(engine::Collider& other) override;
   void Awake() override;
-  virtual void TriggerUpgrade();
+  // Releases the effect, hands play to the next room, applies the power-up and tells the HUD.
+  void TriggerUpgrade();
+
+ protected:
+  // What this kind of pickup gives; the level it reached, or 0 for a power-up without levels.
+  virtual int ApplyPowerUp() = 0;
 };
 
 }  // namespace Vesk::Gameplay

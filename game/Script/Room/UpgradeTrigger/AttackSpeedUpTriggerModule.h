@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class AttackSpeedUpTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(AttackSpeedUpTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(AttackSpeedUpTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class CriticalChanceUpTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(CriticalChanceUpTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(CriticalChanceUpTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

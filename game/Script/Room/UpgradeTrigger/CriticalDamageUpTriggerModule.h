@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class CriticalDamageUpTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(CriticalDamageUpTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(CriticalDamageUpTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

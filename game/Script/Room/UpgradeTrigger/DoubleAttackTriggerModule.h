@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class DoubleAttackTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(DoubleAttackTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(DoubleAttackTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class DragonUppercutTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(DragonUppercutTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(DragonUppercutTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class EvasionUpTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(EvasionUpTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(EvasionUpTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

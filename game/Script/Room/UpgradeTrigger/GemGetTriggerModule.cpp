@@ -9,9 +9,9 @@ void GemGetTriggerModule::Bind(engine::Binder<GemGetTriggerModule>& b) {
   b.Field(BIND(intGemGet)).Unit(engine::FieldUnit::Gems).Min(0);
 }
 
-void GemGetTriggerModule::TriggerUpgrade() {
-  AbstractUpgradeTriggerModule::TriggerUpgrade();
+int GemGetTriggerModule::ApplyPowerUp() {
   if (GameManager::instance) GameManager::instance->GetGem(intGemGet);
+  return 0;
 }
 
 }  // namespace Vesk::Gameplay

@@ -10,7 +10,8 @@ class GemGetTriggerModule : public AbstractUpgradeTriggerModule {
  public:
   int intGemGet = 0;  // gems given
 
-  void TriggerUpgrade() override;
+ protected:
+  int ApplyPowerUp() override;
 };
 
 }  // namespace Vesk::Gameplay

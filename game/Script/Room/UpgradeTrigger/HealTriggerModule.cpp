@@ -10,11 +10,11 @@ void HealTriggerModule::Bind(engine::Binder<HealTriggerModule>& b) {
   b.Field(BIND(intHealValue)).Unit(engine::FieldUnit::HealthPoints).Min(0);
 }
 
-void HealTriggerModule::TriggerUpgrade() {
-  AbstractUpgradeTriggerModule::TriggerUpgrade();
+int HealTriggerModule::ApplyPowerUp() {
   CharacterController* player = CharacterController::instance.get();
   if (player && player->status)
     player->status->SetCurrentHealth(player->status->fltCurrentHealth + static_cast<float>(intHealValue));
+  return 0;
 }
 
 }  // namespace Vesk::Gameplay

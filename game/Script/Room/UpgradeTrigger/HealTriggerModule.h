@@ -10,7 +10,8 @@ class HealTriggerModule : public AbstractUpgradeTriggerModule {
  public:
   int intHealValue = 0;  // health points restored
 
-  void TriggerUpgrade() override;
+ protected:
+  int ApplyPowerUp() override;
 };
 
 }  // namespace Vesk::Gameplay

@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class HealthUpTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(HealthUpTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(HealthUpTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

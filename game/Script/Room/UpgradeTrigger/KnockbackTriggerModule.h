@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class KnockbackTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(KnockbackTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(KnockbackTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class MillionPunchTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(MillionPunchTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(MillionPunchTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class MoveSpeedUpTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(MoveSpeedUpTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(MoveSpeedUpTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

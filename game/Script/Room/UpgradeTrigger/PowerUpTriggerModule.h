@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class PowerUpTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(PowerUpTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(PowerUpTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

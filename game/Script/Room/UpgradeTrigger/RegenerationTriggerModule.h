@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class RegenerationTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(RegenerationTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(RegenerationTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

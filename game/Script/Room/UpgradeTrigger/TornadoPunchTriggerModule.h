@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class TornadoPunchTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(TornadoPunchTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(TornadoPunchTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

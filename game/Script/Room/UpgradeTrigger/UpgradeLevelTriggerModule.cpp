@@ -3,20 +3,15 @@
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/UpgradeModule/AbstractUpgradeModule.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
-#include "engine/core/EventBus.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
 
-void UpgradeLevelTriggerModule::Bind(engine::Binder<UpgradeLevelTriggerModule>&) {}
-
-void UpgradeLevelTriggerModule::TriggerUpgrade() {
-  AbstractUpgradeTriggerModule::TriggerUpgrade();
+int UpgradeLevelTriggerModule::ApplyPowerUp() {
   CharacterController* player = CharacterController::instance.get();
   AbstractUpgradeModule* module = player && player->upgrade ? Module(*player->upgrade) : nullptr;
-  if (!module) return;
+  if (!module) return 0;
   module->TriggerLevelUp();
-  if (smallIcon) engine::EventBus::Raise(PowerUpLevelShown{smallIcon.get(), module->intCurrentLevel});
+  return module->intCurrentLevel;
 }
 
 }  // namespace Vesk::Gameplay

@@ -9,12 +9,10 @@ class AbstractUpgradeModule;
 class CharacterUpgradeModule;
 
 class UpgradeLevelTriggerModule : public AbstractUpgradeTriggerModule {
-  RUMBLE_TYPE(UpgradeLevelTriggerModule, AbstractUpgradeTriggerModule)
-
- public:
-  void TriggerUpgrade() override;
+  RUMBLE_BARE_TYPE(UpgradeLevelTriggerModule, AbstractUpgradeTriggerModule)
 
  protected:
+  int ApplyPowerUp() override;
   // The module this pickup levels up.
   virtual AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const = 0;
 };

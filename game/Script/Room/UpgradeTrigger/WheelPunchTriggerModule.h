@@ -5,7 +5,7 @@
 namespace Vesk::Gameplay {
 
 class WheelPunchTriggerModule : public UpgradeLevelTriggerModule {
-  RUMBLE_TYPE(WheelPunchTriggerModule, UpgradeLevelTriggerModule)
+  RUMBLE_BARE_TYPE(WheelPunchTriggerModule, UpgradeLevelTriggerModule)
 
  protected:
   AbstractUpgradeModule* Module(const CharacterUpgradeModule& upgrade) const override;

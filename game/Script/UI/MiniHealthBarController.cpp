@@ -1,4 +1,4 @@
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/UI/MiniHealthBarController.h"
 
 #include "Script/Character/CharacterStatusModule.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 // PlayerHealthBarController: the player's small health bar with its health number.
 #include <string>
 
-#include "Script/Enemy/MiniHealthBarController.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {

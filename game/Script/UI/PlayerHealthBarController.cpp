@@ -1,4 +1,4 @@
-#include "Script/Character/PlayerHealthBarController.h"
+#include "Script/UI/PlayerHealthBarController.h"
 
 #include <cmath>
 #include <string>

@@ -3,15 +3,13 @@
 // ratio at once; the flash image behind it lags, sliding to the new value over about a second.
 // Base of the player's bar and of the boss bar, which replace the first-frame step and the
 // per-frame refresh.
-#include "Script/EngineFwd.h"
+#include "Script/Character/HealthBar.h"
 #include "engine/core/TypeDecl.h"
 
 namespace Vesk::Gameplay {
 
-class CharacterStatusModule;
-
-class MiniHealthBarController : public engine::Component {
-  RUMBLE_TYPE(MiniHealthBarController, engine::Component)
+class MiniHealthBarController : public HealthBar {
+  RUMBLE_TYPE(MiniHealthBarController, HealthBar)
 
  public:
   MiniHealthBarController() { fltHealthFlashUpdateDelay = 1.f; }
@@ -27,9 +25,9 @@ class MiniHealthBarController : public engine::Component {
   void Start() override {}
   void Update() override;
 
-  void SetStatus(CharacterStatusModule* s);
-  void Show();
-  void Hide();
+  void SetStatus(CharacterStatusModule* s) override;
+  void Show() override;
+  void Hide() override;
 
  protected:
   static float HealthRatio(const CharacterStatusModule& shown);
