@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 20000;
   const std::string content = argc > 2 ? argv[2] : RUMBLE_DEFAULT_CONTENT_DIR;
   engine::Log::SetEcho(false);
-  engine::Random::Seed(5);
+  // The generator lives in the runtime: seeding it before the runtime exists writes nowhere.
   engine::Runtime runtime({content, true});
+  engine::Random::Seed(5);
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   engine::SettingsStore::OpenMemory();
   if (std::string error = runtime.sceneManager().LoadNow("Arena"); !error.empty()) {
