@@ -82,8 +82,9 @@ std::string UiLayoutReport::Json() {
     const Graphic* graphic = node.rect->graphic();
     const bool catches = graphic && graphic->raycastTarget && node.blocksRaycasts;
     const Selectable* control = object.GetComponent<Selectable>();
-    if (control && control->isActiveAndEnabled() && control->interactable && node.interactable) {
-      controls.push_back({{"path", PathOf(object)}, {"kind", KindOf(*control)}, {"rect", Array(box)}, {"alpha", node.alpha}});
+    if (control && control->isActiveAndEnabled()) {
+      controls.push_back({{"path", PathOf(object)}, {"kind", KindOf(*control)}, {"rect", Array(box)}, {"alpha", node.alpha},
+                          {"interactable", control->interactable && node.interactable}});
       open.push_back({node.depth, controls.size() - 1, catches ? box : Rect{}});
     } else if (!open.empty() && catches) {
       open.back().hit = Union(open.back().hit, box);

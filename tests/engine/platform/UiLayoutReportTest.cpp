@@ -69,14 +69,17 @@ TEST_F(UiLayoutReportTest, AControlAnswersTouchesOverItsRaycastGraphicsButNotOve
 
   const json report = Report();
   EXPECT_EQ(report["screen"], json({540, 960}));
-  ASSERT_EQ(report["controls"].size(), 2u) << report.dump() << ": a control that is not interactable is no target";
+  ASSERT_EQ(report["controls"].size(), 3u) << report.dump();
   const json& outer = report["controls"][0];
+  EXPECT_TRUE(outer["interactable"]);
   EXPECT_EQ(outer["path"], "Canvas/Close");
   EXPECT_EQ(outer["kind"], "button");
   EXPECT_EQ(outer["rect"], json({220, 455, 100, 50}));
   EXPECT_EQ(outer["hit"], json({195, 440, 150, 80}));
   EXPECT_EQ(report["controls"][1]["path"], "Canvas/Close/Inner");
   EXPECT_EQ(report["controls"][1]["hit"], json({20, 470, 500, 20}));
+  EXPECT_EQ(report["controls"][2]["path"], "Canvas/Off");
+  EXPECT_FALSE(report["controls"][2]["interactable"]) << "a locked button still shows, so it is listed";
 }
 
 TEST_F(UiLayoutReportTest, ALabelsLineHeightFollowsTheScalesAboveItAndItsAlphaTheGroups) {
