@@ -1,6 +1,8 @@
 // The offline copy of one build. The build writes its version and file list in here, so a new
 // build is a new worker: it caches the new files, takes over and drops the old copy; the page
 // then offers a reload. Until then every file of the bundle comes from the same build's copy.
+// The page registers the worker once it has drawn, so on a first visit every file is already in
+// the browser's HTTP cache: the install asks the server only whether each one is still current.
 var VERSION = '@RUMBLE_VERSION@';
 var CACHE = 'rumble-' + VERSION;
 var FILES = [
@@ -9,8 +11,9 @@ var FILES = [
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
-    // Straight from the server: the browser's HTTP cache may still hold the previous build.
-    return cache.addAll(FILES.map(function (file) { return new Request(file, {cache: 'reload'}); }));
+    // Checked with the server, not taken from the HTTP cache on trust: it may still hold the
+    // previous build. A file that has not changed costs a "not modified" answer, not its bytes.
+    return cache.addAll(FILES.map(function (file) { return new Request(file, {cache: 'no-cache'}); }));
   }).then(function () { return self.skipWaiting(); }));
 });
 

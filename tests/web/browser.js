@@ -2,11 +2,13 @@
 // Chromium drawing WebGL 2 through SwiftShader, each on a free port and stopped by stop().
 'use strict';
 const {spawn, execFileSync} = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const net = require('net');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -55,30 +57,106 @@ function findChromium() {
   throw new Error('Chromium is not installed: run scripts/deps.sh --web');
 }
 
-// Serves a copy of the site, so a test may change it as a new build would.
+// Serves a copy of the site as a static host would: gzip for whoever accepts it, an ETag on every
+// file and "304 Not Modified" for a copy that is still current. It counts what it sends (bodies as
+// they go on the wire, compressed), so a test can tell how much a visit downloaded. A test may
+// change a file as a new build would.
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.data': 'application/octet-stream',
+};
+
 class SiteServer {
   async start(site) {
     if (!fs.existsSync(path.join(site, 'index.html'))) throw new Error('no site in ' + site + ': run scripts/web-build.sh');
     this.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rumble-site-'));
     fs.cpSync(site, this.folder, {recursive: true});
-    const folder = this.folder;
+    this.files = new Map();
+    this.resetCount();
+    this.sockets = new Set();
+    this.server = http.createServer((request, response) => this.answer(request, response));
+    this.server.on('connection', (socket) => {
+      this.sockets.add(socket);
+      socket.on('close', () => this.sockets.delete(socket));
+    });
     this.port = await freePort();
+    await new Promise((resolve, reject) => {
+      this.server.once('error', reject);
+      this.server.listen(this.port, '127.0.0.1', resolve);
+    });
     this.url = 'http://127.0.0.1:' + this.port + '/';
-    this.process = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, String(this.port)],
-                         {stdio: 'ignore'});
-    await until('the site server to answer', async () => (await get(this.url + 'bundle.json')).status === 200, 15000);
     return this;
+  }
+
+  // The file's bytes, gzip -9 and ETag, read once and again after an edit.
+  file(name) {
+    if (!this.files.has(name)) {
+      const at = path.join(this.folder, name);
+      if (!at.startsWith(this.folder + path.sep) || !fs.existsSync(at) || !fs.statSync(at).isFile()) return null;
+      const bytes = fs.readFileSync(at);
+      this.files.set(name, {bytes, gzip: zlib.gzipSync(bytes, {level: 9}),
+                            etag: '"' + crypto.createHash('sha1').update(bytes).digest('hex') + '"'});
+    }
+    return this.files.get(name);
+  }
+
+  answer(request, response) {
+    const url = new URL(request.url, this.url);
+    const name = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
+    const file = this.file(name);
+    const sent = (status, bytes) => this.requests.push({name, status, bytes});
+    if (!file) {
+      response.writeHead(404, {'Content-Type': 'text/plain'});
+      response.end('not found');
+      sent(404, 9);
+      return;
+    }
+    const headers = {'Content-Type': kTypes[path.extname(name)] || 'application/octet-stream', 'ETag': file.etag,
+                     'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding'};
+    if (request.headers['if-none-match'] === file.etag) {
+      response.writeHead(304, headers);
+      response.end();
+      sent(304, 0);
+      return;
+    }
+    const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const body = gzip ? file.gzip : file.bytes;
+    if (gzip) headers['Content-Encoding'] = 'gzip';
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : body);
+    this.bytesSent += request.method === 'HEAD' ? 0 : body.length;
+    sent(200, request.method === 'HEAD' ? 0 : body.length);
+  }
+
+  resetCount() {
+    this.bytesSent = 0;
+    this.requests = [];
+  }
+
+  // What one download of every file in the site costs, compressed as it is served.
+  compressedSize() {
+    let total = 0;
+    for (const name of fs.readdirSync(this.folder)) {
+      const file = this.file(name);
+      if (file) total += file.gzip.length;
+    }
+    return total;
   }
 
   // Rewrites one file of the served copy.
   edit(file, change) {
     const at = path.join(this.folder, file);
     fs.writeFileSync(at, change(fs.readFileSync(at, 'utf8')));
+    this.files.delete(file);
   }
 
   stop() {
-    if (this.process && this.process.exitCode === null) this.process.kill();
-    this.process = null;
+    if (!this.server) return;
+    this.server.close();
+    for (const socket of this.sockets) socket.destroy();
+    this.server = null;
   }
 
   remove() {

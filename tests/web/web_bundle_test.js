@@ -53,16 +53,46 @@ class Page {
     };
   }
 
-  async open() {
+  async open(width = kWidth, height = kHeight) {
     await this.cdp.send('Page.enable');
     await this.cdp.send('Runtime.enable');
-    await this.cdp.send('Emulation.setDeviceMetricsOverride', {width: kWidth, height: kHeight, deviceScaleFactor: 2, mobile: true});
+    await this.resize(width, height);
     await this.cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     await this.cdp.send('Emulation.setFocusEmulationEnabled', {enabled: true});
   }
 
+  // A phone or tablet held either way, at twice the pixels (what the canvas then draws at).
+  resize(width, height, scale = 2) {
+    const type = width > height ? 'landscapePrimary' : 'portraitPrimary';
+    return this.cdp.send('Emulation.setDeviceMetricsOverride',
+      {width, height, deviceScaleFactor: scale, mobile: true, screenOrientation: {type, angle: width > height ? 90 : 0}});
+  }
+
   evaluate(expression) {
     return this.cdp.evaluate(expression);
+  }
+
+  // The game's UI on screen now, in CSS pixels from the top-left (see UiLayoutReport.h).
+  async layout() {
+    const report = JSON.parse(await this.evaluate('Module.ccall("rumble_ui_layout", "string", [], [])'));
+    const css = await this.evaluate('[innerWidth, innerHeight]');
+    const scale = css[0] / report.screen[0];
+    const box = ([x, y, w, h]) => ({left: x * scale, top: css[1] - (y + h) * scale, width: w * scale, height: h * scale});
+    return {
+      width: css[0], height: css[1],
+      controls: report.controls.map((c) => ({path: c.path, kind: c.kind, alpha: c.alpha, rect: box(c.rect), hit: box(c.hit)})),
+      labels: report.labels.map((l) => ({path: l.path, text: l.text, alpha: l.alpha, rect: box(l.rect), lineCss: l.linePx * scale})),
+    };
+  }
+
+  async control(pathEnd) {
+    return (await this.layout()).controls.find((c) => c.path.endsWith(pathEnd)) || null;
+  }
+
+  async tap(x, y) {
+    await this.touch('touchStart', [{x, y, id: 9}]);
+    await sleep(60);
+    await this.touch('touchEnd', []);
   }
 
   // Waits until the game draws; throws with the page's own error when it failed to start.
@@ -90,10 +120,10 @@ class Page {
   }
 }
 
-async function tapToStart(page) {
-  const before = await page.screenshot('1-loaded');
+async function tapToStart(page, checked = true) {
+  const before = await page.screenshot(checked ? '1-loaded' : '9-hud-before');
   const problems = arenaProblems(before);
-  check('the Arena is drawn at the first frame', problems.length === 0, problems.join('; '));
+  if (checked) check('the Arena is drawn at the first frame', problems.length === 0, problems.join('; '));
   // The browser keeps sound suspended until the player touches the page.
   const sound = () => page.evaluate('Object.values(AL.contexts).filter(Boolean).map((c) => c.audioCtx.state).join(",")');
   const soundBefore = await sound();
@@ -102,8 +132,9 @@ async function tapToStart(page) {
   await page.touch('touchEnd', []);
   await sleep(200);
   const soundAfter = await sound();
-  check('the first touch unlocks the sound', soundBefore === 'suspended' && soundAfter === 'running',
-        'sound was ' + soundBefore + ', then ' + soundAfter);
+  if (checked)
+    check('the first touch unlocks the sound', soundBefore === 'suspended' && soundAfter === 'running',
+          'sound was ' + soundBefore + ', then ' + soundAfter);
   // The start screen dims the arena; the tap lifts it.
   let after = null;
   const dimmed = lowerBrightness(before);
@@ -111,7 +142,7 @@ async function tapToStart(page) {
     after = await page.screenshot('2-started');
     return lowerBrightness(after) > dimmed + 8;
   }, 10000).catch(() => {});
-  check('a tap starts the game', after && lowerBrightness(after) > dimmed + 8,
+  if (checked) check('a tap starts the game', after && lowerBrightness(after) > dimmed + 8,
         'brightness ' + dimmed.toFixed(1) + ' before, ' + (after ? lowerBrightness(after).toFixed(1) : '?') + ' after');
   return after;
 }
@@ -173,19 +204,152 @@ async function pausesWhileAway(page) {
         'sounds playing: ' + before + ', blurred ' + blurred + ', focused ' + focused);
 }
 
+// A first visit: the page downloads the bundle once, and the service worker that registers after
+// the first frame fills its copy from what the browser already has.
+async function downloadsOnce(page, server) {
+  await until('the service worker to take over', () =>
+    page.evaluate('!!(navigator.serviceWorker && navigator.serviceWorker.controller)'), 30000).catch(() => {});
+  const bundle = server.compressedSize();
+  const sent = server.bytesSent;
+  const fetched = server.requests.filter((r) => r.status === 200).map((r) => r.name);
+  check('a first visit costs one download of the bundle', sent > 0 && sent <= 1.1 * bundle,
+        'the server sent ' + sent + ' bytes for a ' + bundle + '-byte bundle (at most 1.1 times wanted); ' +
+        'full answers: ' + fetched.join(', '));
+}
+
+// The browser's back button is the game's Escape: it pauses play, and again closes the pause.
+// There is nothing to quit to in a tab, so the pause offers no exit.
+async function backPauses(page) {
+  const resume = () => page.control('PanelPause/Safe/Frame/Resume');
+  await page.evaluate('history.back(), true');
+  await until('the pause panel', resume, 10000).catch(() => {});
+  check('the back button pauses the game', !!(await resume()));
+  const exit = (await page.layout()).controls.find((c) => /PanelPause\/.*Exit$/.test(c.path));
+  check('the pause panel has no exit in a browser', !exit, exit && exit.path);
+  await page.evaluate('history.back(), true');
+  await until('the pause panel to close', async () => !(await resume()), 10000).catch(() => {});
+  check('back again closes the pause panel', !(await resume()));
+}
+
+// A second tab on the same site waits while the first plays, saving nothing, until the player
+// takes over there; the first then stops and saves nothing more.
+async function oneTabPlays(first, openSecond, label) {
+  const second = await openSecond();
+  await until('the second tab to stand aside', async () => (await second.evaluate('rumble.state')) === 'elsewhere', 30000)
+    .catch(() => {});
+  check(label + ': a second tab says the game is open in another tab',
+        (await second.evaluate('rumble.state')) === 'elsewhere' &&
+        (await second.evaluate('document.getElementById("elsewhere-text").textContent')) === 'Rumble Rooms is open in another tab.',
+        'state ' + (await second.evaluate('rumble.state')));
+  check(label + ': the waiting tab refuses to save', (await second.evaluate('rumble.setInt("WebTest_Tabs", 1)')) === false);
+  check(label + ': the first tab plays on', (await first.evaluate('rumble.state')) === 'running');
+  const gems = 500 + Math.floor(Math.random() * 400);
+  const flushes = await first.evaluate('Module.rumble.flushes');
+  await first.evaluate('rumble.setInt("WebTest_Tabs", ' + gems + ')');
+  await until('the first tab to save', () => first.evaluate('Module.rumble.flushes > ' + flushes + ' && Module.rumble.savesIdle()'), 10000)
+    .catch(() => {});
+
+  await second.evaluate('document.getElementById("play-here").click(), true');
+  await second.running();
+  await until('the first tab to stop', async () => (await first.evaluate('rumble.state')) === 'elsewhere', 10000).catch(() => {});
+  check(label + ': taking over stops the first tab', (await first.evaluate('rumble.state')) === 'elsewhere');
+  check(label + ': the tab that took over has the first tab\'s saves',
+        (await second.evaluate('rumble.getInt("WebTest_Tabs", -1)')) === gems);
+  const stoppedFlushes = await first.evaluate('Module.rumble.flushes');
+  check(label + ': the stopped tab refuses to save', (await first.evaluate('rumble.setInt("WebTest_Tabs", 111)')) === false);
+  await first.evaluate('Module.rumble.flushSaves(), true');
+  await sleep(300);
+  check(label + ': the stopped tab writes nothing to storage', (await first.evaluate('Module.rumble.flushes')) === stoppedFlushes);
+  const before = await second.evaluate('Module.rumble.flushes');
+  await second.evaluate('rumble.setInt("WebTest_TabsSecond", 7)');
+  await until('the second tab to save', () => second.evaluate('Module.rumble.flushes > ' + before + ' && Module.rumble.savesIdle()'), 10000)
+    .catch(() => {});
+  await second.close();
+  // The first tab plays again after a reload, with the saves of both.
+  await first.cdp.send('Page.reload');
+  await first.running();
+  const read = [await first.evaluate('rumble.getInt("WebTest_Tabs", -1)'), await first.evaluate('rumble.getInt("WebTest_TabsSecond", -1)')];
+  check(label + ': no tab lost the other\'s saves', read[0] === gems && read[1] === 7, 'read ' + read.join(', ') + ', wanted ' + gems + ', 7');
+}
+
+// The panels a player meets, portrait and landscape, phone and tablet: every control inside the
+// screen, and at 360 x 640 every touch target at least 44 CSS pixels and every text 14.
+const kScreens = [
+  {name: 'phone', width: 360, height: 640},
+  {name: 'phone-landscape', width: 844, height: 390},
+  {name: 'tablet-landscape', width: 1180, height: 820},
+];
+
+async function fitsTheScreen(page, what, screen, shotName) {
+  await page.resize(screen.width, screen.height);
+  let layout = null;
+  await until('the UI to follow ' + screen.width + 'x' + screen.height, async () => {
+    layout = await page.layout();
+    return layout.width === screen.width && (await page.evaluate('canvas.width')) > 0 &&
+           (await page.evaluate('Module.ccall("rumble_ui_layout", "string", [], []).length')) > 0;
+  }, 10000);
+  await sleep(400);  // the panel's own opening motion
+  layout = await page.layout();
+  await page.screenshot(shotName);
+  const shown = layout.controls.filter((c) => c.alpha > 0.05);
+  const out = shown.filter((c) => c.rect.left < -1 || c.rect.top < -1 || c.rect.left + c.rect.width > layout.width + 1 ||
+                                  c.rect.top + c.rect.height > layout.height + 1);
+  check(what + ' at ' + screen.width + 'x' + screen.height + ': every control is inside the screen', shown.length > 0 && out.length === 0,
+        shown.length === 0 ? 'no controls' : out.map((c) => c.path + ' ' + JSON.stringify(c.rect)).join('; '));
+  if (screen.width !== 360) return layout;
+  const small = shown.filter((c) => c.hit.width < 44 || c.hit.height < 44);
+  check(what + ' at 360x640: every touch target is at least 44 CSS px', small.length === 0,
+        small.map((c) => c.path + ' ' + Math.round(c.hit.width) + 'x' + Math.round(c.hit.height)).join('; '));
+  const tiny = layout.labels.filter((l) => l.alpha > 0.05 && l.lineCss < 14);
+  check(what + ' at 360x640: every text is at least 14 CSS px', tiny.length === 0,
+        tiny.map((l) => l.path + ' "' + l.text + '" ' + l.lineCss.toFixed(1)).join('; '));
+  return layout;
+}
+
+async function panelsFit(page, server) {
+  const visit = async (scene) => {
+    await page.cdp.send('Page.navigate', {url: server.url + '?scene=' + encodeURIComponent(scene)});
+    await page.running();
+  };
+  await visit('Home');
+  for (const screen of kScreens) await fitsTheScreen(page, 'Home', screen, '7-home-' + screen.name);
+  for (const screen of kScreens) {
+    await page.resize(screen.width, screen.height);
+    let settings = null;
+    await until('the Settings button', async () => (settings = await page.control('Safe/Settings')), 10000);
+    const r = settings.rect;
+    await page.tap(r.left + r.width / 2, r.top + r.height / 2);
+    await until('the settings panel', () => page.control('PanelSettings/Safe/Frame/Close'), 10000);
+    await fitsTheScreen(page, 'Settings', screen, '8-settings-' + screen.name);
+    const close = (await page.control('PanelSettings/Safe/Frame/Close')).rect;
+    await page.tap(close.left + close.width / 2, close.top + close.height / 2);
+    await until('the settings panel to close', async () => !(await page.control('PanelSettings/Safe/Frame/Close')), 10000);
+  }
+  await visit('Result Screen');
+  for (const screen of kScreens) await fitsTheScreen(page, 'Result', screen, '9-result-' + screen.name);
+  await visit('Arena');
+  await tapToStart(page, false);
+  await fitsTheScreen(page, 'The Arena\'s HUD', kScreens[0], '9-hud-phone');
+}
+
 async function followsARotation(page) {
   const turn = (width, height, type, angle) => page.cdp.send('Emulation.setDeviceMetricsOverride',
     {width, height, deviceScaleFactor: 2, mobile: true, screenOrientation: {type, angle}});
   await turn(kHeight, kWidth, 'landscapePrimary', 90);
-  const size = () => page.evaluate('[canvas.width, canvas.height].join("x")');
-  await until('the canvas to follow the rotation', async () => (await size()) === kHeight * 2 + 'x' + kWidth * 2, 10000)
-    .catch(() => {});
-  check('the canvas follows a rotation at the pixel ratio', (await size()) === kHeight * 2 + 'x' + kWidth * 2, 'canvas ' + (await size()));
+  // Drawn at up to the pixel ratio, less while frames run long (a software GPU), never below one
+  // pixel per CSS pixel.
+  const size = () => page.evaluate('[canvas.width, canvas.height]');
+  const turned = ([w, h]) => w >= kHeight && w <= kHeight * 2 && Math.abs(h - w * kWidth / kHeight) <= 1;
+  await until('the canvas to follow the rotation', async () => turned(await size()), 10000).catch(() => {});
+  check('the canvas follows a rotation at up to the pixel ratio', turned(await size()), 'canvas ' + (await size()).join('x'));
   await sleep(300);
   const problems = arenaProblems(await page.screenshot('3-landscape'));
   check('the Arena is drawn on its side', problems.length === 0, problems.join('; '));
   await turn(kWidth, kHeight, 'portraitPrimary', 0);
-  await until('the canvas to turn back', async () => (await size()) === kWidth * 2 + 'x' + kHeight * 2, 10000).catch(() => {});
+  await until('the canvas to turn back', async () => {
+    const [w, h] = await size();
+    return h > w;
+  }, 10000).catch(() => {});
 }
 
 async function savesSurviveAReload(page) {
@@ -287,17 +451,48 @@ async function playsOnWithoutStorage(page) {
   const chromium = new HeadlessChromium();
   try {
     const page = new Page(await Cdp.connect(await chromium.start()));
+    const browser = await Cdp.connect(chromium.browserUrl);
+    // Another page in the browser context given (the default one when none is), on the site.
+    // `script` runs in it before any page's own.
+    const openPage = async (browserContextId, query = '?scene=Arena', script = '') => {
+      const {targetId} = await browser.send('Target.createTarget', {url: 'about:blank', browserContextId});
+      const other = new Page(await Cdp.connect('ws://127.0.0.1:' + chromium.debugPort + '/devtools/page/' + targetId));
+      other.close = () => browser.send('Target.closeTarget', {targetId});
+      await other.open();
+      if (script) await other.cdp.send('Page.addScriptToEvaluateOnNewDocument', {source: script});
+      await other.cdp.send('Page.navigate', {url: server.url + query});
+      return other;
+    };
     await page.open();
     // The Arena, not the title: the checks look for its grass and walk its fighter.
     await page.cdp.send('Page.navigate', {url: server.url + '?scene=Arena'});
     await page.running();
     const firstFrame = await page.evaluate('rumble.firstFrameMs');
     console.log('     first frame ' + Math.round(firstFrame) + ' ms after the page was opened');
+    await downloadsOnce(page, server);
     const started = await tapToStart(page);
     if (started) await steerForward(page, started);
+    await backPauses(page);
     await pausesWhileAway(page);
     await followsARotation(page);
     const value = await savesSurviveAReload(page);
+    await oneTabPlays(page, () => openPage(undefined), 'Web Locks');
+    {
+      // A browser without Web Locks: the tabs call the roll on a BroadcastChannel.
+      const {browserContextId} = await browser.send('Target.createBrowserContext');
+      const noLocks = 'Object.defineProperty(navigator, "locks", {value: undefined, configurable: true});';
+      const alone = await openPage(browserContextId, '?scene=Arena', noLocks);
+      await alone.running();
+      await oneTabPlays(alone, () => openPage(browserContextId, '?scene=Arena', noLocks), 'BroadcastChannel');
+      await alone.close();
+      await browser.send('Target.disposeBrowserContext', {browserContextId});
+    }
+    {
+      const {browserContextId} = await browser.send('Target.createBrowserContext');
+      const fresh = await openPage(browserContextId, '?scene=Home');
+      await panelsFit(fresh, server);
+      await fresh.close();
+    }
     await takesANewBuild(page, server);
     await playsOffline(page, server, value);
     await survivesALostContext(page);

@@ -1,8 +1,10 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <string>
 
 #include "BrowserSession.h"
+#include "UiLayoutReport.h"
 #include "platform/WindowedApp.h"
 #include "engine/data/SettingsStore.h"
 
@@ -40,5 +42,17 @@ EMSCRIPTEN_KEEPALIVE int rumble_settings_get(const char* key, int fallback) {
 }
 EMSCRIPTEN_KEEPALIVE int rumble_settings_set(const char* key, int value) {
   return engine::SettingsStore::SetInt(key, value) ? 1 : 0;
+}
+
+// The page's own controls (web/loader.js), on the session it was introduced to.
+EMSCRIPTEN_KEEPALIVE void rumble_session_back(engine::BrowserSession* session) { session->Back(); }
+EMSCRIPTEN_KEEPALIVE void rumble_session_stats(engine::BrowserSession* session) { session->ToggleStats(); }
+EMSCRIPTEN_KEEPALIVE void rumble_session_stop(engine::BrowserSession* session) { session->Stop(); }
+
+// The UI on screen now (see UiLayoutReport.h), for the browser test. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* rumble_ui_layout() {
+  static std::string report;
+  report = engine::UiLayoutReport::Json();
+  return report.c_str();
 }
 }

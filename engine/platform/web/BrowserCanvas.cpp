@@ -34,11 +34,13 @@ std::string BrowserCanvas::Recreate() {
 
 bool BrowserCanvas::lost() const { return context_ <= 0 || emscripten_is_webgl_context_lost(context_); }
 
-WebViewport BrowserCanvas::Measure() const {
+WebViewport BrowserCanvas::Measure(double pixelRatio) const {
   double cssWidth = 0.0, cssHeight = 0.0;
   emscripten_get_element_css_size(kSelector, &cssWidth, &cssHeight);
-  return WebViewport(cssWidth, cssHeight, emscripten_get_device_pixel_ratio());
+  return WebViewport(cssWidth, cssHeight, pixelRatio);
 }
+
+double BrowserCanvas::DevicePixelRatio() { return emscripten_get_device_pixel_ratio(); }
 
 bool BrowserCanvas::Resize(int width, int height) {
   if (width == width_ && height == height_) return false;

@@ -1,7 +1,7 @@
 #pragma once
 // BrowserCanvas: the page's <canvas id="canvas"> with a WebGL 2 context (the renderer's OpenGL ES
-// 3.0). Its drawing buffer follows the canvas' CSS size at the device pixel ratio, so the game
-// draws sharp on a phone and follows resizes and rotation.
+// 3.0). Its drawing buffer follows the canvas' CSS size at the pixel ratio it is given (the
+// device's, or less while frames run long), and follows resizes and rotation.
 #include <emscripten/html5_webgl.h>
 
 #include <string>
@@ -21,8 +21,9 @@ class BrowserCanvas {
   std::string Recreate();
   bool lost() const;
 
-  // The canvas as it is laid out now.
-  WebViewport Measure() const;
+  // The canvas as it is laid out now, drawn at `pixelRatio` buffer pixels per CSS pixel.
+  WebViewport Measure(double pixelRatio) const;
+  static double DevicePixelRatio();
   // Sets the drawing buffer's size; true when it changed.
   bool Resize(int width, int height);
   int width() const { return width_; }

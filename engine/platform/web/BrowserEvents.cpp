@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <string_view>
 #include <vector>
 
 #include "BrowserCanvas.h"
@@ -36,6 +37,11 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 }
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
+  // F3 shows the frame-time panel, as on the desktop, instead of the browser's find-again.
+  if (std::string_view(e->code) == "F3" && !e->ctrlKey && !e->metaKey && !e->altKey) {
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && !e->repeat) Of(user).ToggleStats();
+    return EM_TRUE;
+  }
   const bool taken = Of(user).translator().Keyboard(type == EMSCRIPTEN_EVENT_KEYDOWN, e->code, e->repeat);
   // Shortcuts with a modifier stay the browser's.
   return taken && !e->ctrlKey && !e->metaKey && !e->altKey ? EM_TRUE : EM_FALSE;

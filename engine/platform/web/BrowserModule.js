@@ -6,6 +6,9 @@
 // Module.rumble.flushSaves). When the browser refuses the storage (private browsing, no quota)
 // the game plays on from memory and the page is told once, through Module.rumble.notice('saves').
 //
+// One tab plays: when another takes the game over (web/tab-lock.js), Module.rumble.stop ends this
+// one's frames, sound and saves for good.
+//
 // Sound: browsers start audio suspended until the player touches the page; the first touch, click
 // or key resumes it (iOS only honours touchend, not touchstart).
 (function () {
@@ -14,6 +17,7 @@
   var refused = false;
   var flushing = false;
   var again = false;
+  var stopped = false;
   rumble['flushes'] = 0;
 
   function refuse(error) {
@@ -25,7 +29,7 @@
   }
 
   rumble['flushSaves'] = function () {
-    if (refused) return;
+    if (refused || stopped) return;
     if (flushing) {
       again = true;
       return;
@@ -42,6 +46,15 @@
     });
   };
   rumble['savesIdle'] = function () { return !flushing && !again; };
+
+  rumble['stop'] = function () {
+    if (stopped) return;
+    stopped = true;
+    again = false;
+    if (rumble['session']) Module['ccall']('rumble_session_stop', null, ['number'], [rumble['session']]);
+    eachSound(function (audio) { audio.suspend(); });
+  };
+  rumble['stopped'] = function () { return stopped; };
 
   Module['preRun'] = [].concat(Module['preRun'] || []);
   Module['preRun'].push(function () {
@@ -63,12 +76,16 @@
     });
   });
 
-  function unlockSound() {
+  function eachSound(action) {
     if (typeof AL === 'undefined' || !AL.contexts) return;
     for (var id in AL.contexts) {
       var context = AL.contexts[id];
-      if (context && context.audioCtx && context.audioCtx.state === 'suspended') context.audioCtx.resume();
+      if (context && context.audioCtx) action(context.audioCtx);
     }
+  }
+  function unlockSound() {
+    if (stopped) return;
+    eachSound(function (audio) { if (audio.state === 'suspended') audio.resume(); });
   }
   ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
     window.addEventListener(type, unlockSound, {capture: true, passive: true});

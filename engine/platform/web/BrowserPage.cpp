@@ -18,6 +18,11 @@ EM_JS(void, rumble_page_call, (const char* hook), {
   if (hooks && typeof hooks[name] === 'function') hooks[name]();
 });
 
+EM_JS(void, rumble_page_introduce, (void* session), {
+  var hooks = Module['rumble'] = Module['rumble'] || {};
+  hooks['session'] = session;
+});
+
 namespace engine {
 
 CssInsets BrowserPage::SafeAreaInsets() {
@@ -30,7 +35,13 @@ void BrowserPage::FirstFrameShown() { rumble_page_call("firstFrame"); }
 void BrowserPage::FlushSaves() { rumble_page_call("flushSaves"); }
 
 void BrowserPage::Notify(PageNotice notice) {
-  rumble_page_call(notice == PageNotice::ContextLost ? "contextLost" : "ended");
+  switch (notice) {
+    case PageNotice::ContextLost: rumble_page_call("contextLost"); break;
+    case PageNotice::ContextRestored: rumble_page_call("contextRestored"); break;
+    case PageNotice::Ended: rumble_page_call("ended"); break;
+  }
 }
+
+void BrowserPage::Introduce(BrowserSession* session) { rumble_page_introduce(session); }
 
 }  // namespace engine

@@ -8,8 +8,11 @@ namespace engine {
 
 enum class PageNotice {
   ContextLost,  // the graphics context is gone and could not be brought back: reload the page
+  ContextRestored,  // the graphics came back: a notice that they had stopped is stale
   Ended,        // the game quit
 };
+
+class BrowserSession;
 
 class BrowserPage {
  public:
@@ -21,6 +24,9 @@ class BrowserPage {
   // under way are folded into one more write after it.
   static void FlushSaves();
   static void Notify(PageNotice notice);
+  // Hands the page the session its calls go to (Module.rumble.session, see BrowserApp.cpp's
+  // rumble_session_* functions).
+  static void Introduce(BrowserSession* session);
 };
 
 }  // namespace engine

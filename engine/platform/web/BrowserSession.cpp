@@ -1,5 +1,6 @@
 #include "BrowserSession.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/App.h"
@@ -23,6 +25,7 @@ constexpr double kMaxFrameSeconds = 0.1;  // a long stall (a tab switch) counts 
 // A display faster than the game's target rate skips animation frames; the slack keeps a 60 Hz
 // display from skipping every other one on timing noise.
 constexpr double kFrameSlack = 0.8;
+constexpr double kFallbackRate = 60.0;  // frames a second, when the game sets no target
 }  // namespace
 
 std::string BrowserSession::Open(const AppOptions& options) {
@@ -35,16 +38,26 @@ std::string BrowserSession::Open(const AppOptions& options) {
   InputSystem::Ensure();
   BrowserEvents::Listen(*this);
   SettingsStore::SetWriteListener([this] { SavesChanged(); });
+  BrowserPage::Introduce(this);
   return {};
 }
 
 void BrowserSession::RefreshSizes() {
-  const WebViewport viewport = canvas_.Measure();
+  const double ratio = BrowserCanvas::DevicePixelRatio();
+  if (ratio != pixelRatio_) {
+    pixelRatio_ = ratio;
+    renderScale_.SetPixelRatio(ratio);
+  }
+  const WebViewport viewport = canvas_.Measure(renderScale_.scale());
   const bool resized = canvas_.Resize(viewport.drawableWidth(), viewport.drawableHeight());
   translator_.SetSizes(viewport.cssWidth(), viewport.cssHeight(), viewport.drawableWidth(), viewport.drawableHeight());
-  if (!resized && firstFrameShown_) return;
-  Screen::Set(viewport.drawableWidth(), viewport.drawableHeight());
-  Screen::SetSafeArea(viewport.SafeArea(BrowserPage::SafeAreaInsets()));
+  if (resized || !firstFrameShown_) Screen::Set(viewport.drawableWidth(), viewport.drawableHeight());
+  // A notch's inset can change with no resize at all (a browser bar that comes and goes).
+  const Rect safeArea = viewport.SafeArea(BrowserPage::SafeAreaInsets());
+  if (resized || safeArea != safeArea_) {
+    safeArea_ = safeArea;
+    Screen::SetSafeArea(safeArea);
+  }
 }
 
 bool BrowserSession::DueForFrame(double now) const {
@@ -54,13 +67,24 @@ bool BrowserSession::DueForFrame(double now) const {
 }
 
 bool BrowserSession::Frame() {
+  if (stopped_) return false;
   const double now = emscripten_get_now();
-  if (!DueForFrame(now)) return true;
-  const double seconds = lastTick_ == 0.0 ? 1.0 / 60.0 : std::clamp((now - lastTick_) / 1000.0, 0.0, kMaxFrameSeconds);
+  // Without a context nothing can be seen: the game waits for it rather than play on unseen.
+  if (!attached_ || !DueForFrame(now)) return true;
+  const double sinceLast = lastTick_ == 0.0 ? 0.0 : now - lastTick_;
+  const double seconds = lastTick_ == 0.0 ? 1.0 / 60.0 : std::clamp(sinceLast / 1000.0, 0.0, kMaxFrameSeconds);
   lastTick_ = now;
+  const int target = Time::targetFrameRate();
+  if (firstFrameShown_ && renderScale_.Sample(sinceLast, 1000.0 / (target > 0 ? target : kFallbackRate)))
+    Log::Info("drawing at " + std::to_string(renderScale_.scale()) + " pixels per CSS pixel");
   RefreshSizes();
+  PressBack();
   runtime_.Tick(static_cast<float>(seconds));
-  if (!firstFrameShown_ && attached_) {
+  if (backHeld_) {
+    backHeld_ = false;
+    Input::Push({InputEvent::Kind::KeyUp, 0, Vec2{0.f}, Key::Escape});
+  }
+  if (!firstFrameShown_) {
     firstFrameShown_ = true;
     BrowserPage::FirstFrameShown();
   }
@@ -76,18 +100,40 @@ bool BrowserSession::Frame() {
   return true;
 }
 
+void BrowserSession::PressBack() {
+  if (!backPending_) return;
+  backPending_ = false;
+  backHeld_ = true;
+  Input::Push({InputEvent::Kind::KeyDown, 0, Vec2{0.f}, Key::Escape});
+}
+
+void BrowserSession::ToggleStats() { runtime_.GetSystem<RenderSystem>().statsOverlay().Toggle(); }
+
+void BrowserSession::Stop() {
+  if (stopped_) return;
+  // Whatever this tab still had unsaved stays unsaved: the other tab's saves are the newer ones.
+  SettingsStore::SetWriteListener({});
+  savesDirty_ = false;
+  if (translator_.hasFocus() && attached_) FocusResponse::Apply(runtime_, false);
+  stopped_ = true;
+}
+
 void BrowserSession::Focus(FocusChange change) {
-  if (change == FocusChange::None) return;
+  if (change == FocusChange::None || stopped_) return;
   const bool gained = change == FocusChange::Gained;
-  FocusResponse::Apply(runtime_, gained);
+  // While the context is lost the game stays paused whatever the focus does.
+  if (attached_) FocusResponse::Apply(runtime_, gained);
   // A page that is hidden may be closed without warning: whatever was saved goes to storage now.
   if (!gained) BrowserPage::FlushSaves();
   lastTick_ = 0.0;  // the time away is no frame
 }
 
 void BrowserSession::ContextLost() {
-  // The renderer's GL objects died with the context; the game keeps running without drawing.
-  if (attached_) runtime_.GetSystem<RenderSystem>().DetachContext();
+  // The renderer's GL objects died with the context; the game pauses until it is back.
+  if (attached_) {
+    runtime_.GetSystem<RenderSystem>().DetachContext();
+    if (translator_.hasFocus() && !stopped_) FocusResponse::Apply(runtime_, false);
+  }
   attached_ = false;
   Log::Warning("the WebGL context was lost; waiting for the browser to restore it");
 }
@@ -101,7 +147,10 @@ void BrowserSession::ContextRestored() {
     return;
   }
   attached_ = true;
+  lastTick_ = 0.0;  // the time without a context is no frame
   RefreshSizes();
+  if (translator_.hasFocus() && !stopped_) FocusResponse::Apply(runtime_, true);
+  BrowserPage::Notify(PageNotice::ContextRestored);
 }
 
 }  // namespace engine

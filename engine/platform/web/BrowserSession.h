@@ -1,11 +1,14 @@
 #pragma once
 // BrowserSession: one runtime played in the page, one frame per animation frame of the browser.
 // It keeps the screen's size and safe area in step with the canvas, turns the page's events into
-// input, pauses and silences the game while the page is hidden or unfocused, brings the renderer
-// back after a lost graphics context, and has the page write the saves after each change.
+// input, pauses and silences the game while the page is hidden or unfocused or its graphics
+// context is lost, brings the renderer back after the context returns, lowers the drawing
+// resolution while frames run long, and has the page write the saves after each change. The
+// page's back button is the game's Escape; another tab taking the game over stops this one.
 #include <string>
 
 #include "BrowserCanvas.h"
+#include "RenderScale.h"
 #include "WebInputTranslator.h"
 
 namespace engine {
@@ -30,20 +33,33 @@ class BrowserSession {
   void ContextLost();
   void ContextRestored();
   void SavesChanged() { savesDirty_ = true; }
+  // The browser's back button: Escape for one frame (closes the top panel, else pauses).
+  void Back() { backPending_ = true; }
+  void ToggleStats();
+  // Another tab plays now: no more frames, sound or saves from this one.
+  void Stop();
 
  private:
   void RefreshSizes();
+  void RefreshSafeArea();
   bool DueForFrame(double now) const;
+  void PressBack();
 
   Runtime& runtime_;
   BrowserCanvas canvas_;
   WebInputTranslator translator_;
+  RenderScale renderScale_{1.0};
+  double pixelRatio_ = 0.0;
+  Rect safeArea_{0.f, 0.f, 0.f, 0.f};
   int frameLimit_ = -1;
   int frames_ = 0;
   double lastTick_ = 0.0;  // milliseconds
   bool attached_ = false;
   bool firstFrameShown_ = false;
   bool savesDirty_ = false;
+  bool backPending_ = false;
+  bool backHeld_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace engine

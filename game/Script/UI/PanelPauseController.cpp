@@ -2,6 +2,7 @@
 
 #include "Script/Manager/GameManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UIMotion.h"
 
@@ -12,6 +13,7 @@ void PanelPauseController::Bind(engine::Binder<PanelPauseController>& b) {
   b.Field(BIND(fltDelay)).Unit(engine::FieldUnit::Seconds).Min(0);
   b.Field(BIND(objConfirmExit));
   b.Field(BIND(strHomeScene));
+  b.Field(BIND(objExitButton));
   b.Method(BIND(Show));
   b.Method(BIND(OnResume));
   b.Method(BIND(OnRestart));
@@ -19,6 +21,19 @@ void PanelPauseController::Bind(engine::Binder<PanelPauseController>& b) {
   b.Method(BIND(AskExit));
   b.Method(BIND(CancelExit));
   b.Method(BIND(OnExit));
+}
+
+void PanelPauseController::Awake() {
+  if (!objExitButton)
+    if (engine::Transform* exit = transform().Find("Safe/Frame/Exit")) objExitButton = &exit->gameObject();
+#if defined(__EMSCRIPTEN__)
+  LeaveOutExit();
+#endif
+}
+
+void PanelPauseController::LeaveOutExit() {
+  canQuit_ = false;
+  if (objExitButton) objExitButton->SetActive(false);
 }
 
 void PanelPauseController::Show() {
@@ -47,6 +62,10 @@ void PanelPauseController::OnHome() {
 }
 
 void PanelPauseController::AskExit() {
+  if (!canQuit_) {
+    OnHome();
+    return;
+  }
   if (objConfirmExit) objConfirmExit->SetActive(true);
 }
 
@@ -55,6 +74,10 @@ void PanelPauseController::CancelExit() {
 }
 
 void PanelPauseController::OnExit() {
+  if (!canQuit_) {
+    OnHome();
+    return;
+  }
   gameObject().SetActive(false);
   engine::Application::Quit();
 }

@@ -222,6 +222,31 @@ TEST_F(PauseTest, QuitAsksFirstAndOnlyYesQuits) {
   EXPECT_FALSE(pause->gameObject().activeSelf());
 }
 
+TEST_F(PauseTest, WithNothingToQuitToTheExitButtonIsLeftOutAndExitingGoesHome) {
+  auto& exit = engine::GameObject::Create("Exit", &pause->gameObject().transform());
+  pause->objExitButton = &exit;
+  pause->LeaveOutExit();
+  EXPECT_FALSE(exit.activeSelf());
+  pause->Show();
+  pause->AskExit();
+  EXPECT_FALSE(question->activeSelf());
+  pause->OnExit();
+  Tick();
+  EXPECT_FALSE(rt_.quitRequested());
+  EXPECT_EQ(Active(), "Home");
+}
+
+TEST_F(PauseTest, TheExitButtonIsFoundInTheFrameWhenTheSceneNamesNone) {
+  auto& safe = engine::GameObject::Create("Safe");
+  auto& frame = engine::GameObject::Create("Frame", &safe.transform());
+  auto& exit = engine::GameObject::Create("Exit", &frame.transform());
+  auto& object = engine::GameObject::Create("PanelPause");
+  safe.transform().SetParent(&object.transform());
+  auto& another = object.AddComponent<PanelPauseController>();
+  Tick();
+  EXPECT_EQ(another.objExitButton.get(), &exit);
+}
+
 TEST_F(PauseTest, LosingFocusDuringPlayOpensPause) {
   rt_.SendApplicationPause(true);
   EXPECT_TRUE(pause->gameObject().activeSelf());

@@ -39,6 +39,59 @@ TEST_F(SafeAreaTest, TheFullScreenGivesTheWholeCanvas) {
   EXPECT_EQ(fitter.panel->offsetMax(), engine::Vec2(0, 0));
 }
 
+// A fixed-height child of the panel: anchored at `anchorY` of its height, `height` units tall.
+engine::RectTransform& Child(SafeAreaFitter& fitter, const char* name, float anchorY, float y, float height, float pivotY) {
+  engine::GameObject& object = engine::GameObject::Create(name, &fitter.transform());
+  auto& r = object.AddComponent<engine::RectTransform>();
+  r.anchorMin = r.anchorMax = {0.5f, anchorY};
+  r.anchoredPosition = {0.f, y};
+  r.sizeDelta = {800.f, height};
+  r.pivot = {0.5f, pivotY};
+  return r;
+}
+
+TEST_F(SafeAreaTest, ContentTallerThanTheSafeAreaIsScaledDownToItsHeight) {
+  // 1000 x 2000 pixels on a 1080 x 1920 canvas: the canvas is 1000 / scale units high.
+  SafeAreaFitter& fitter = Panel();
+  const float canvasHeight = 2000.f / fitter.panel->scaleFactor();
+  struct Case {
+    const char* what;
+    float anchorY, y, height, pivotY;
+    float scale;
+  };
+  const Case cases[] = {
+      {"a centred frame that fits", 0.5f, 0.f, canvasHeight - 10.f, 0.5f, 1.f},
+      {"a centred frame twice the height", 0.5f, 0.f, canvasHeight * 2.f, 0.5f, 0.5f},
+      {"a frame off centre reaches further", 0.5f, canvasHeight * 0.25f, canvasHeight, 0.5f, 2.f / 3.f},
+      {"a grid hanging from the top past the bottom", 1.f, 0.f, canvasHeight * 1.25f, 1.f, 0.8f},
+  };
+  for (const Case& c : cases) {
+    engine::RectTransform& child = Child(fitter, c.what, c.anchorY, c.y, c.height, c.pivotY);
+    Tick();
+    EXPECT_NEAR(fitter.fitScale(), c.scale, 1e-4) << c.what;
+    EXPECT_NEAR(fitter.transform().localScale().y, c.scale, 1e-4) << c.what;
+    // Scaled, the panel still covers the whole safe area.
+    const engine::Rect r = fitter.panel->screenRect();
+    EXPECT_NEAR(r.y, 0.f, 0.5f) << c.what;
+    EXPECT_NEAR(r.height, 2000.f, 0.5f) << c.what;
+    EXPECT_NEAR(r.width, 1000.f, 0.5f) << c.what;
+    child.gameObject().SetActive(false);
+  }
+}
+
+TEST_F(SafeAreaTest, WhatHangsFromTheTopMustClearWhatStandsOnTheBottom) {
+  SafeAreaFitter& fitter = Panel();
+  const float canvasHeight = 2000.f / fitter.panel->scaleFactor();
+  Child(fitter, "Grid", 1.f, -100.f, canvasHeight * 0.7f, 1.f);
+  Child(fitter, "Buttons", 0.f, 50.f, canvasHeight * 0.2f, 0.f);
+  Tick();
+  EXPECT_NEAR(fitter.fitScale(), 1.f, 1e-4) << "100 + 70% above, 50 + 20% below: they clear each other";
+  Child(fitter, "Tall buttons", 0.f, 50.f, canvasHeight * 0.3f, 0.f);
+  Tick();
+  const float need = 100.f + canvasHeight * 0.7f + 50.f + canvasHeight * 0.3f;
+  EXPECT_NEAR(fitter.fitScale(), canvasHeight / need, 1e-4);
+}
+
 TEST_F(SafeAreaTest, FollowsTheSafeAreaWhenItChangesAndOnlyThen) {
   SafeAreaFitter& fitter = Panel();
   Tick(3);
