@@ -342,7 +342,9 @@ class Builder {
     if (parent) go.transform().SetParent(parent, false);
     else if (!firstRoot_) firstRoot_ = &go;
     ctx_.At(&go);
-    ApplyObjectSettings(j, go, {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components", "children"});
+    ApplyObjectSettings(j, go,
+                        {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides",
+                         "components", "children"});
     if (auto it = j.find("name"); it != j.end()) {
       ctx_.SetField("name");
       std::string name;
@@ -407,8 +409,7 @@ class Builder {
   // "Path/To/Child:Type": {fields} overrides that component's fields; "Path/To/Child": {settings}
   // overrides the child's object settings and may add children after its own; "" or ":Type" is
   // the instance's root.
-  void AddKeyedOverride(GameObject& instance, const std::string& key, const json& value, const char* field,
-                        int depth) {
+  void AddKeyedOverride(GameObject& instance, const std::string& key, const json& value, const char* field, int depth) {
     ctx_.At(&instance, field);
     const std::size_t colon = key.rfind(':');
     const std::string path = colon == std::string::npos ? key : key.substr(0, colon);
@@ -425,7 +426,6 @@ class Builder {
     if (typeName.empty()) ctx_.Fail("override '" + key + "' names no component type after ':'");
     OverrideFields(target.gameObject(), path, typeName, value);
   }
-
 
   struct PendingFields {
     GameObject* object;

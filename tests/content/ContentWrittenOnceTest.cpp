@@ -47,8 +47,8 @@ class RepeatedTrees {
       bool insideRepeat = true;
       for (const auto* parent : found.parents) insideRepeat = insideRepeat && parent && Repeats(*parent);
       if (insideRepeat) continue;
-      std::string line = std::to_string(found.lines) + " lines written out " + std::to_string(found.places.size()) +
-                         " times:";
+      std::string line =
+          std::to_string(found.lines) + " lines written out " + std::to_string(found.places.size()) + " times:";
       for (const Place& p : found.places) line += " " + p.file + " " + p.path + ";";
       out.push_back(line);
     }
@@ -100,8 +100,8 @@ class RepeatedTrees {
 json Lamps(int n) {
   json children = json::array();
   for (int i = 0; i < n; ++i)
-    children.push_back({{"name", "Lamp " + std::to_string(i)},
-                        {"components", {{{"type", "Light"}, {"fields", {{"intensity", i}}}}}}});
+    children.push_back(
+        {{"name", "Lamp " + std::to_string(i)}, {"components", {{{"type", "Light"}, {"fields", {{"intensity", i}}}}}}});
   return {{"name", "Lamps"}, {"children", children}};
 }
 
@@ -115,7 +115,8 @@ TEST(RepeatedTrees, NamesTheLargestTreeThatTwoFilesWriteOutInFull) {
   moved["position"] = {0, 2, 0};
   trees.AddFile("Home.json", {{"objects", {{{"name", "Canvas"}, {"children", {panel}}}}}});
   // The copy is added by an override to an object of an instance.
-  trees.AddFile("Hud.json", {{"name", "Hud"}, {"prefab", "Base"}, {"overrides", {{"Canvas", {{"children", {moved}}}}}}});
+  trees.AddFile("Hud.json",
+                {{"name", "Hud"}, {"prefab", "Base"}, {"overrides", {{"Canvas", {{"children", {moved}}}}}}});
   const auto repeats = trees.Repeats();
   ASSERT_EQ(repeats.size(), 1u) << "the lamps inside the repeated panel are not named on their own";
   EXPECT_NE(repeats[0].find("Home.json /Canvas/Lamps;"), std::string::npos) << repeats[0];

@@ -404,7 +404,8 @@ TEST_F(LoaderTest, PrefabDefaultsNameWhatIsWrong) {
     for (const auto& m : mentions) EXPECT_NE(error.find(m), std::string::npos) << defaults << ": " << error;
   }
   LoggedErrors logged;
-  content.Scene("S", R"({"objects": [{"prefab": "Enemy"}], "prefabDefaults": {"Enemy": {":Spawner": {"fltChance": 250}}}})");
+  content.Scene("S",
+                R"({"objects": [{"prefab": "Enemy"}], "prefabDefaults": {"Enemy": {":Spawner": {"fltChance": 250}}}})");
   EXPECT_EQ(Load("S"), "");
   ASSERT_EQ(logged.lines.size(), 1u) << "a default is held to its field's range like any value";
   EXPECT_NE(logged.lines[0].find("fltChance"), std::string::npos) << logged.lines[0];
@@ -433,7 +434,6 @@ TEST_F(LoaderTest, PrefabsNestedTooDeepAreRefused) {
   EXPECT_NE(error.find("nested more than"), std::string::npos) << error;
   EXPECT_NE(error.find("P0.json"), std::string::npos) << error;
 }
-
 
 TEST_F(LoaderTest, DoubtfulValuesAreLoggedNamingFileObjectFieldValueAndRange) {
   struct Case {
