@@ -8,9 +8,10 @@
 // one shows it and the result screen counts it. Every enemy inside a room is in that room's
 // listEnemies (an unlisted one never wakes). A room fills what the scene leaves empty when it
 // wakes, and the rules read the level as it will play: an empty roomNext is the first room that
-// follows among the room's siblings, an empty listEnemies every enemy under the room. Every boss (EnemyController with isBoss) has a bar
-// that follows it: the first boss of an end room's list is shown on the UIController's bossHP,
-// which must be set; any other boss needs a BossBarLinkModule naming it and a bar.
+// follows among the room's siblings unless that one is a starting room, an empty listEnemies every
+// enemy under the room. Every boss (EnemyController with isBoss) has a bar that follows it: the
+// first boss of an end room's list is shown on the UIController's bossHP, which must be set; any
+// other boss needs a BossBarLinkModule naming it and a bar.
 //
 // The rules read the types and fields by their designer names through the TypeRegistry, so they
 // hold for any type registered under those names and skip a rule whose fields are not known.

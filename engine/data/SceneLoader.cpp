@@ -398,7 +398,9 @@ class Builder {
     if (parent) go.transform().SetParent(parent, false);
     else if (!firstRoot_) firstRoot_ = &go;
     ctx_.At(&go);
-    ApplyObjectSettings(j, go, {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components", "children"});
+    ApplyObjectSettings(j, go,
+                        {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides",
+                         "components", "children"});
     if (auto it = j.find("name"); it != j.end()) {
       ctx_.SetField("name");
       std::string name;
@@ -406,8 +408,8 @@ class Builder {
       go.SetName(name);
       ctx_.At(&go);
     }
-    if (const json* defaults = PrefabDefaultsOf(prefabName)) ApplyOverrides(go, *defaults, "prefabDefaults");
-    if (auto it = j.find("overrides"); it != j.end()) ApplyOverrides(go, *it, "overrides");
+    if (const json* defaults = PrefabDefaultsOf(prefabName)) ApplyOverrides(go, *defaults, "prefabDefaults", depth);
+    if (auto it = j.find("overrides"); it != j.end()) ApplyOverrides(go, *it, "overrides", depth);
     if (auto it = j.find("components"); it != j.end()) {
       ctx_.At(&go, "components");
       if (!it->is_array()) detail::FailType(ctx_, "a list of components", *it);
@@ -433,10 +435,11 @@ class Builder {
     }
   }
 
-  void ApplyOverrides(GameObject& instance, const json& overrides, const char* field) {
+  void ApplyOverrides(GameObject& instance, const json& overrides, const char* field, int depth) {
     ctx_.At(&instance, field);
     if (!overrides.is_object()) detail::FailType(ctx_, "overrides {\"Path:Type\": {fields}}", overrides);
-    for (auto o = overrides.begin(); o != overrides.end(); ++o) AddKeyedOverride(instance, o.key(), o.value(), field);
+    for (auto o = overrides.begin(); o != overrides.end(); ++o)
+      AddKeyedOverride(instance, o.key(), o.value(), field, depth);
     ctx_.At(&instance);
   }
 
@@ -475,8 +478,9 @@ class Builder {
   }
 
   // "Path/To/Child:Type": {fields} overrides that component's fields; "Path/To/Child": {settings}
-  // overrides the child's object settings; "" or ":Type" is the instance's root.
-  void AddKeyedOverride(GameObject& instance, const std::string& key, const json& value, const char* field) {
+  // overrides the child's object settings and may add children after its own; "" or ":Type" is
+  // the instance's root.
+  void AddKeyedOverride(GameObject& instance, const std::string& key, const json& value, const char* field, int depth) {
     ctx_.At(&instance, field);
     const std::size_t colon = key.rfind(':');
     const std::string path = colon == std::string::npos ? key : key.substr(0, colon);
@@ -484,14 +488,15 @@ class Builder {
     if (colon == std::string::npos) {
       if (!value.is_object()) detail::FailType(ctx_, "an object of settings", value);
       ctx_.At(&target.gameObject());
-      ApplyObjectSettings(value, target.gameObject(), {"tag", "layer", "active", "position", "rotation", "scale"});
+      ApplyObjectSettings(value, target.gameObject(),
+                          {"tag", "layer", "active", "position", "rotation", "scale", "children"});
+      BuildChildren(value, target.gameObject(), depth + 1);
       return;
     }
     const std::string typeName = key.substr(colon + 1);
     if (typeName.empty()) ctx_.Fail("override '" + key + "' names no component type after ':'");
     OverrideFields(target.gameObject(), path, typeName, value);
   }
-
 
   struct PendingFields {
     GameObject* object;

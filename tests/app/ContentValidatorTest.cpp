@@ -209,3 +209,14 @@ TEST_F(ContentValidatorTest, ValuesEqualToWhatTheFieldHoldsAreOneWarningPerFileA
                                       "'/Bomb', field 'fltChance')"),
             1u);
 }
+
+TEST_F(ContentValidatorTest, AStatisticsTableNamesItsUnknownKindsAndItsValuesOutOfRange) {
+  content.Write("build.json", R"({"scenes": ["Level 1", "Level 2"]})");
+  content.Prefab("Trap", R"({"name": "Trap", "components": [{"type": "Fuse"}]})");
+  content.Scene("Level 1", R"({"objects": [{"prefab": "Trap"}], "prefabDefaults": {"Tarp": {":Fuse": {"fltDelay": 2}}}})");
+  content.Scene("Level 2", R"({"objects": [{"prefab": "Trap"}], "prefabDefaults": {"Trap": {":Fuse": {"fltChance": 250}}}})");
+  const auto errors = Run();
+  for (const auto& e : errors) SCOPED_TRACE(e);
+  EXPECT_EQ(CountMentioning(errors, "Level 1.json, field 'prefabDefaults': 'Tarp' names a prefab that no instance"), 1u);
+  EXPECT_EQ(CountMentioning(errors, "Level 2.json: object '/Trap', field 'fltChance': 250 is outside its range"), 1u);
+}

@@ -25,7 +25,7 @@ class RoomController : public engine::Component {
   static constexpr float kMoveSeconds = 0.5f;   // rise and sink
 
   engine::Ref<engine::GameObject> objBackWall;
-  engine::Ref<RoomController> roomNext;  // left empty: the next room after this one (FollowingRoom)
+  engine::Ref<RoomController> roomNext;                   // left empty: the next room after this one (FollowingRoom)
   std::vector<engine::Ref<EnemyController>> listEnemies;  // left empty: the enemies inside
   std::vector<engine::Ref<DoorController>> arrDoors;  // drawn in this order
   bool isStartingRoom = false;

@@ -343,9 +343,11 @@ TEST_F(LoaderTest, AVariantOfAVariantAddsComponentsAfterThoseItCopies) {
     "children": [{"name": "Body", "components": [{"type": "Linker", "fields": {"fltValue": 1}}]}]})");
   // Each kind is a variant of the base, and an elite a variant of a kind: the roots of both
   // prefabs are instances of another prefab.
-  content.Prefab("Brawler", R"({"prefab": "Enemy", "name": "Brawler", "overrides": {"Body:Linker": {"fltValue": 2}},
-    "components": [{"type": "Linker", "fields": {"goTarget": "/Body", "fltValue": 5}}]})");
-  content.Prefab("Elite", R"({"prefab": "Brawler", "name": "Elite", "overrides": {":Linker": {"fltValue": 9}},
+  content.Prefab("Brawler", R"({"prefab": "Enemy", "name": "Brawler",
+    "overrides": {"Body:Linker": {"fltValue": 2}, "Body": {"children": [{"name": "Sweep"}]}},
+    "components": [{"type": "Linker", "fields": {"goTarget": "/Body/Sweep", "fltValue": 5}}]})");
+  content.Prefab("Elite", R"({"prefab": "Brawler", "name": "Elite",
+    "overrides": {":Linker": {"fltValue": 9}, "/Body": {"children": [{"name": "Spikes"}]}},
     "components": [{"type": "Recorder", "enabled": false, "fields": {"label": "elite"}}]})");
   content.Scene("S", R"({"objects": [{"prefab": "Elite", "name": "E"}, {"prefab": "Brawler", "name": "B"}]})");
   ASSERT_EQ(Load("S"), "");
@@ -354,7 +356,11 @@ TEST_F(LoaderTest, AVariantOfAVariantAddsComponentsAfterThoseItCopies) {
   EXPECT_EQ(static_cast<Recorder&>(*elite->components()[0]).label, "base");
   auto& linker = static_cast<Linker&>(*elite->components()[1]);
   EXPECT_EQ(linker.fltValue, 9.f);
-  EXPECT_EQ(linker.goTarget.get(), Find("E/Body")) << "a reference of an added component points into the copy";
+  EXPECT_EQ(linker.goTarget.get(), Find("E/Body/Sweep")) << "a reference of an added component points into the copy";
+  const engine::Transform& body = Find("E/Body")->transform();
+  ASSERT_EQ(body.childCount(), 2);
+  EXPECT_EQ(body.GetChild(0)->gameObject().name(), "Sweep");
+  EXPECT_EQ(body.GetChild(1)->gameObject().name(), "Spikes") << "added children come after those the kind added";
   EXPECT_EQ(static_cast<Recorder&>(*elite->components()[2]).label, "elite");
   EXPECT_FALSE(elite->components()[2]->enabled());
   EXPECT_EQ(Find("E/Body")->GetComponent<Linker>()->fltValue, 2.f);
@@ -398,7 +404,8 @@ TEST_F(LoaderTest, PrefabDefaultsNameWhatIsWrong) {
     for (const auto& m : mentions) EXPECT_NE(error.find(m), std::string::npos) << defaults << ": " << error;
   }
   LoggedErrors logged;
-  content.Scene("S", R"({"objects": [{"prefab": "Enemy"}], "prefabDefaults": {"Enemy": {":Spawner": {"fltChance": 250}}}})");
+  content.Scene("S",
+                R"({"objects": [{"prefab": "Enemy"}], "prefabDefaults": {"Enemy": {":Spawner": {"fltChance": 250}}}})");
   EXPECT_EQ(Load("S"), "");
   ASSERT_EQ(logged.lines.size(), 1u) << "a default is held to its field's range like any value";
   EXPECT_NE(logged.lines[0].find("fltChance"), std::string::npos) << logged.lines[0];
@@ -427,7 +434,6 @@ TEST_F(LoaderTest, PrefabsNestedTooDeepAreRefused) {
   EXPECT_NE(error.find("nested more than"), std::string::npos) << error;
   EXPECT_NE(error.find("P0.json"), std::string::npos) << error;
 }
-
 
 TEST_F(LoaderTest, DoubtfulValuesAreLoggedNamingFileObjectFieldValueAndRange) {
   struct Case {

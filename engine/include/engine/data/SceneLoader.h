@@ -15,7 +15,8 @@
 //    "overrides": {"Model/Body:Animator": {"controller": "Boss"},   (a component's fields)
 //                  ":Health": {"fltHealth": 300},                  (a component of the root)
 //                  "Model/Crown": {"active": true, "position": [0, 2, 0]}},   (object settings:
-//                                                    tag, layer, active, position, rotation, scale)
+//                                                    tag, layer, active, position, rotation, scale,
+//                                                    and "children" added after the object's own)
 //    "components": [{"type": ..., "fields": ...}],  (extra components on the instance's root,
 //                                                    after the prefab's own)
 //    "children": [OBJECT, ...]}                      (extra objects under the instance's root)
