@@ -53,6 +53,8 @@ void GameManager::Awake() {
   } else {
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    // The player's progress starts from nothing: the save notice says why, once.
+    isSaveReplaced = !engine::SettingsStore::keptAside().empty();
   }
   GetLatestLevel();
 }
