@@ -69,7 +69,7 @@ class GameManager : public engine::Component {
   int intCountTryReview = 0;
   bool isSaveRefused = false;  // the store refused a save this run; progress lives in memory only
   bool isSaveRefusalShown = false;  // a notice has told the player so (once a run)
-  bool isSaveReplaced = false;  // the store found its file damaged, kept it aside and started anew
+  bool isSaveReplaced = false;      // the store found its file damaged, kept it aside and started anew
   bool isSaveReplacedShown = false;  // a notice has told the player so
 
   void Awake() override;
