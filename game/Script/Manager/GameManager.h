@@ -108,6 +108,8 @@ class GameManager : public engine::Component {
   // Gives the manager a fresh, empty result record (start of a level scene).
   void NewResultData() {
     resultData = ResultData{};
+    // Room for every rank of the table: a rank climbed mid-fight allocates nothing.
+    resultData->listRankRewarded.reserve(16);
     storedBestRank_.reset();
   }
 
@@ -137,6 +139,7 @@ class GameManager : public engine::Component {
   // the ranks that beat the best saved now.
   void SaveRankAndReward(int level);
   int StoredGems() const;
+  static const std::string& GemLabel();
 };
 
 }  // namespace Vesk
