@@ -103,6 +103,10 @@ bool OpenStore(const Options& o, std::string& why) {
     const bool opened = engine::SettingsStore::OpenFile(o.store);
     engine::Log::SetEcho(true);
     if (!opened) why = "(" + engine::SettingsStore::openError() + ")";
+    // The store's own line was not echoed: a player whose progress restarts must hear of it.
+    if (const std::string& aside = engine::SettingsStore::keptAside(); opened && !aside.empty())
+      std::fprintf(stderr, "rumble: the settings store '%s' could not be read; kept it as '%s' and started a new one\n",
+                   o.store.c_str(), aside.c_str());
     return opened;
   }
   if (o.app.headless || o.autoplay || !o.record.empty() || o.replayed) {

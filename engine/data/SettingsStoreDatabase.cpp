@@ -52,8 +52,9 @@ SettingsStoreDatabase::Status SettingsStoreDatabase::Configure() {
     if (rc != SQLITE_OK) return Classify(rc, "cannot create the settings table");
   }
   // Made here, once: a save in the middle of play only runs statements prepared now.
-  rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS settings_damaged (key TEXT NOT NULL, value, kept_at TEXT NOT NULL)",
-                    nullptr, nullptr, nullptr);
+  rc =
+      sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS settings_damaged (key TEXT NOT NULL, value, kept_at TEXT NOT NULL)",
+                   nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Classify(rc, "cannot create the table of damaged values");
   if (!PrepareStatements()) return Classify(sqlite3_errcode(db_), "cannot read the settings table");
   return PrepareKeepAside() ? Status::Ready : Classify(sqlite3_errcode(db_), "cannot read the table of damaged values");
@@ -129,8 +130,9 @@ bool SettingsStoreDatabase::PrepareStatements() {
 }
 
 bool SettingsStoreDatabase::PrepareKeepAside() {
-  return (keepAside_ = Prepare("INSERT INTO settings_damaged (key, value, kept_at)"
-                               " SELECT key, value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') FROM settings WHERE key = ?1")) &&
+  return (keepAside_ =
+              Prepare("INSERT INTO settings_damaged (key, value, kept_at)"
+                      " SELECT key, value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') FROM settings WHERE key = ?1")) &&
          (begin_ = Prepare("BEGIN IMMEDIATE")) && (commit_ = Prepare("COMMIT")) && (rollback_ = Prepare("ROLLBACK"));
 }
 

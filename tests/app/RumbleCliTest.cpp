@@ -88,6 +88,21 @@ TEST(RumbleCli, AnExplicitStoreIsOpenedAndAnUnusableOneRefused) {
   EXPECT_NE(bad.output.find("settings store"), std::string::npos) << bad.output;
 }
 
+TEST(RumbleCli, ADamagedStoreIsKeptAsideSaidInOneLineAndTheRunGoesOn) {
+  TempDir dir;
+  const std::string db = (dir.path / "settings.db").string();
+  dir.Write("settings.db", std::string(3000, 'z'));
+  const Result r = RunRumble("--headless --scene Demo --frames 2 --store " + db);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const std::string said = "rumble: the settings store '" + db + "' could not be read; kept it as '" + db + ".damaged-";
+  const auto at = r.output.find(said);
+  ASSERT_NE(at, std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find(said, at + 1), std::string::npos) << "one line:\n" << r.output;
+  EXPECT_NE(r.output.find("and started a new one"), std::string::npos) << r.output;
+  const Result again = RunRumble("--headless --scene Demo --frames 2 --store " + db);
+  EXPECT_EQ(again.output.find("could not be read"), std::string::npos) << "the new store is sound:\n" << again.output;
+}
+
 TEST(RumbleCli, ValidateHoldsLevelScenesToTheLevelRules) {
   TempDir dir;
   dir.Write("build.json", R"({"scenes": ["Level 1"]})");

@@ -16,7 +16,7 @@ namespace Vesk::Gameplay {
 
 class SafeGround {
  public:
-  static constexpr float kClearance = 1.f;     // world units between the feet and any kill volume
+  static constexpr float kClearance = 1.f;       // world units between the feet and any kill volume
   static constexpr float kRecheckMoves = 0.25f;  // world units moved before a spot is checked again
 
   // The fighter stands at `feet` this frame, alive and in play.

@@ -53,6 +53,8 @@ void GameManager::Awake() {
   } else {
     instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    // The player's progress starts from nothing: the save notice says why, once.
+    isSaveReplaced = !engine::SettingsStore::keptAside().empty();
   }
   GetLatestLevel();
 }
@@ -164,23 +166,33 @@ void GameManager::GetGem(int _intGem) {
         intGemHave = SaturatedSum(StoredGems(), _intGem);
         engine::SettingsStore::SetInt(kGemKey, intGemHave);
       },
-      "\"" + std::string(kGemKey) + "\"");
+      GemLabel());
 }
 
 void GameManager::UseGem(int _intGem) { SpendGem(_intGem); }
 
+// How a refused gem save is reported; made once, since gems change mid-fight.
+const std::string& GameManager::GemLabel() {
+  static const std::string label = "\"" + std::string(kGemKey) + "\"";
+  return label;
+}
+
 bool GameManager::SpendGem(int _intGem) {
-  bool paid = false;
+  // Two captures fit the call's small buffer: a payment mid-fight allocates nothing.
+  struct Payment {
+    int price;
+    bool paid = false;
+  } payment{_intGem};
   SaveGuard::Together(
-      [&] {
+      [this, &payment] {
         intGemHave = StoredGems();
         // A negative price would hand out gems; it spends nothing instead.
-        paid = _intGem >= 0 && intGemHave >= _intGem;
-        if (paid) intGemHave -= _intGem;
+        payment.paid = payment.price >= 0 && intGemHave >= payment.price;
+        if (payment.paid) intGemHave -= payment.price;
         engine::SettingsStore::SetInt(kGemKey, intGemHave);
       },
-      "\"" + std::string(kGemKey) + "\"");
-  return paid;
+      GemLabel());
+  return payment.paid;
 }
 
 int GameManager::GetStageRank(int _intStage) const {

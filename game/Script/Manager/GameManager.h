@@ -69,6 +69,8 @@ class GameManager : public engine::Component {
   int intCountTryReview = 0;
   bool isSaveRefused = false;  // the store refused a save this run; progress lives in memory only
   bool isSaveRefusalShown = false;  // a notice has told the player so (once a run)
+  bool isSaveReplaced = false;      // the store found its file damaged, kept it aside and started anew
+  bool isSaveReplacedShown = false;  // a notice has told the player so
 
   void Awake() override;
   void Start() override;
@@ -106,6 +108,8 @@ class GameManager : public engine::Component {
   // Gives the manager a fresh, empty result record (start of a level scene).
   void NewResultData() {
     resultData = ResultData{};
+    // Room for every rank of the table: a rank climbed mid-fight allocates nothing.
+    resultData->listRankRewarded.reserve(16);
     storedBestRank_.reset();
   }
 
@@ -135,6 +139,7 @@ class GameManager : public engine::Component {
   // the ranks that beat the best saved now.
   void SaveRankAndReward(int level);
   int StoredGems() const;
+  static const std::string& GemLabel();
 };
 
 }  // namespace Vesk

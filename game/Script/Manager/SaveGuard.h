@@ -15,7 +15,8 @@ class SaveGuard {
   static bool WriteInt(const std::string& key, int value);
   // Writes every pair in one transaction: all of them are kept, or none.
   static bool WriteAll(std::initializer_list<std::pair<std::string, int>> values);
-  // Runs `writes` (any SetInt or DeleteKey, also through other code) as one transaction.
+  // Runs `writes` (any SetInt or DeleteKey, also through other code) as one transaction; a
+  // ReadInt inside it reads the value stored now, which no other game changes until it ends.
   static bool Together(const std::function<void()>& writes, const std::string& what);
   static bool refused();
 

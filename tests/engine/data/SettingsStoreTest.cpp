@@ -263,10 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& p) { MakeSqlite(p, "CREATE TABLE settings (a, b); INSERT INTO settings VALUES (1, 2);"); }},
         // The value column is missing but the key column prepares: the failing statement's error
         // must not be lost to the next one.
-        DamageCase{"SettingsTableWithKeyButNoValue",
-                   [](const std::string& p) {
-                     MakeSqlite(p, "CREATE TABLE settings (key TEXT PRIMARY KEY, other INT); INSERT INTO settings VALUES ('a', 1);");
-                   }},
+        DamageCase{
+            "SettingsTableWithKeyButNoValue",
+            [](const std::string& p) {
+              MakeSqlite(
+                  p, "CREATE TABLE settings (key TEXT PRIMARY KEY, other INT); INSERT INTO settings VALUES ('a', 1);");
+            }},
         DamageCase{"UnreadableSchema",
                    [](const std::string& p) {
                      MakeSqlite(p,
@@ -292,9 +294,11 @@ TEST_F(SettingsFile, BothTablesExistOnceTheStoreIsOpenSoASaveCreatesNothing) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* tables = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name)",
-                               -1, &tables, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_prepare_v2(
+          db, "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name)",
+          -1, &tables, nullptr),
+      SQLITE_OK);
   ASSERT_EQ(sqlite3_step(tables), SQLITE_ROW);
   const auto* names = sqlite3_column_text(tables, 0);
   EXPECT_EQ(std::string(names ? reinterpret_cast<const char*>(names) : ""), "settings settings_damaged");

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/data/SettingsStore.h"
 #include "game/GameFixture.h"
 
 namespace {
@@ -120,6 +121,17 @@ TEST_F(ContinueTest, TooFewGemsNeverContinue) {
   EXPECT_EQ(manager_->intGemHave, 99);
   EXPECT_TRUE(panel->gameObject().activeSelf());
   EXPECT_FALSE(manager_->isGamePlay);
+}
+
+TEST_F(ContinueTest, GemsSpentByAnotherGameOnTheStoreBuyNoContinue) {
+  manager_->intGemHave = 100;
+  Die();
+  engine::SettingsStore::SetInt(Vesk::GameManager::kGemKey, 30);  // spent meanwhile in another game
+  panel->ContinueUseGem();
+  EXPECT_EQ(manager_->intGemHave, 30);
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  EXPECT_FALSE(manager_->isGamePlay) << "no revive without the payment";
+  EXPECT_FALSE(panel->btnContinueGem->interactable);
 }
 
 TEST_F(ContinueTest, SkipRestartsAtOnceAndASecondDeathCountsFromTenAgain) {

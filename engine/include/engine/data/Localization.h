@@ -1,5 +1,5 @@
 #pragma once
-// Localization: the game's 28 texts in the five offered languages, read from
+// Localization: the game's texts (TextId) in the five offered languages, read from
 // <content>/localization.json and looked up by id or by the id's name ("Stage").
 //
 // Each runtime has its own table, language and listeners; the calls that read or change them act
@@ -43,8 +43,9 @@ enum class TextId : int {
   SelectLevel = 25,
   Stage = 26,
   Home = 27,
+  SaveKeptAside = 28,  // the saved progress was damaged and a new save started
 };
-inline constexpr int kTextIdCount = 28;
+inline constexpr int kTextIdCount = 29;
 
 // The platform's numbering of system languages; only these five are offered. Other values may
 // arrive from the platform and are shown in English.

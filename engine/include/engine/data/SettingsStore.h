@@ -29,7 +29,9 @@ class SettingsStore {
   // Every SetInt and DeleteKey between the creation of the outermost batch and its Commit is one
   // transaction. SetInt inside a batch returns whether the write was accepted; only Commit says
   // whether it is on disk. A batch destroyed without Commit keeps nothing. Batches nest: inner
-  // ones join the outermost, whose Commit decides.
+  // ones join the outermost, whose Commit decides. The outermost batch holds the file's write
+  // lock from its creation: GetInt inside it reads what is stored now, and no other process
+  // writes until it ends, so a read-modify-write inside one batch loses no other game's change.
   class Batch {
    public:
     Batch();
