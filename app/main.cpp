@@ -308,7 +308,8 @@ int main(int argc, char** argv) {
   app.add_flag("--validate", o.validate, "load every scene and prefab and check the level data");
   app.add_flag("--autoplay", o.autoplay,
                "the bot plays the scene (default: the first Level of the build list) through the joystick until the "
-               "level is won or lost for good, or --frames; with --headless or in a window. The last line is: "
+               "level is won or lost for good, or --frames (without it, 30 minutes of game time); with --headless or in a "
+               "window. The last line is: "
                "autoplay: scene=\"Level 1\" level=1 result=won|lost|unfinished time=SECONDS continues=N "
                "health_lost=HP best_combo=HITS rank=\"NAME\" gems=N errors=N frames=N");
   app.add_option("--record", o.record, "write the seed and every frame's input and state hash to this replay file");
