@@ -45,6 +45,8 @@ class FileContext final : public LoadContext {
     firstUnchanged_ = where.size() > file_.size() + 2 ? where.substr(file_.size() + 2) : where;
   }
   void ReportUnchanged() const;
+  // Only the validator asks, so a game's load does not compare values it never reports.
+  bool notingUnchanged() const;
   // The file fails with every problem it holds, one per line.
   void FailOnProblems() const {
     if (problems_.empty()) return;
@@ -152,6 +154,8 @@ struct UnchangedValueNotes {
   std::vector<std::string>* sink = nullptr;
 };
 
+bool FileContext::notingUnchanged() const { return RuntimeState<UnchangedValueNotes>(rt_).sink != nullptr; }
+
 void FileContext::ReportUnchanged() const {
   std::vector<std::string>* sink = RuntimeState<UnchangedValueNotes>(rt_).sink;
   if (!sink || unchanged_ == 0) return;
@@ -169,7 +173,7 @@ std::pair<std::vector<double>, int> Holding(const FieldInfo& f, const void* obje
 // Builds objects first, then reads component fields, so references may point anywhere in the file.
 class Builder {
  public:
-  Builder(FileContext& ctx, Scene& scene) : ctx_(ctx), scene_(scene) {}
+  Builder(FileContext& ctx, Scene& scene) : ctx_(ctx), scene_(scene), noting_(ctx.notingUnchanged()) {}
 
   GameObject& BuildObject(const json& j, Transform* parent, int depth) {
     if (depth > kMaxDepth) ctx_.Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
@@ -233,7 +237,7 @@ class Builder {
   // A value equal to what the field held (the type's default, or the prefab's value for an
   // override) changes nothing; a saved scene would leave it out.
   void ReadField(const FieldInfo& f, Component* component, const json& value) {
-    const bool comparable = f.numbers || f.flag;
+    const bool comparable = (f.numbers || f.flag) && noting_;
     const auto before = comparable ? Holding(f, component) : std::pair<std::vector<double>, int>{};
     f.read(component, value, ctx_);
     if (comparable && Holding(f, component) == before) ctx_.NoteUnchanged();
@@ -482,6 +486,7 @@ class Builder {
   std::vector<PendingFields> pendingFields_;
   std::vector<std::pair<GameObject*, Component*>> touched_;
   std::vector<std::pair<GameObject*, Vec3>> flatScales_;
+  bool noting_;
   std::size_t objects_ = 0;
   GameObject* firstRoot_ = nullptr;
 };
