@@ -1,5 +1,6 @@
 #include "engine/data/SceneLoader.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -536,10 +537,13 @@ json SceneLoader::ReadJsonFile(const std::string& path) {
   if (!ec && bytes > kMaxFileBytes) throw tooLarge(bytes);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw LoadError(path + ": cannot open the file");
-  std::string text(kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) throw tooLarge(text.size());
+  std::string text;
+  if (!ec) text.reserve(static_cast<std::size_t>(bytes));
+  std::array<char, 1 << 16> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) throw tooLarge(text.size());
+  }
   return Parse(text, path);
 }
 
