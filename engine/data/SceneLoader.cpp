@@ -223,8 +223,10 @@ class Builder {
   void CheckScales() {
     for (const auto& [go, s] : flatScales_) {
       ctx_.At(go, "scale");
-      if (s.x < 0.f || s.y < 0.f || s.z < 0.f) ctx_.Doubt("a part of the scale is below 0");
-      else if (HoldsCollider(go->transform())) ctx_.Doubt("a part of the scale is 0, which flattens its colliders");
+      if (s.x < 0.f || s.y < 0.f || s.z < 0.f)
+        ctx_.Doubt("a part of the scale is below 0");
+      else if (HoldsCollider(go->transform()))
+        ctx_.Doubt("a part of the scale is 0, which flattens its colliders");
     }
   }
   static bool HoldsCollider(const Transform& t) {
