@@ -142,8 +142,8 @@ bool ChooseLanguage(const Options& o) {
 // Values that change nothing are worth one line, not one per file, and never fail the run.
 void WarnUnchanged(const std::vector<std::string>& warnings) {
   if (warnings.empty()) return;
-  std::fprintf(stderr, "rumble: warning: %zu %s values equal to their field's default (first: %s)\n",
-               warnings.size(), warnings.size() == 1 ? "file writes" : "files write", warnings.front().c_str());
+  std::fprintf(stderr, "rumble: warning: %zu %s values equal to their field's default (first: %s)\n", warnings.size(),
+               warnings.size() == 1 ? "file writes" : "files write", warnings.front().c_str());
 }
 
 // The fields of one registered type, or of all, as the registry describes them.
@@ -331,11 +331,13 @@ int main(int argc, char** argv) {
                                        "print a registered type's fields (every type's without TYPE) with unit, range "
                                        "and default, and exit")
                             ->expected(0, 1);
-  app.add_flag("--autoplay", o.autoplay,
-               "the bot plays the scene (default: the first Level of the build list) through the joystick until the "
-               "level is won or lost for good, or --frames; with --headless or in a window. The last line is: "
-               "autoplay: scene=\"Level 1\" level=1 result=won|lost|unfinished time=SECONDS continues=N "
-               "health_lost=HP best_combo=HITS rank=\"NAME\" gems=N errors=N frames=N");
+  app.add_flag(
+      "--autoplay", o.autoplay,
+      "the bot plays the scene (default: the first Level of the build list) through the joystick until the "
+      "level is won or lost for good, or --frames (without it, 30 minutes of game time); with --headless or in a "
+      "window. The last line is: "
+      "autoplay: scene=\"Level 1\" level=1 result=won|lost|unfinished time=SECONDS continues=N "
+      "health_lost=HP best_combo=HITS rank=\"NAME\" gems=N errors=N frames=N");
   app.add_option("--record", o.record, "write the seed and every frame's input and state hash to this replay file");
   app.add_option("--replay", o.replay,
                  "play a replay file's input and check every frame's state hash against the recording; the first "

@@ -87,7 +87,8 @@ bool ReadFrame(const std::string& line, std::size_t expected, ReplayFrame& frame
     return why = "frame " + std::to_string(index) + " where frame " + std::to_string(expected) + " was due", false;
   char* end = nullptr;
   frame.hash = std::strtoull(hash.c_str(), &end, 16);
-  if (hash.size() != 16 || *end != '\0') return why = "'" + Shown(hash) + "' is not a state hash (16 hex digits)", false;
+  if (hash.size() != 16 || *end != '\0')
+    return why = "'" + Shown(hash) + "' is not a state hash (16 hex digits)", false;
   for (std::string word; in >> word;) {
     engine::InputEvent e{Kind::PointerMove};
     if (!ReadEvent(word, in, e, why)) return false;

@@ -49,7 +49,8 @@ void ControllerReader::ReadParameters(const json& j) {
   if (!j.is_array()) Fail("\"parameters\" must be a list of {\"name\", \"type\", \"default\"}");
   for (const auto& p : j) {
     if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("type") || !p["type"].is_string())
-      Fail("a parameter is {\"name\": ..., \"type\": \"trigger\" | \"bool\" | \"int\" | \"float\"}, found " + JsonText::Excerpt(p));
+      Fail("a parameter is {\"name\": ..., \"type\": \"trigger\" | \"bool\" | \"int\" | \"float\"}, found " +
+           JsonText::Excerpt(p));
     AnimatorParameter param;
     param.name = p["name"].get<std::string>();
     const std::string where = "parameter '" + param.name + "'";

@@ -72,7 +72,8 @@ void ContentFiles::CheckPhysics(const std::string& file, std::vector<std::string
     }
     for (const json& layer : pair)
       if (!KnownLayer(layer, names))
-        problems.push_back(where + ": " + JsonText::Excerpt(layer) + " is not a layer (a name of \"layers\" or 0 to 31)");
+        problems.push_back(where + ": " + JsonText::Excerpt(layer) +
+                           " is not a layer (a name of \"layers\" or 0 to 31)");
   }
 }
 

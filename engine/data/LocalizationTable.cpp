@@ -5,9 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine {
+
+namespace {
+// A key of the file as an error shows it: quoted, and cut short however long it is.
+std::string Quoted(const std::string& key) { return JsonText::Excerpt(nlohmann::json(key)); }
+}  // namespace
 
 LocalizationTable::LocalizationTable() { FillWithIdNames(); }
 
@@ -57,7 +63,7 @@ bool LocalizationTable::Read(const std::string& file) {
   bool complete = true;
   for (const auto& [key, value] : doc.items()) {
     if (key == "texts") continue;
-    Report("Localization: " + file + " has an unknown key \"" + key + "\" (it holds only \"texts\")");
+    Report("Localization: " + file + " has an unknown key " + Quoted(key) + " (it holds only \"texts\")");
     complete = false;
   }
   for (int id = 0; id < kTextIdCount; ++id) {
@@ -66,7 +72,7 @@ bool LocalizationTable::Read(const std::string& file) {
   }
   for (const auto& [name, entry] : texts->items()) {
     if (!Localization::IdFromName(name)) {
-      Report("Localization: " + file + " has a text for unknown id \"" + name + "\"");
+      Report("Localization: " + file + " has a text for unknown id " + Quoted(name));
       complete = false;
     }
   }
@@ -84,8 +90,8 @@ bool LocalizationTable::ReadEntry(const std::string& file, TextId id, const nloh
   bool complete = true;
   for (const auto& [code, text] : entry->items()) {
     if (std::find(kCodes.begin(), kCodes.end(), code) != kCodes.end()) continue;
-    Report("Localization: " + file + ": id \"" + name + "\" has a text in \"" + code +
-           "\", which is no offered language (en, fr, de, it, es)");
+    Report("Localization: " + file + ": id \"" + name + "\" has a text in " + Quoted(code) +
+           ", which is no offered language (en, fr, de, it, es)");
     complete = false;
   }
   for (int lang = 0; lang < kLanguageCount; ++lang) {

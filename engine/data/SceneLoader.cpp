@@ -1,5 +1,6 @@
 #include "engine/data/SceneLoader.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +48,8 @@ class FileContext final : public LoadContext {
     firstUnchanged_ = where.size() > file_.size() + 2 ? where.substr(file_.size() + 2) : where;
   }
   void ReportUnchanged() const;
+  // Only the validator asks, so a game's load does not compare values it never reports.
+  bool notingUnchanged() const;
   // The file fails with every problem it holds, one per line.
   void FailOnProblems() const {
     if (problems_.empty()) return;
@@ -154,6 +157,8 @@ struct UnchangedValueNotes {
   std::vector<std::string>* sink = nullptr;
 };
 
+bool FileContext::notingUnchanged() const { return RuntimeState<UnchangedValueNotes>(rt_).sink != nullptr; }
+
 void FileContext::ReportUnchanged() const {
   std::vector<std::string>* sink = RuntimeState<UnchangedValueNotes>(rt_).sink;
   if (!sink || unchanged_ == 0) return;
@@ -171,7 +176,7 @@ std::pair<std::vector<double>, int> Holding(const FieldInfo& f, const void* obje
 // Builds objects first, then reads component fields, so references may point anywhere in the file.
 class Builder {
  public:
-  Builder(FileContext& ctx, Scene& scene) : ctx_(ctx), scene_(scene) {}
+  Builder(FileContext& ctx, Scene& scene) : ctx_(ctx), scene_(scene), noting_(ctx.notingUnchanged()) {}
 
   GameObject& BuildObject(const json& j, Transform* parent, int depth) {
     if (depth > kMaxDepth) ctx_.Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
@@ -220,8 +225,10 @@ class Builder {
   void CheckScales() {
     for (const auto& [go, s] : flatScales_) {
       ctx_.At(go, "scale");
-      if (s.x < 0.f || s.y < 0.f || s.z < 0.f) ctx_.Doubt("a part of the scale is below 0");
-      else if (HoldsCollider(go->transform())) ctx_.Doubt("a part of the scale is 0, which flattens its colliders");
+      if (s.x < 0.f || s.y < 0.f || s.z < 0.f)
+        ctx_.Doubt("a part of the scale is below 0");
+      else if (HoldsCollider(go->transform()))
+        ctx_.Doubt("a part of the scale is 0, which flattens its colliders");
     }
   }
   static bool HoldsCollider(const Transform& t) {
@@ -235,7 +242,7 @@ class Builder {
   // A value equal to what the field held (the type's default, or the prefab's value for an
   // override) changes nothing; a saved scene would leave it out.
   void ReadField(const FieldInfo& f, Component* component, const json& value) {
-    const bool comparable = f.numbers || f.flag;
+    const bool comparable = (f.numbers || f.flag) && noting_;
     const auto before = comparable ? Holding(f, component) : std::pair<std::vector<double>, int>{};
     f.read(component, value, ctx_);
     if (comparable && Holding(f, component) == before) ctx_.NoteUnchanged();
@@ -508,6 +515,7 @@ class Builder {
   std::vector<PendingFields> pendingFields_;
   std::vector<std::pair<GameObject*, Component*>> touched_;
   std::vector<std::pair<GameObject*, Vec3>> flatScales_;
+  bool noting_;
   std::size_t objects_ = 0;
   GameObject* firstRoot_ = nullptr;
   const json* prefabDefaults_ = nullptr;
@@ -561,10 +569,13 @@ json SceneLoader::ReadJsonFile(const std::string& path) {
   if (!ec && bytes > kMaxFileBytes) throw tooLarge(bytes);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw LoadError(path + ": cannot open the file");
-  std::string text(kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) throw tooLarge(text.size());
+  std::string text;
+  if (!ec) text.reserve(static_cast<std::size_t>(bytes));
+  std::array<char, 1 << 16> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) throw tooLarge(text.size());
+  }
   return Parse(text, path);
 }
 

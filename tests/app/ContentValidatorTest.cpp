@@ -100,7 +100,8 @@ namespace {
 
 // An animator of one state whose clip is `clip`.
 std::string Animator(const std::string& clip) {
-  return R"({"clips": {"Spin": )" + clip + R"(}, "defaultState": "Spin", "states": [{"name": "Spin", "clip": "Spin"}]})";
+  return R"({"clips": {"Spin": )" + clip +
+         R"(}, "defaultState": "Spin", "states": [{"name": "Spin", "clip": "Spin"}]})";
 }
 
 std::string Keys(int count, float step) {
@@ -136,9 +137,11 @@ TEST(ContentValidatorCases, EachBrokenFileIsRefusedNamingFileAndPlace) {
       {"a box size beyond a float",
        {{"scenes/A.json", Crate("", R"({"type": "BoxCollider", "fields": {"size": [1e308, 1, 1]}})")}},
        "A.json: object '/Crate', field 'size': expected a finite number, found 1e+308"},
-      {"a flat scale on a collider", {{"scenes/A.json", Crate(R"(, "scale": [1, 0, 1])", box)}},
+      {"a flat scale on a collider",
+       {{"scenes/A.json", Crate(R"(, "scale": [1, 0, 1])", box)}},
        "A.json: object '/Crate', field 'scale': a part of the scale is 0"},
-      {"a negative scale", {{"scenes/A.json", Crate(R"(, "scale": [-1, 1, 1])", "")}},
+      {"a negative scale",
+       {{"scenes/A.json", Crate(R"(, "scale": [-1, 1, 1])", "")}},
        "A.json: object '/Crate', field 'scale': a part of the scale is below 0"},
       {"a model size beyond a float",
        {{"models/crate.json", R"({"parts": [{"name": "Box", "mesh": "cube", "size": [1, 1e308, 1]}]})"}},
@@ -155,11 +158,14 @@ TEST(ContentValidatorCases, EachBrokenFileIsRefusedNamingFileAndPlace) {
        {{"animators/Crate.json", Animator(Keys(200000, 0.001f))},
         {"scenes/A.json", Crate("", R"({"type": "Animator", "fields": {"controller": "Crate"}})")}},
        "animators/Crate.json: the file is"},
-      {"a missing translation", {{"localization.json", nlohmann::json{{"texts", gap}}.dump()}},
+      {"a missing translation",
+       {{"localization.json", nlohmann::json{{"texts", gap}}.dump()}},
        "localization.json: id \"Victory\" has no \"de\" text"},
-      {"an unknown key of the texts", {{"localization.json", nlohmann::json{{"texts", texts}, {"font", 1}}.dump()}},
+      {"an unknown key of the texts",
+       {{"localization.json", nlohmann::json{{"texts", texts}, {"font", 1}}.dump()}},
        "localization.json has an unknown key \"font\""},
-      {"a missing prefab", {{"scenes/A.json", R"({"objects": [{"name": "Room", "children": [{"prefab": "Ghost", "name": "Ghost 2"}]}]})"}},
+      {"a missing prefab",
+       {{"scenes/A.json", R"({"objects": [{"name": "Room", "children": [{"prefab": "Ghost", "name": "Ghost 2"}]}]})"}},
        "A.json: object '/Room', field 'prefab': instance 'Ghost 2' uses prefab 'Ghost', which has no file"},
   };
   engine::Log::SetEcho(false);
@@ -202,11 +208,13 @@ TEST_F(ContentValidatorTest, ValuesEqualToWhatTheFieldHoldsAreOneWarningPerFileA
   EXPECT_TRUE(errors.empty()) << errors.front();
   const auto& warnings = validator.warnings();
   ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_EQ(CountMentioning(warnings, "Bomb.json: 2 values equal what the field holds without it (first: object '/', "
-                                      "field 'fltDelay')"),
+  EXPECT_EQ(CountMentioning(warnings,
+                            "Bomb.json: 2 values equal what the field holds without it (first: object '/', "
+                            "field 'fltDelay')"),
             1u);
-  EXPECT_EQ(CountMentioning(warnings, "Arena.json: 1 value equals what the field holds without it (first: object "
-                                      "'/Bomb', field 'fltChance')"),
+  EXPECT_EQ(CountMentioning(warnings,
+                            "Arena.json: 1 value equals what the field holds without it (first: object "
+                            "'/Bomb', field 'fltChance')"),
             1u);
 }
 

@@ -114,6 +114,7 @@ TEST(ReplayFile, AFileWithWindowsLineEndingsReadsTheSame) {
 TEST(ReplayFile, AnErrorEchoesAtMostSixtyPrintableCharacters) {
   const std::string head = "rumble-replay 1\nseed 3\nscene Level 1\nscreen 540 960\n";
   const std::string binary("\x01\x02\x1b[2J\xff\xfe\x7f", 9);
+  const std::string masked = std::string(3, '?') + "[2J" + std::string(3, '?');  // what shows of `binary`
   const std::string huge(8u << 20, 'w');  // a word of megabytes
   const struct {
     std::string text;
@@ -122,8 +123,8 @@ TEST(ReplayFile, AnErrorEchoesAtMostSixtyPrintableCharacters) {
       {head + huge + "\n", "x.replay:5: '" + std::string(57, 'w') + "...' is neither a setting"},
       {head + "0 0000000000000001 " + huge + "\n", "x.replay:5: '" + std::string(57, 'w') + "...' is not an event"},
       {head + "0 " + huge + "\n", "x.replay:5: '" + std::string(57, 'w') + "...' is not a state hash"},
-      {head + binary + "\n", "x.replay:5: '???[2J???' is neither a setting"},
-      {"rumble-replay 1\nscene " + binary + "\n", "x.replay:2: '???[2J???' is not a scene name"},
+      {head + binary + "\n", "x.replay:5: '" + masked + "' is neither a setting"},
+      {"rumble-replay 1\nscene " + binary + "\n", "x.replay:2: '" + masked + "' is not a scene name"},
       {"rumble-replay 1\nscene " + huge + "\n", "x.replay:2: '" + std::string(57, 'w') + "...' is not a scene name"},
   };
   for (const auto& c : cases) {

@@ -230,11 +230,14 @@ TEST(RumbleCli, ValueWarningsAreOneLineAndDoNotFailTheValidation) {
   dir.Write("build.json", R"({"scenes": ["A", "B"]})");
   std::filesystem::copy_file(std::string(RUMBLE_SOURCE_DIR) + "/content/physics.json", dir.path / "physics.json");
   // A source does not loop unless a scene says so.
-  dir.Write("scenes/A.json", R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "fields": {"loop": false}}]}]})");
-  dir.Write("scenes/B.json", R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "fields": {"loop": false}}]}]})");
+  dir.Write("scenes/A.json",
+            R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "fields": {"loop": false}}]}]})");
+  dir.Write("scenes/B.json",
+            R"({"objects": [{"name": "S", "components": [{"type": "AudioSource", "fields": {"loop": false}}]}]})");
   const Result v = RunRumble("--validate --content " + dir.path.string());
   EXPECT_EQ(v.exitCode, 0) << v.output;
-  EXPECT_NE(v.output.find("rumble: warning: 2 files write values equal to their field's default (first: "), std::string::npos)
+  EXPECT_NE(v.output.find("rumble: warning: 2 files write values equal to their field's default (first: "),
+            std::string::npos)
       << v.output;
   EXPECT_NE(v.output.find("content is valid: 2 scenes"), std::string::npos) << v.output;
 }

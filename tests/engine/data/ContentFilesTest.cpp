@@ -139,7 +139,8 @@ TEST_F(ContentFilesTest, AFileOverTheSizeLimitIsRefusedByName) {
     const auto problems = engine::ContentFiles::Problems(content.dir());
     ASSERT_FALSE(problems.empty()) << file;
     EXPECT_NE(problems[0].find(file + ": the file is"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find("more than the " + std::to_string(engine::SceneLoader::kMaxFileBytes)), std::string::npos)
+    EXPECT_NE(problems[0].find("more than the " + std::to_string(engine::SceneLoader::kMaxFileBytes)),
+              std::string::npos)
         << problems[0];
   }
 }

@@ -183,7 +183,8 @@ struct FieldNumbers<std::vector<F>> {
 };
 
 // A vector holds its parts, so that a range bounds each of them (a size "at least 0").
-template <glm::length_t L, class T, glm::qualifier Q> struct FieldNumbers<glm::vec<L, T, Q>> {
+template <glm::length_t L, class T, glm::qualifier Q>
+struct FieldNumbers<glm::vec<L, T, Q>> {
   static constexpr bool any = true;
   static void Each(const glm::vec<L, T, Q>& v, const std::function<void(double)>& fn) {
     for (glm::length_t i = 0; i < L; ++i) fn(static_cast<double>(v[i]));

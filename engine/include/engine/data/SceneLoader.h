@@ -36,7 +36,8 @@
 // field, value and range; the component keeps what it was given (and clamps it where it does),
 // and the content validation fails on it.
 // Before a scene is loaded to run, the shared content files must be sound (ContentFiles.h). Nothing
-// of a failed file wakes. Every content file (ReadJsonFile) may take at most kMaxFileBytes and
+// of a failed file wakes. A scale part below 0, or 0 on an object that holds colliders, is logged
+// like a doubtful value. Every content file (ReadJsonFile) may take at most kMaxFileBytes and
 // nest at most JsonText::kMaxDepth levels; a scene or prefab file may build at most
 // kMaxObjectsPerFile objects (copies of prefabs included), so that a runaway file is refused by
 // name instead of exhausting a phone's memory or stack.
