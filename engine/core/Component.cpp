@@ -1,9 +1,11 @@
 #include "engine/core/Component.h"
 
 #include "RoutineScheduler.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -40,6 +42,8 @@ void Component::StopCoroutine(RoutineHandle handle) {
 void Component::StopAllCoroutines() { Runtime::Current().routines().StopAll(*this); }
 
 void Component::Invoke(const std::string& method, float seconds) {
+  // Told at the call, where the caller is, rather than when the delay runs out.
+  RUMBLE_CHECK(typeInfo() && typeInfo()->FindMethod(method));
   Runtime& rt = Runtime::Current();
   rt.routines().Invoke(*this, method, rt.clock().time + seconds);
 }

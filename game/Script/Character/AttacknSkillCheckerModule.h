@@ -11,7 +11,7 @@ class AttacknSkillCheckerModule : public AttackCheckerModule {
 
  public:
   std::string strTriggerSkillName = "Skill";
-  float fltSkillChance = 30.f;  // percent
+  float fltSkillChance = 30.f;
   engine::Ref<engine::AudioSource> audioSkillTrigger;
   engine::Ref<engine::ParticleSystem> vfxSkillTrigger;
   std::vector<engine::Ref<engine::GameObject>> arrObjSkillDamageTriggers;

@@ -10,7 +10,7 @@ class DisableByDistanceModule : public engine::Component {
   RUMBLE_TYPE(DisableByDistanceModule, engine::Component)
 
  public:
-  float fltMaxDistance = 100.f;  // world units
+  float fltMaxDistance = 100.f;
 
   void Update() override;
 };

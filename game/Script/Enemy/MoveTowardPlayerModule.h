@@ -14,7 +14,7 @@ class MoveTowardPlayerModule : public engine::WalkerInput {
   RUMBLE_TYPE(MoveTowardPlayerModule, engine::WalkerInput)
 
  public:
-  float fltStopRange = 2.f;  // world units
+  float fltStopRange = 2.f;
   engine::Ref<engine::DetectionSensor> sensor;
 
   engine::Ref<engine::GameObject> goTarget;

@@ -14,8 +14,8 @@ class TrapTimingModule : public engine::Component {
  public:
   engine::Event onTriggerPhase1;
   engine::Event onTriggerPhase2;
-  float fltTimerPhase1 = 0.f;  // seconds
-  float fltTimerPhase2 = 0.f;  // seconds
+  float fltTimerPhase1 = 0.f;
+  float fltTimerPhase2 = 0.f;
   float fltDelay = 0.f;        // seconds before the first phase
 
   float fltTimer = 0.f;  // seconds left in the current phase

@@ -77,6 +77,8 @@ TEST(Check, EngineEntryPointsRefuseBadInputLoudly) {
       {"a child index past the end", [&] { EXPECT_EQ(top.transform().GetChild(1), nullptr); }, "childCount()"},
       {"a negative child index", [&] { EXPECT_EQ(top.transform().GetChild(-1), nullptr); }, "index >= 0"},
       {"an unknown component type", [&] { EXPECT_EQ(top.AddComponent("NoSuchType"), nullptr); }, "Find(typeName)"},
+      {"a delayed call of a method the type has not", [&] { top.AddComponent<Recorder>().Invoke("Nope", 1.f); },
+       "FindMethod(method)"},
   };
   for (const Case& c : cases) {
     LogLines log;

@@ -4,9 +4,11 @@
 
 #include "game/GameFixture.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "Script/Character/GetHitCheckerModule.h"
 #include "Script/UI/BossHealthBarController.h"
 #include "Script/UI/UIController.h"
 #include "Script/UI/UIGemCheckerModule.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Log.h"
 #include "engine/data/Localization.h"
 #include "engine/fx/DamageNumberSpawner.h"
@@ -48,6 +50,33 @@ TEST_F(HudTest, FirstFrameShowsTheMoveHintAndFillsTheDamageNumberPool) {
   EXPECT_EQ(ui->damageNumber->liveCount(), 1);
   ASSERT_EQ(ui->damageNumber->liveNumbers().size(), 1u);
   EXPECT_EQ(ui->damageNumber->liveNumbers()[0].str(), "42");
+}
+
+// Numbers that reach the HUD's shared spawner as notices: an enemy's hit in the hit colours, a
+// loss of the player's (damage sent back by an enemy) in the player's red.
+TEST_F(HudTest, ANoticedNumberShowsInTheColoursOfWhoLostIt) {
+  ui->damageNumber = &Child("Numbers").AddComponent<engine::DamageNumberSpawner>();
+  Tick();
+  struct Case {
+    Vesk::Gameplay::DamageToShow notice;
+    engine::DamageKind kind;
+  };
+  const Case cases[] = {
+      {{{0, 1, 0}, 12.f, false, false}, engine::DamageKind::Normal},
+      {{{0, 1, 0}, 12.f, true, false}, engine::DamageKind::Critical},
+      {{{0, 1, 0}, 12.f, false, true}, engine::DamageKind::ToPlayer},
+  };
+  for (const Case& c : cases) {
+    auto& expected = Child("Expected").AddComponent<engine::DamageNumberSpawner>();
+    expected.Spawn(c.notice.position, c.notice.amount, c.kind);
+    const int before = ui->damageNumber->liveCount();
+    engine::EventBus::Raise(c.notice);
+    ASSERT_EQ(ui->damageNumber->liveCount(), before + 1);
+    const auto& shown = ui->damageNumber->liveNumbers().back();
+    EXPECT_EQ(shown.color.r, expected.liveNumbers()[0].color.r) << static_cast<int>(c.kind);
+    EXPECT_EQ(shown.color.g, expected.liveNumbers()[0].color.g) << static_cast<int>(c.kind);
+    EXPECT_EQ(shown.scale, expected.liveNumbers()[0].scale) << static_cast<int>(c.kind);
+  }
 }
 
 TEST_F(HudTest, StartGameStartsPlayAndTheStageClock) {

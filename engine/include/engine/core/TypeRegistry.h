@@ -9,7 +9,7 @@
 //   class Health : public engine::Component {
 //     RUMBLE_TYPE(Health, engine::Component)
 //    public:
-//     float fltHealth = 100.f;  // health points
+//     float fltHealth = 100.f;
 //     void Heal();
 //   };
 //
@@ -19,6 +19,10 @@
 //   }
 //
 //   registry.Register<Health>();   // registers engine::Component's registered bases first
+//
+// The binding is where a field's unit and range are written, once: `rumble --fields Health` prints
+// them with the default for designers (engine/core/FieldListing.h), so the header need not repeat
+// them. A type that adds nothing to its base declares RUMBLE_BARE_TYPE and writes no Bind.
 //
 // Records (nested structs in scene files) use RUMBLE_RECORD(Rank) and bind the same way. A field
 // whose designer name differs from its member is bound as b.Field("designerName", &Self::member).

@@ -13,7 +13,7 @@ class MillionPunchSkillModule : public AbstractSkillModule {
 
  public:
   int intPunchEvery = 30;     // asks between two flurries before level bonuses
-  float fltSkillLong = 1.f;   // seconds
+  float fltSkillLong = 1.f;
   engine::Ref<engine::ParticleSystem> vfx;
   engine::Ref<engine::Animator> animator;
   std::string strSkillCheck;  // animation boolean

@@ -14,7 +14,7 @@ class WheelPunchSkillModule : public AbstractSkillModule {
 
  public:
   float fltBaseDelay = 30.f;      // seconds of cool-down before level bonuses
-  float fltSkillLong = 1.f;       // seconds
+  float fltSkillLong = 1.f;
   float fltSpeedIncrease = 10.f;  // world units per second added while running
   engine::Ref<CharacterStatusModule> status;  // whose speed is raised; the driver's when empty
   engine::Ref<engine::Animator> animator;

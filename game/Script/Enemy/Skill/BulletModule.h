@@ -16,7 +16,7 @@ class BulletModule : public engine::Component {
   RUMBLE_TYPE(BulletModule, engine::Component)
 
  public:
-  float fltSpeed = 1.f;  // world units per second
+  float fltSpeed = 1.f;
   engine::Ref<engine::ParticleSystem> vfxBullet;
   engine::Ref<engine::ParticleSystem> vfxExplosion;
   float fltMinPitch = 0.f;

@@ -24,7 +24,7 @@ class CurveBulletModule : public engine::Component {
   engine::Ref<engine::ParticleSystem> vfxExplosion;
   float fltDamageDelayTime = 0.2f;  // seconds the blast zone stays on
   float fltLeapTime = 1.f;          // seconds of flight
-  float leapHeight = 1.f;           // world units
+  float leapHeight = 1.f;
   engine::Curve horizontalCurve;    // normalized time to the fraction of the way
   engine::Curve leapCurve;          // normalized time to height factor
   engine::Ref<engine::Transform> transBulletStartPos;

@@ -9,8 +9,8 @@ class DashSkillModule : public OmenIndicationSkillModule {
   RUMBLE_TYPE(DashSkillModule, OmenIndicationSkillModule)
 
  public:
-  float fltDashRange = 1.f;  // world units
-  float fltDashTime = 1.f;   // seconds
+  float fltDashRange = 1.f;
+  float fltDashTime = 1.f;
   engine::Ref<engine::Transform> transRotCheck;
 
   void ActivateSkill() override;

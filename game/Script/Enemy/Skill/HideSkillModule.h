@@ -16,8 +16,8 @@ class HideSkillModule : public AbstractSkillModule {
  public:
   HideSkillModule() { fltChance = 100.f; }
 
-  float fltDamageBlock = 50.f;       // percent
-  float fltHideDuration = 3.f;       // seconds
+  float fltDamageBlock = 50.f;
+  float fltHideDuration = 3.f;
   std::string strBoolName = "Hide";  // animation bool, and the state that counts as hidden
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::ParticleSystem> vfxHideInfo;

@@ -20,7 +20,7 @@ class JumpSkillModule : public OmenIndicationSkillModule {
   engine::Ref<engine::ParticleSystem> vfxSmash;
   float fltDamageDelayTime = 1.f;  // seconds the zone stays on
   float fltJumpTime = 1.f;         // seconds of flight
-  float leapHeight = 1.f;          // world units
+  float leapHeight = 1.f;
   engine::Curve leapCurve;         // normalized time to height factor
   float fltMinPitch = 0.f;
   float fltMaxPitch = 0.f;

@@ -9,7 +9,7 @@ class ToggleSkillModule : public OmenIndicationSkillModule {
   RUMBLE_TYPE(ToggleSkillModule, OmenIndicationSkillModule)
 
  public:
-  float fltDuration = 2.f;  // seconds
+  float fltDuration = 2.f;
   engine::Ref<engine::ParticleSystem> vfxSkill;
   engine::Ref<engine::GameObject> objVfxSkill;
 
