@@ -2,11 +2,8 @@
 
 #include <limits>
 
-#include "Script/Enemy/DeathOnTouchModule.h"
-#include "Script/Room/GuidePoint.h"
+#include "Script/Character/ReviveLandmarks.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/data/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -31,8 +28,9 @@ bool SafeGround::IsSafe(const engine::Vec3& feet) {
     return false;
   engine::Physics::OverlapSphere(feet, kClearance, found_, engine::Physics::kAllLayers,
                                  engine::QueryTriggerInteraction::Collide);
+  ReviveLandmarks& landmarks = ReviveLandmarks::Get();
   for (engine::Collider* collider : found_)
-    if (collider->gameObject().GetComponent<DeathOnTouchModule>()) return false;
+    if (landmarks.IsHazard(collider->gameObject())) return false;
   return true;
 }
 
@@ -45,14 +43,12 @@ std::optional<engine::Vec3> SafeGround::SpotFor(const engine::Vec3& fell) {
 std::optional<engine::Vec3> SafeGround::NearestGuidePoint(const engine::Vec3& from) {
   std::optional<engine::Vec3> best;
   float bestDistance = std::numeric_limits<float>::max();
-  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-    for (GuidePoint* guide : root->GetComponentsInChildren<GuidePoint>(true)) {
-      // A guide point switches itself off once reached; the room it stands in must be in play.
-      const engine::Transform* room = guide->transform().parent();
-      if (room && !room->gameObject().activeInHierarchy()) continue;
-      const engine::Vec3 at = guide->transform().position();
-      if (const float d = glm::length(at - from); d < bestDistance && IsSafe(at)) bestDistance = d, best = at;
-    }
+  for (const auto& guide : ReviveLandmarks::Get().LiveGuides()) {
+    // A guide point switches itself off once reached; the room it stands in must be in play.
+    const engine::Transform* room = guide->transform().parent();
+    if (room && !room->gameObject().activeInHierarchy()) continue;
+    const engine::Vec3 at = guide->transform().position();
+    if (const float d = glm::length(at - from); d < bestDistance && IsSafe(at)) bestDistance = d, best = at;
   }
   return best;
 }

@@ -4,6 +4,7 @@
 
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/GetHitCheckerModule.h"
+#include "Script/Character/ReviveLandmarks.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 
@@ -16,7 +17,7 @@ bool Invincible(const CharacterStatusModule& status) {
 }
 }  // namespace
 
-void DeathOnTouchModule::Bind(engine::Binder<DeathOnTouchModule>&) {}
+void DeathOnTouchModule::Awake() { ReviveLandmarks::AddHazard(gameObject()); }
 
 void DeathOnTouchModule::OnTriggerEnter(engine::Collider& other) {
   auto* status = other.gameObject().GetComponent<CharacterStatusModule>();

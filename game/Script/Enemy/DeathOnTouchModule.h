@@ -12,9 +12,10 @@ namespace Vesk::Gameplay {
 class CharacterStatusModule;
 
 class DeathOnTouchModule : public engine::Component {
-  RUMBLE_TYPE(DeathOnTouchModule, engine::Component)
+  RUMBLE_BARE_TYPE(DeathOnTouchModule, engine::Component)
 
  public:
+  void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
   void FixedUpdate() override;

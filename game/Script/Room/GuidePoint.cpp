@@ -1,6 +1,7 @@
 #include "Script/Room/GuidePoint.h"
 
 #include "Script/Character/CharacterController.h"
+#include "Script/Character/ReviveLandmarks.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -8,6 +9,8 @@
 namespace Vesk::Gameplay {
 
 void GuidePoint::Bind(engine::Binder<GuidePoint>& b) { b.Field(BIND(isRemoveOnActive)); }
+
+void GuidePoint::Awake() { ReviveLandmarks::AddGuide(gameObject()); }
 
 void GuidePoint::Start() { capsCollider = GetComponent<engine::CapsuleCollider>(); }
 

@@ -18,6 +18,7 @@ class GuidePoint : public engine::Component {
   bool isRemoveOnActive = true;
   engine::Ref<engine::CapsuleCollider> capsCollider;  // found on the first frame
 
+  void Awake() override;
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
