@@ -1,7 +1,8 @@
 // Every level played headless by the autoplay bot with seed 1, as `rumble --headless --autoplay`
 // plays it. For each level it reports the heap allocations of a frame after the first
 // (allocs_per_frame, to be 0), the worst frame's CPU time after the first (worst_ms), the mean
-// tick, and how many times faster than real time the whole loop runs, bot included (realtime_x).
+// tick, and how many times faster than real time the whole loop runs, bot included (realtime_x by
+// the clock on the wall, realtime_cpu_x by the thread's CPU time, which a busy machine disturbs less).
 // A level that allocates after its first frame fails the run (exit status 1).
 //
 // Run it pinned to one core: taskset -c 3 build/bench/level_bench [--benchmark_filter=/28]
@@ -22,11 +23,12 @@ bool g_failed = false;
 void BM_LevelAutoplay(benchmark::State& state) {
   const std::string scene = levelplay::LevelName(static_cast<int>(state.range(0)));
   long allocations = 0, allocatingFrames = 0, frames = 0;
-  double worstMs = 0.0, tickMs = 0.0, wallSeconds = 0.0;
+  double worstMs = 0.0, tickMs = 0.0, wallSeconds = 0.0, cpuMs = 0.0;
   int worstFrame = 0;
   for (auto _ : state) {
     levelplay::LevelPlay play(scene);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = levelplay::ThreadCpuMs();
     for (int frame = 0; frame < kMostFrames && !play.over(); ++frame) {
       const levelplay::FrameCost cost = play.Frame();
       if (frame == 0) continue;  // the level's first frame builds what the level keeps
@@ -40,6 +42,7 @@ void BM_LevelAutoplay(benchmark::State& state) {
       }
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuMs += levelplay::ThreadCpuMs() - cpuStart;
   }
   const double perFrame = static_cast<double>(allocations) / static_cast<double>(std::max(frames, 1L));
   state.counters["allocs_per_frame"] = perFrame;
@@ -47,7 +50,9 @@ void BM_LevelAutoplay(benchmark::State& state) {
   state.counters["worst_ms"] = worstMs;
   state.counters["worst_frame"] = worstFrame;
   state.counters["tick_us"] = 1e3 * tickMs / static_cast<double>(std::max(frames, 1L));
-  state.counters["realtime_x"] = static_cast<double>(frames) * levelplay::kFrame / std::max(wallSeconds, 1e-9);
+  const double gameSeconds = static_cast<double>(frames) * levelplay::kFrame;
+  state.counters["realtime_x"] = gameSeconds / std::max(wallSeconds, 1e-9);
+  state.counters["realtime_cpu_x"] = gameSeconds / std::max(cpuMs * 1e-3, 1e-9);
   if (allocations != 0) {
     g_failed = true;
     std::fprintf(stderr, "FAILED %s: %ld heap allocations in %ld frames after the first\n", scene.c_str(),
