@@ -21,6 +21,7 @@
 #include "Script/UI/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -137,43 +138,103 @@ Sight ScreenReader::Read() const {
   return sight;
 }
 
+namespace {
+using namespace Vesk::Gameplay;
+
+// What an object on screen is, from one pass over its components: the first of each kind, as
+// GetComponent would find it. Most objects of a level are none of these; a level holds thousands.
+struct Kinds {
+  const CharacterController* player = nullptr;
+  const EnemyController* enemy = nullptr;
+  const OmenIndicationSkillModule* omen = nullptr;
+  const CurveBulletModule* shell = nullptr;
+  const TrapTimingModule* trap = nullptr;
+  const engine::Collider* collider = nullptr;
+  const BulletModule* bullet = nullptr;
+  const AbstractUpgradeTriggerModule* pickup = nullptr;
+  const SlotUpgradeReshuffleController* slot = nullptr;
+  const GuidePoint* guide = nullptr;
+  bool any = false;
+};
+
+// The registered type of each kind, looked up once.
+struct KindTypes {
+  const engine::TypeInfo* player = Find<CharacterController>();
+  const engine::TypeInfo* enemy = Find<EnemyController>();
+  const engine::TypeInfo* omen = Find<OmenIndicationSkillModule>();
+  const engine::TypeInfo* shell = Find<CurveBulletModule>();
+  const engine::TypeInfo* trap = Find<TrapTimingModule>();
+  const engine::TypeInfo* collider = Find<engine::Collider>();
+  const engine::TypeInfo* bullet = Find<BulletModule>();
+  const engine::TypeInfo* pickup = Find<AbstractUpgradeTriggerModule>();
+  const engine::TypeInfo* slot = Find<SlotUpgradeReshuffleController>();
+  const engine::TypeInfo* guide = Find<GuidePoint>();
+  template <class T> static const engine::TypeInfo* Find() { return engine::TypeRegistry::Get().Find<T>(); }
+};
+
+template <class T> void Take(const T*& slot, const engine::Component& c, const engine::TypeInfo* seen,
+                             const engine::TypeInfo* kind, bool& any) {
+  if (slot || seen != kind) return;
+  slot = static_cast<const T*>(&c);
+  any = true;
+}
+
+Kinds Classify(const GameObject& go, const KindTypes& types) {
+  Kinds k;
+  for (const auto& c : go.components()) {
+    if (!c->IsAlive()) continue;
+    for (const engine::TypeInfo* t = c->typeInfo(); t; t = t->base) {
+      Take(k.player, *c, t, types.player, k.any);
+      Take(k.enemy, *c, t, types.enemy, k.any);
+      Take(k.omen, *c, t, types.omen, k.any);
+      Take(k.shell, *c, t, types.shell, k.any);
+      Take(k.trap, *c, t, types.trap, k.any);
+      Take(k.collider, *c, t, types.collider, k.any);
+      Take(k.bullet, *c, t, types.bullet, k.any);
+      Take(k.pickup, *c, t, types.pickup, k.any);
+      Take(k.slot, *c, t, types.slot, k.any);
+      Take(k.guide, *c, t, types.guide, k.any);
+    }
+  }
+  return k;
+}
+}  // namespace
+
 void ScreenReader::ReadWorld(Sight& sight) const {
-  using namespace Vesk::Gameplay;
+  const KindTypes types;  // ten lookups a frame; the types may be registered after the reader is made
   for (GameObject* go : runtime_.objects()) {
     if (!Shows(go)) continue;
+    const Kinds k = Classify(*go, types);
+    if (!k.any) continue;
     const Vec2 at = Ground(go->transform().position());
-    if (auto* player = go->GetComponent<CharacterController>(); player && player->status) {
+    if (k.player && k.player->status) {
       sight.hasPlayer = true;
       sight.player = at;
-      sight.health = player->status->CurrentHealth();
-      sight.maxHealth = player->status->fltHealth;
+      sight.health = k.player->status->CurrentHealth();
+      sight.maxHealth = k.player->status->fltHealth;
     }
-    if (auto* enemy = go->CompareTag("Enemy") ? go->GetComponent<EnemyController>() : nullptr)
-      if (enemy->status && !enemy->status->isDead) {
-        sight.enemies.push_back(at);
-        if (Guarded(*go)) sight.guarded.push_back(at);
-      }
-    if (auto* omen = go->GetComponent<OmenIndicationSkillModule>(); omen && Shows(omen->objIndicator.get())) {
+    if (k.enemy && go->CompareTag("Enemy") && k.enemy->status && !k.enemy->status->isDead) {
+      sight.enemies.push_back(at);
+      if (Guarded(*go)) sight.guarded.push_back(at);
+    }
+    if (k.omen && Shows(k.omen->objIndicator.get())) {
       std::optional<Vec2> owner;
       if (auto* enemy = go->GetComponentInParent<EnemyController>()) owner = Ground(enemy->transform().position());
-      AddPatches(*omen->objIndicator, kWarningDanger, true, sight.hazards, owner);
+      AddPatches(*k.omen->objIndicator, kWarningDanger, true, sight.hazards, owner);
     }
-    if (auto* shell = go->GetComponent<CurveBulletModule>(); shell && Shows(shell->objIndicator.get()))
-      AddPatches(*shell->objIndicator, kWarningDanger, true, sight.hazards);
-    if (go->GetComponent<TrapTimingModule>()) AddPatches(*go, kTrapDanger, false, sight.hazards);
-    if (go->CompareTag("Wall"))
-      if (auto* wall = go->GetComponent<engine::Collider>(); wall && wall->enabled() && !wall->isTrigger) {
-        const engine::Bounds box = wall->bounds();
-        sight.walls.push_back({Ground(box.center), {box.extents.x, 0.f}, {0.f, box.extents.z}, 0.f, false});
-      }
-    if (auto* bullet = go->GetComponent<BulletModule>(); bullet && bullet->isPlay)
+    if (k.shell && Shows(k.shell->objIndicator.get())) AddPatches(*k.shell->objIndicator, kWarningDanger, true, sight.hazards);
+    if (k.trap) AddPatches(*go, kTrapDanger, false, sight.hazards);
+    if (k.collider && go->CompareTag("Wall") && k.collider->enabled() && !k.collider->isTrigger) {
+      const engine::Bounds box = k.collider->bounds();
+      sight.walls.push_back({Ground(box.center), {box.extents.x, 0.f}, {0.f, box.extents.z}, 0.f, false});
+    }
+    if (k.bullet && k.bullet->isPlay)
       sight.projectiles.push_back({at, Unit(Ground(go->transform().forward()), {0.f, -1.f})});
-    if (go->GetComponent<AbstractUpgradeTriggerModule>()) sight.pickups.push_back({PickupName(go->name()), at});
-    if (auto* slot = go->GetComponent<SlotUpgradeReshuffleController>(); slot && !slot->isBroken && slot->isInit)
-      sight.slots.push_back({go, at, SlotApproach(*go, at), PriceOnTag(*slot)});
+    if (k.pickup) sight.pickups.push_back({PickupName(go->name()), at});
+    if (k.slot && !k.slot->isBroken && k.slot->isInit)
+      sight.slots.push_back({go, at, SlotApproach(*go, at), PriceOnTag(*k.slot)});
     // A slot's own guide ring is part of the slot; the others mark where a room's fight begins.
-    if (go->GetComponent<GuidePoint>() && !go->GetComponentInParent<SlotUpgradeReshuffleController>())
-      sight.guides.push_back(at);
+    if (k.guide && !go->GetComponentInParent<SlotUpgradeReshuffleController>()) sight.guides.push_back(at);
   }
 }
 

@@ -134,7 +134,8 @@ void PhysicsWorldImpl::AddRigidbody(Rigidbody& rb) {
 void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rb) {
   if (!rigidbodies_.erase(&rb)) return;
   // Colliders below may name this body as theirs: rebuild them before anything reads it.
-  std::vector<GameObject*> stack{&rb.gameObject()};
+  std::vector<GameObject*>& stack = bodyTree_;
+  stack.assign(1, &rb.gameObject());
   while (!stack.empty()) {
     GameObject* go = stack.back();
     stack.pop_back();
