@@ -3,7 +3,8 @@
 // (allocs_per_frame, to be 0), the worst frame's CPU time after the first (worst_ms), the mean
 // tick, and how many times faster than real time the whole loop runs, bot included (realtime_x by
 // the clock on the wall, realtime_cpu_x by the thread's CPU time, which a busy machine disturbs less).
-// A level that allocates after its first frame fails the run (exit status 1).
+// BM_LevelWindowed plays the start of Level 1 in a window drawn offscreen, drawing included. A
+// level that allocates after its first frame fails the run (exit status 1).
 //
 // Run it pinned to one core: taskset -c 3 build/bench/level_bench [--benchmark_filter=/28]
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "content/LevelPlay.h"
 
@@ -61,9 +63,41 @@ void BM_LevelAutoplay(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelAutoplay)->ArgName("level")->DenseRange(1, kLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The first ten seconds of a level in a window, drawn offscreen: the same counts with the drawing
+// of the world, the HUD and its text included.
+void BM_LevelWindowed(benchmark::State& state) {
+  constexpr int kFrames = 600;
+  const std::string scene = levelplay::LevelName(static_cast<int>(state.range(0)));
+  long allocations = 0, allocatingFrames = 0, frames = 0;
+  double worstMs = 0.0;
+  for (auto _ : state) {
+    levelplay::LevelPlay play(scene, 1, false);
+    const int status = play.PlayWindowed(kFrames, [&](const levelplay::FrameCost& cost) {
+      if (frames++ == 0) return;
+      allocations += cost.allocations;
+      allocatingFrames += cost.allocations > 0;
+      worstMs = std::max(worstMs, cost.cpuMs);
+    });
+    if (status != 0) state.SkipWithError("the window did not open");
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max(frames - 1, 1L));
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+  state.counters["worst_ms"] = worstMs;
+  if (allocations != 0) {
+    g_failed = true;
+    std::fprintf(stderr, "FAILED %s in a window: %ld heap allocations in %ld frames after the first\n", scene.c_str(),
+                 allocations, allocatingFrames);
+  }
+}
+BENCHMARK(BM_LevelWindowed)->ArgName("level")->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The windowed level draws offscreen and plays no sound unless told otherwise.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("ALSOFT_DRIVERS", "null", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 #include "ScreenReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -157,54 +158,101 @@ struct Kinds {
   bool any = false;
 };
 
-// The registered type of each kind, looked up once.
-struct KindTypes {
-  const engine::TypeInfo* player = Find<CharacterController>();
-  const engine::TypeInfo* enemy = Find<EnemyController>();
-  const engine::TypeInfo* omen = Find<OmenIndicationSkillModule>();
-  const engine::TypeInfo* shell = Find<CurveBulletModule>();
-  const engine::TypeInfo* trap = Find<TrapTimingModule>();
-  const engine::TypeInfo* collider = Find<engine::Collider>();
-  const engine::TypeInfo* bullet = Find<BulletModule>();
-  const engine::TypeInfo* pickup = Find<AbstractUpgradeTriggerModule>();
-  const engine::TypeInfo* slot = Find<SlotUpgradeReshuffleController>();
-  const engine::TypeInfo* guide = Find<GuidePoint>();
-  template <class T> static const engine::TypeInfo* Find() { return engine::TypeRegistry::Get().Find<T>(); }
+enum Kind : std::uint16_t {
+  kPlayer = 1 << 0,
+  kEnemy = 1 << 1,
+  kOmen = 1 << 2,
+  kShell = 1 << 3,
+  kTrap = 1 << 4,
+  kCollider = 1 << 5,
+  kBullet = 1 << 6,
+  kPickup = 1 << 7,
+  kSlot = 1 << 8,
+  kGuide = 1 << 9,
 };
 
-template <class T> void Take(const T*& slot, const engine::Component& c, const engine::TypeInfo* seen,
-                             const engine::TypeInfo* kind, bool& any) {
-  if (slot || seen != kind) return;
-  slot = static_cast<const T*>(&c);
-  any = true;
+// The kinds a registered type is, through its bases.
+std::uint16_t KindsOf(const engine::TypeInfo* type) {
+  const engine::TypeRegistry& registry = engine::TypeRegistry::Get();
+  const std::pair<const engine::TypeInfo*, Kind> kinds[] = {
+      {registry.Find<CharacterController>(), kPlayer},
+      {registry.Find<EnemyController>(), kEnemy},
+      {registry.Find<OmenIndicationSkillModule>(), kOmen},
+      {registry.Find<CurveBulletModule>(), kShell},
+      {registry.Find<TrapTimingModule>(), kTrap},
+      {registry.Find<engine::Collider>(), kCollider},
+      {registry.Find<BulletModule>(), kBullet},
+      {registry.Find<AbstractUpgradeTriggerModule>(), kPickup},
+      {registry.Find<SlotUpgradeReshuffleController>(), kSlot},
+      {registry.Find<GuidePoint>(), kGuide},
+  };
+  std::uint16_t mask = 0;
+  for (const engine::TypeInfo* t = type; t; t = t->base)
+    for (const auto& [info, kind] : kinds)
+      if (t == info) mask |= kind;
+  return mask;
 }
 
-Kinds Classify(const GameObject& go, const KindTypes& types) {
+template <class T> void Take(const T*& slot, const engine::Component& c, std::uint16_t mask, Kind kind) {
+  if (!slot && (mask & kind)) slot = static_cast<const T*>(&c);
+}
+}  // namespace
+
+// Each type's kinds are worked out once and kept.
+std::uint16_t ScreenReader::KindMask(const engine::TypeInfo* type) const {
+  if (!type) return 0;
+  auto [it, fresh] = kindsByType_.try_emplace(type, 0);
+  if (fresh) it->second = KindsOf(type);
+  return it->second;
+}
+
+namespace {
+template <class F> Kinds Classify(const GameObject& go, const F& maskOf) {
   Kinds k;
   for (const auto& c : go.components()) {
-    if (!c->IsAlive()) continue;
-    for (const engine::TypeInfo* t = c->typeInfo(); t; t = t->base) {
-      Take(k.player, *c, t, types.player, k.any);
-      Take(k.enemy, *c, t, types.enemy, k.any);
-      Take(k.omen, *c, t, types.omen, k.any);
-      Take(k.shell, *c, t, types.shell, k.any);
-      Take(k.trap, *c, t, types.trap, k.any);
-      Take(k.collider, *c, t, types.collider, k.any);
-      Take(k.bullet, *c, t, types.bullet, k.any);
-      Take(k.pickup, *c, t, types.pickup, k.any);
-      Take(k.slot, *c, t, types.slot, k.any);
-      Take(k.guide, *c, t, types.guide, k.any);
-    }
+    const std::uint16_t mask = maskOf(c->typeInfo());
+    if (!mask || !c->IsAlive()) continue;
+    k.any = true;
+    Take(k.player, *c, mask, kPlayer);
+    Take(k.enemy, *c, mask, kEnemy);
+    Take(k.omen, *c, mask, kOmen);
+    Take(k.shell, *c, mask, kShell);
+    Take(k.trap, *c, mask, kTrap);
+    Take(k.collider, *c, mask, kCollider);
+    Take(k.bullet, *c, mask, kBullet);
+    Take(k.pickup, *c, mask, kPickup);
+    Take(k.slot, *c, mask, kSlot);
+    Take(k.guide, *c, mask, kGuide);
   }
   return k;
 }
 }  // namespace
 
+// Objects are only ever added at the end of the runtime's list, with a new id, and taken out of
+// it: the same count and the same last object mean the same objects. The game adds none of these
+// kinds to an object made before.
+const std::vector<GameObject*>& ScreenReader::Candidates() const {
+  const auto& objects = runtime_.objects();
+  const std::uint64_t last = objects.empty() || !objects.back() ? 0 : objects.back()->GetInstanceID();
+  if (objects.size() == candidatesOf_ && last == candidatesLast_) return candidates_;
+  candidatesOf_ = objects.size();
+  candidatesLast_ = last;
+  candidates_.clear();
+  for (GameObject* go : objects) {
+    if (!go) continue;
+    for (const auto& c : go->components())
+      if (KindMask(c->typeInfo())) {
+        candidates_.push_back(go);
+        break;
+      }
+  }
+  return candidates_;
+}
+
 void ScreenReader::ReadWorld(Sight& sight) const {
-  const KindTypes types;  // ten lookups a frame; the types may be registered after the reader is made
-  for (GameObject* go : runtime_.objects()) {
+  for (GameObject* go : Candidates()) {
     if (!Shows(go)) continue;
-    const Kinds k = Classify(*go, types);
+    const Kinds k = Classify(*go, [this](const engine::TypeInfo* type) { return KindMask(type); });
     if (!k.any) continue;
     const Vec2 at = Ground(go->transform().position());
     if (k.player && k.player->status) {
