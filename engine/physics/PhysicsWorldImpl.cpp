@@ -256,6 +256,8 @@ std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObjec
       body->object->setInterpolationWorldTransform(pose);
       bt_->world.updateSingleAabb(body->object.get());
       AddPairsOf(*body);
+      // Its pairs by box were added now; those its tree's margin reaches, by the step's walk.
+      bt_->broadphase.Touch(body->object->getBroadphaseHandle());
       return body;
     }
   }
