@@ -1,6 +1,7 @@
 #include "ScreenReader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -21,6 +22,7 @@
 #include "Script/UI/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -137,43 +139,150 @@ Sight ScreenReader::Read() const {
   return sight;
 }
 
+namespace {
+using namespace Vesk::Gameplay;
+
+// What an object on screen is, from one pass over its components: the first of each kind, as
+// GetComponent would find it. Most objects of a level are none of these; a level holds thousands.
+struct Kinds {
+  const CharacterController* player = nullptr;
+  const EnemyController* enemy = nullptr;
+  const OmenIndicationSkillModule* omen = nullptr;
+  const CurveBulletModule* shell = nullptr;
+  const TrapTimingModule* trap = nullptr;
+  const engine::Collider* collider = nullptr;
+  const BulletModule* bullet = nullptr;
+  const AbstractUpgradeTriggerModule* pickup = nullptr;
+  const SlotUpgradeReshuffleController* slot = nullptr;
+  const GuidePoint* guide = nullptr;
+  bool any = false;
+};
+
+enum Kind : std::uint16_t {
+  kPlayer = 1 << 0,
+  kEnemy = 1 << 1,
+  kOmen = 1 << 2,
+  kShell = 1 << 3,
+  kTrap = 1 << 4,
+  kCollider = 1 << 5,
+  kBullet = 1 << 6,
+  kPickup = 1 << 7,
+  kSlot = 1 << 8,
+  kGuide = 1 << 9,
+};
+
+// The kinds a registered type is, through its bases.
+std::uint16_t KindsOf(const engine::TypeInfo* type) {
+  const engine::TypeRegistry& registry = engine::TypeRegistry::Get();
+  const std::pair<const engine::TypeInfo*, Kind> kinds[] = {
+      {registry.Find<CharacterController>(), kPlayer},
+      {registry.Find<EnemyController>(), kEnemy},
+      {registry.Find<OmenIndicationSkillModule>(), kOmen},
+      {registry.Find<CurveBulletModule>(), kShell},
+      {registry.Find<TrapTimingModule>(), kTrap},
+      {registry.Find<engine::Collider>(), kCollider},
+      {registry.Find<BulletModule>(), kBullet},
+      {registry.Find<AbstractUpgradeTriggerModule>(), kPickup},
+      {registry.Find<SlotUpgradeReshuffleController>(), kSlot},
+      {registry.Find<GuidePoint>(), kGuide},
+  };
+  std::uint16_t mask = 0;
+  for (const engine::TypeInfo* t = type; t; t = t->base)
+    for (const auto& [info, kind] : kinds)
+      if (t == info) mask |= kind;
+  return mask;
+}
+
+template <class T> void Take(const T*& slot, const engine::Component& c, std::uint16_t mask, Kind kind) {
+  if (!slot && (mask & kind)) slot = static_cast<const T*>(&c);
+}
+}  // namespace
+
+// Each type's kinds are worked out once and kept.
+std::uint16_t ScreenReader::KindMask(const engine::TypeInfo* type) const {
+  if (!type) return 0;
+  auto [it, fresh] = kindsByType_.try_emplace(type, 0);
+  if (fresh) it->second = KindsOf(type);
+  return it->second;
+}
+
+namespace {
+template <class F> Kinds Classify(const GameObject& go, const F& maskOf) {
+  Kinds k;
+  for (const auto& c : go.components()) {
+    const std::uint16_t mask = maskOf(c->typeInfo());
+    if (!mask || !c->IsAlive()) continue;
+    k.any = true;
+    Take(k.player, *c, mask, kPlayer);
+    Take(k.enemy, *c, mask, kEnemy);
+    Take(k.omen, *c, mask, kOmen);
+    Take(k.shell, *c, mask, kShell);
+    Take(k.trap, *c, mask, kTrap);
+    Take(k.collider, *c, mask, kCollider);
+    Take(k.bullet, *c, mask, kBullet);
+    Take(k.pickup, *c, mask, kPickup);
+    Take(k.slot, *c, mask, kSlot);
+    Take(k.guide, *c, mask, kGuide);
+  }
+  return k;
+}
+}  // namespace
+
+// Objects are only ever added at the end of the runtime's list, with a new id, and taken out of
+// it: the same count and the same last object mean the same objects. The game adds none of these
+// kinds to an object made before.
+const std::vector<GameObject*>& ScreenReader::Candidates() const {
+  const auto& objects = runtime_.objects();
+  const std::uint64_t last = objects.empty() || !objects.back() ? 0 : objects.back()->GetInstanceID();
+  if (objects.size() == candidatesOf_ && last == candidatesLast_) return candidates_;
+  candidatesOf_ = objects.size();
+  candidatesLast_ = last;
+  candidates_.clear();
+  for (GameObject* go : objects) {
+    if (!go) continue;
+    for (const auto& c : go->components())
+      if (KindMask(c->typeInfo())) {
+        candidates_.push_back(go);
+        break;
+      }
+  }
+  return candidates_;
+}
+
 void ScreenReader::ReadWorld(Sight& sight) const {
-  using namespace Vesk::Gameplay;
-  for (GameObject* go : runtime_.objects()) {
+  for (GameObject* go : Candidates()) {
     if (!Shows(go)) continue;
+    const Kinds k = Classify(*go, [this](const engine::TypeInfo* type) { return KindMask(type); });
+    if (!k.any) continue;
     const Vec2 at = Ground(go->transform().position());
-    if (auto* player = go->GetComponent<CharacterController>(); player && player->status) {
+    if (k.player && k.player->status) {
       sight.hasPlayer = true;
       sight.player = at;
-      sight.health = player->status->CurrentHealth();
-      sight.maxHealth = player->status->fltHealth;
+      sight.health = k.player->status->CurrentHealth();
+      sight.maxHealth = k.player->status->fltHealth;
     }
-    if (auto* enemy = go->CompareTag("Enemy") ? go->GetComponent<EnemyController>() : nullptr)
-      if (enemy->status && !enemy->status->isDead) {
-        sight.enemies.push_back(at);
-        if (Guarded(*go)) sight.guarded.push_back(at);
-      }
-    if (auto* omen = go->GetComponent<OmenIndicationSkillModule>(); omen && Shows(omen->objIndicator.get())) {
+    if (k.enemy && go->CompareTag("Enemy") && k.enemy->status && !k.enemy->status->isDead) {
+      sight.enemies.push_back(at);
+      if (Guarded(*go)) sight.guarded.push_back(at);
+    }
+    if (k.omen && Shows(k.omen->objIndicator.get())) {
       std::optional<Vec2> owner;
       if (auto* enemy = go->GetComponentInParent<EnemyController>()) owner = Ground(enemy->transform().position());
-      AddPatches(*omen->objIndicator, kWarningDanger, true, sight.hazards, owner);
+      AddPatches(*k.omen->objIndicator, kWarningDanger, true, sight.hazards, owner);
     }
-    if (auto* shell = go->GetComponent<CurveBulletModule>(); shell && Shows(shell->objIndicator.get()))
-      AddPatches(*shell->objIndicator, kWarningDanger, true, sight.hazards);
-    if (go->GetComponent<TrapTimingModule>()) AddPatches(*go, kTrapDanger, false, sight.hazards);
-    if (go->CompareTag("Wall"))
-      if (auto* wall = go->GetComponent<engine::Collider>(); wall && wall->enabled() && !wall->isTrigger) {
-        const engine::Bounds box = wall->bounds();
-        sight.walls.push_back({Ground(box.center), {box.extents.x, 0.f}, {0.f, box.extents.z}, 0.f, false});
-      }
-    if (auto* bullet = go->GetComponent<BulletModule>(); bullet && bullet->isPlay)
+    if (k.shell && Shows(k.shell->objIndicator.get())) AddPatches(*k.shell->objIndicator, kWarningDanger, true, sight.hazards);
+    if (k.trap) AddPatches(*go, kTrapDanger, false, sight.hazards);
+    if (k.collider && go->CompareTag("Wall") && k.collider->enabled() && !k.collider->isTrigger) {
+      const engine::Bounds box = k.collider->bounds();
+      sight.walls.push_back({Ground(box.center), {box.extents.x, 0.f}, {0.f, box.extents.z}, 0.f, false});
+    }
+    if (k.bullet && k.bullet->isPlay)
       sight.projectiles.push_back({at, Unit(Ground(go->transform().forward()), {0.f, -1.f})});
-    if (go->GetComponent<AbstractUpgradeTriggerModule>()) sight.pickups.push_back({PickupName(go->name()), at});
-    if (auto* slot = go->GetComponent<SlotUpgradeReshuffleController>(); slot && !slot->isBroken && slot->isInit)
-      sight.slots.push_back({go, at, SlotApproach(*go, at), PriceOnTag(*slot)});
+    if (k.pickup) sight.pickups.push_back({PickupName(go->name()), at});
+    if (k.slot && !k.slot->isBroken && k.slot->isInit)
+      sight.slots.push_back({go, at, SlotApproach(*go, at), PriceOnTag(*k.slot)});
     // A slot's own guide ring is part of the slot; the others mark where a room's fight begins.
-    if (go->GetComponent<GuidePoint>() && !go->GetComponentInParent<SlotUpgradeReshuffleController>())
-      sight.guides.push_back(at);
+    if (k.guide && !go->GetComponentInParent<SlotUpgradeReshuffleController>()) sight.guides.push_back(at);
   }
 }
 

@@ -163,17 +163,17 @@ template <class F> void Runtime::ForEachLive(F&& hook) {
 }
 
 template <class F> void Runtime::ForEachUsing(HookList& list, F&& hook) {
+  // Joining and leaving during the walk move the cursor with the slots, so the walk reaches what
+  // is live when its turn comes: one switched on ahead of the cursor runs in this walk, one behind
+  // it from the next. Components made during the walk have not started and wait for the next.
   list.walking = true;
-  // Components that join during the pass wait for the next one.
-  const std::size_t n = list.items.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list.items[i];
-    if (!(c->listedHooks_ & list.bit) || !c->started_) continue;
+  for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+    Component* c = list.items[list.cursor];
+    if (!c->started_) continue;
     hook(*c);
     if (c->idleHooks_ & list.bit) Leave(list, *c);
   }
   list.walking = false;
-  Settle(list);
 }
 
 // Components keep their creation order in their slots through compaction.
@@ -182,34 +182,19 @@ bool Runtime::CreatedBefore(const Component* a, const Component* b) { return a->
 void Runtime::Join(HookList& list, Component& c) {
   if ((c.listedHooks_ | c.idleHooks_) & list.bit) return;
   c.listedHooks_ |= list.bit;
-  if (list.walking) list.joining.push_back(&c);
-  else list.items.insert(std::upper_bound(list.items.begin(), list.items.end(), &c, CreatedBefore), &c);
+  const auto at = std::upper_bound(list.items.begin(), list.items.end(), &c, CreatedBefore);
+  if (list.walking && at - list.items.begin() <= static_cast<std::ptrdiff_t>(list.cursor)) ++list.cursor;
+  list.items.insert(at, &c);
 }
 
 void Runtime::Leave(HookList& list, Component& c) {
   if (!(c.listedHooks_ & list.bit)) return;
   c.listedHooks_ &= static_cast<std::uint8_t>(~list.bit);
-  if (list.walking) {
-    list.holes = true;  // the walk holds on to the slots; it is settled after
-    return;
-  }
   const auto at = std::lower_bound(list.items.begin(), list.items.end(), &c, CreatedBefore);
-  if (at != list.items.end() && *at == &c) list.items.erase(at);
-  else std::erase(list.joining, &c);
-}
-
-void Runtime::Settle(HookList& list) {
-  if (list.holes) {
-    list.holes = false;
-    std::erase_if(list.items, [&](const Component* c) { return !(c->listedHooks_ & list.bit); });
-  }
-  // One that left and came back during the walk kept its slot.
-  for (Component* c : list.joining) {
-    if (!(c->listedHooks_ & list.bit)) continue;
-    const auto at = std::lower_bound(list.items.begin(), list.items.end(), c, CreatedBefore);
-    if (at == list.items.end() || *at != c) list.items.insert(at, c);
-  }
-  list.joining.clear();
+  if (at == list.items.end() || *at != &c) return;
+  // The cursor stays on the slot the walk is at: the one that left there is replaced by the next.
+  if (list.walking && at - list.items.begin() <= static_cast<std::ptrdiff_t>(list.cursor)) --list.cursor;
+  list.items.erase(at);
 }
 
 void Runtime::RunStarts() {

@@ -61,12 +61,14 @@ btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const 
   btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
   box.Expand(btVector3(kMargin, kMargin, kMargin));
   proxy->leaf = TreeOf(*proxy).insert(box, proxy);
+  changed_[static_cast<std::size_t>(proxy->tree)] = true;
   return proxy;
 }
 
 void LayerBroadphase::destroyProxy(btBroadphaseProxy* absProxy, btDispatcher* dispatcher) {
   auto* proxy = static_cast<Proxy*>(absProxy);
   TreeOf(*proxy).remove(proxy->leaf);
+  changed_[static_cast<std::size_t>(proxy->tree)] = true;
   pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
   proxy->~Proxy();
   btAlignedFree(proxy);
@@ -80,14 +82,19 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabb
   if (Intersect(proxy->leaf->volume, box)) {
     // Moving: a box that left its leaf is put back stretched ahead along the move.
     const btVector3 ahead = (aabbMin - proxy->m_aabbMin) * kAhead;
-    tree.update(proxy->leaf, box, ahead, kMargin);
+    if (tree.update(proxy->leaf, box, ahead, kMargin)) changed_[static_cast<std::size_t>(proxy->tree)] = true;
   } else {
     // Jumped (a pooled object placed anew): no move to stretch along.
     box.Expand(btVector3(kMargin, kMargin, kMargin));
     tree.update(proxy->leaf, box);
+    changed_[static_cast<std::size_t>(proxy->tree)] = true;
   }
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
+}
+
+void LayerBroadphase::Touch(btBroadphaseProxy* proxy) {
+  changed_[static_cast<std::size_t>(static_cast<Proxy*>(proxy)->tree)] = true;
 }
 
 void LayerBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const {
@@ -129,9 +136,14 @@ void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     first.optimizeIncremental(1);
     for (int b = a; b < kLayers; ++b) {
       btDbvt& second = trees_[static_cast<std::size_t>(b)];
-      if (second.m_root && matrix_.Collides(a, b)) first.collideTTpersistentStack(first.m_root, second.m_root, finder);
+      // Two trees whose leaves all stand where they stood at the last walk hold no pair the cache
+      // lacks: the rooms' walls, floors and trap volumes are walked against each other once, not
+      // every step. The walks that do run, run in the same order, so pairs join the cache as before.
+      const bool moved = changed_[static_cast<std::size_t>(a)] || changed_[static_cast<std::size_t>(b)];
+      if (moved && second.m_root && matrix_.Collides(a, b)) first.collideTTpersistentStack(first.m_root, second.m_root, finder);
     }
   }
+  changed_.fill(false);
   DropStalePairs(dispatcher);
 }
 

@@ -36,6 +36,9 @@ class LayerBroadphase final : public btBroadphaseInterface {
   void resetPool(btDispatcher*) override {}
   void printStats() override {}
 
+  // The proxy may now pair where it did not (a parked body taken back into play): the next walk
+  // looks at its tree again.
+  void Touch(btBroadphaseProxy* proxy);
   // Visits the leaves of the layers in `layers` (a bit per layer) whose boxes meet `box`.
   void Visit(const btDbvtVolume& box, std::uint32_t layers, btDbvt::ICollide& visit);
 
@@ -48,6 +51,7 @@ class LayerBroadphase final : public btBroadphaseInterface {
   const LayerMatrix& matrix_;
   btHashedOverlappingPairCache pairs_;
   std::array<btDbvt, kLayers> trees_;
+  std::array<bool, kLayers> changed_{};  // a leaf joined, left or moved since the last pair walk
   btNodeStack stack_;  // kept between walks, so that they allocate nothing once grown
   int nextId_ = 0;
 };

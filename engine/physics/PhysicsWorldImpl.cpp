@@ -134,7 +134,8 @@ void PhysicsWorldImpl::AddRigidbody(Rigidbody& rb) {
 void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rb) {
   if (!rigidbodies_.erase(&rb)) return;
   // Colliders below may name this body as theirs: rebuild them before anything reads it.
-  std::vector<GameObject*> stack{&rb.gameObject()};
+  std::vector<GameObject*>& stack = bodyTree_;
+  stack.assign(1, &rb.gameObject());
   while (!stack.empty()) {
     GameObject* go = stack.back();
     stack.pop_back();
@@ -255,6 +256,8 @@ std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObjec
       body->object->setInterpolationWorldTransform(pose);
       bt_->world.updateSingleAabb(body->object.get());
       AddPairsOf(*body);
+      // Its pairs by box were added now; those its tree's margin reaches, by the step's walk.
+      bt_->broadphase.Touch(body->object->getBroadphaseHandle());
       return body;
     }
   }

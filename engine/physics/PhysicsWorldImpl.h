@@ -133,6 +133,7 @@ class PhysicsWorldImpl {
   std::unordered_map<std::uint64_t, std::vector<std::unique_ptr<PhysicsBody>>> parked_;  // by object id
   std::size_t parkedCount_ = 0;
   std::vector<Collider*> solids_;  // scratch of Rebuild
+  std::vector<GameObject*> bodyTree_;  // scratch of RemoveRigidbody: an enemy switching off allocates nothing
   std::vector<PhysicsStepListener*> listeners_;
   ContactTracker contacts_;
   ContactEventList events_;

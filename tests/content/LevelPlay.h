@@ -1,10 +1,11 @@
 #pragma once
-// One level played headless by the autoplay bot, as `rumble --headless --autoplay` plays it, for
-// the benchmarks and the allocation test. Each frame counts the heap allocations and the CPU time
-// of the game's own tick (the bot's reading and steering around it are left out of both).
+// One level played by the autoplay bot, as `rumble --headless --autoplay` plays it (or in a
+// window), for the benchmarks and the allocation test. Each frame counts the heap allocations and
+// the CPU time of the game's own frame (the bot's reading and steering around it are left out).
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/App.h"
 
 namespace levelplay {
 
@@ -41,8 +43,8 @@ inline double ThreadCpuMs() {
 
 class LevelPlay {
  public:
-  explicit LevelPlay(const std::string& scene, std::uint32_t seed = 1)
-      : bot_(rt_, scene, seed) {
+  explicit LevelPlay(const std::string& scene, std::uint32_t seed = 1, bool headless = true)
+      : rt_(engine::RuntimeOptions{RUMBLE_DEFAULT_CONTENT_DIR, headless}), bot_(rt_, scene, seed) {
     engine::Log::SetEcho(false);
     engine::Random::Seed(seed);
     engine::Localization::Load(rt_.contentDir());
@@ -71,6 +73,27 @@ class LevelPlay {
     cost.allocations = alloccount::Allocations() - before;
     bot_.AfterFrame();
     return cost;
+  }
+  // Plays up to `frames` frames in a window (made with headless false; SDL_VIDEODRIVER=offscreen
+  // draws without a display), each counted from the bot's input to the drawn frame, before the
+  // swap. Returns the app loop's status.
+  int PlayWindowed(int frames, const std::function<void(const FrameCost&)>& seen) {
+    engine::AppOptions app;
+    app.frames = frames;
+    app.fixedFrameSeconds = kFrame;
+    app.vsync = false;
+    long before = 0;
+    double start = 0.0;
+    app.beforeFrame = [&] {
+      bot_.BeforeFrame();
+      before = alloccount::Allocations();
+      start = ThreadCpuMs();
+    };
+    app.afterFrame = [&] {
+      seen(FrameCost{alloccount::Allocations() - before, ThreadCpuMs() - start});
+      bot_.AfterFrame();
+    };
+    return engine::RunApp(rt_, app);
   }
   // The bot has won or lost for good and lingered on the result.
   bool over() const { return rt_.quitRequested(); }

@@ -169,40 +169,70 @@ TEST(Runtime, HookListsHoldOnlyLiveComponentsThatUseTheHook) {
   EXPECT_EQ(t.rt.hookedCounts().update, 1u);
 }
 
-// Switching a component on from inside the walk lets it run from the next frame on, in creation
-// order among the others; switching one off stops it within the same walk.
-TEST(Runtime, ComponentsSwitchedDuringAWalkJoinTheNextAndLeaveAtOnce) {
+// A walk reaches what is live when its turn comes, as when every component stood in the list:
+// one switched on ahead of the walk runs in it, one behind it from the next frame, one switched
+// off ahead of it does not run, and one made during the walk waits for its Start next frame.
+TEST(Runtime, ComponentsSwitchedDuringAWalkRunWhenLiveAtTheirTurn) {
   CoreTest t;
   Calls().clear();
-  Switcher& first = engine::GameObject::Create("first").AddComponent<Switcher>();
-  Updating& a = Make<Updating>("a");
-  Updating& late = Make<Updating>("late");
-  Switcher& last = engine::GameObject::Create("last").AddComponent<Switcher>();
-  Updating& b = Make<Updating>("b");
+  Updating& early = Make<Updating>("early");
+  Switcher& switcher = engine::GameObject::Create("switcher").AddComponent<Switcher>();
+  Updating& ahead = Make<Updating>("ahead");
+  Updating& off = Make<Updating>("off");
   t.rt.Tick(0.02f);  // every one has started
-  late.SetEnabled(false);
-  t.rt.Tick(0.02f);
+  early.SetEnabled(false);
+  ahead.SetEnabled(false);
   Calls().clear();
 
-  first.target = &late;  // switched on before its turn in the walk
-  last.target = &b;      // switched off before its turn
-  last.turnOn = false;
+  switcher.target = &ahead;
   t.rt.Tick(0.02f);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update"})) << "late joins next frame, b leaves now";
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"ahead:update", "off:update"}));
+  Calls().clear();
+  switcher.target = &early;
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"ahead:update", "off:update"})) << "early was passed already";
   Calls().clear();
   t.rt.Tick(0.02f);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "late:update"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"early:update", "ahead:update", "off:update"}));
 
-  // Off and on again within one walk keeps its place and runs once.
   Calls().clear();
-  first.target = &a;
-  first.turnOn = false;
-  last.target = &a;
-  last.turnOn = true;
+  switcher.target = &off;
+  switcher.turnOn = false;
   t.rt.Tick(0.02f);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"late:update"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"early:update", "ahead:update"}));
+  EXPECT_EQ(t.rt.hookedCounts().update, 3u) << "early, the switcher and ahead, each once";
+}
+
+// Switching off and on again inside one walk keeps one slot, and a component made inside the
+// walk starts the next frame and runs from then.
+TEST(Runtime, AWalkKeepsOneSlotPerComponentThroughSwitching) {
+  CoreTest t;
+  Calls().clear();
+  struct Flicker : engine::Component {
+    engine::Component* target = nullptr;
+    bool spawn = false;
+    void Update() override {
+      if (target) {
+        target->SetEnabled(false);
+        target->SetEnabled(true);
+        target->SetEnabled(false);
+        target->SetEnabled(true);
+      }
+      if (spawn) Make<Updating>("spawned");
+      target = nullptr;
+      spawn = false;
+    }
+  };
+  Flicker& flicker = engine::GameObject::Create("flicker").AddComponent<Flicker>();
+  Updating& a = Make<Updating>("a");
+  t.rt.Tick(0.02f);
+  Calls().clear();
+  flicker.target = &a;
+  flicker.spawn = true;
+  t.rt.Tick(0.02f);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update"}));
   Calls().clear();
   t.rt.Tick(0.02f);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "late:update"}));
-  EXPECT_EQ(t.rt.hookedCounts().update, 4u) << "two switchers and two updaters, none twice";
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "spawned:update"}));
+  EXPECT_EQ(t.rt.hookedCounts().update, 3u);
 }

@@ -148,21 +148,18 @@ class Runtime {
   void RunStarts();
   void RunFixedSteps();
   template <class F> void ForEachLive(F&& hook);
-  // The enabled components that may use one per-frame hook, in creation order: a component joins
+  // The live components that may use one per-frame hook, in creation order: a component joins
   // when it goes live and leaves when it stops being live or its class is seen to leave the hook
-  // alone, so a walk costs what is active, not what exists. One that goes live during the walk of
-  // a list joins it after that walk.
+  // alone, so a walk costs what is active, not what exists.
   struct HookList {
     std::uint8_t bit = 0;  // the component's idle and listed bit of this hook
     std::vector<Component*> items;
-    std::vector<Component*> joining;  // went live during the walk
     bool walking = false;
-    bool holes = false;  // items holds components that left during the walk
+    std::size_t cursor = 0;  // the slot being visited while walking
   };
   template <class F> void ForEachUsing(HookList& list, F&& hook);
   void Join(HookList& list, Component& component);
   void Leave(HookList& list, Component& component);
-  void Settle(HookList& list);
   static bool CreatedBefore(const Component* a, const Component* b);
   template <class F> void ForEachSystem(F&& step);
   void ProcessDestroyQueue();
