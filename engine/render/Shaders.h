@@ -105,7 +105,7 @@ void main() {
     base *= pattern.rgb;
     glow += pattern.a * vec3(1.0, 0.42, 0.08);
   }
-  vec3 lit = base * (ambient * 0.55 + uLightColor * band * 0.75) + uSkyColor * rim * 0.35 + glow;
+  vec3 lit = base * (ambient * 0.5 + uLightColor * band * 0.7) + uSkyColor * rim * 0.35 + glow;
   fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
 }
 )";
