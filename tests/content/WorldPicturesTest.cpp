@@ -1,9 +1,11 @@
 // A level of each world drawn offscreen on a phone-sized screen while the bot fights in its
 // first room. The pictures go to <build>/screens/worlds/ for a person to look at; the checks are
 // what a player must see: the world it is, no big flat patch of one colour, the fighter's dark
-// outline, and the HUD's texts standing out from what is behind them.
+// outline, an enemy's warning patch standing out from the floor, and the HUD's texts standing out
+// from what is behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,6 +28,7 @@
 #include "engine/render/WorldDressing.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "TextFit.h"
 #include "game/Room/RunBot.h"
 #include "platform/DesktopSession.h"
 
@@ -91,6 +94,22 @@ class WorldPictures : public ::testing::TestWithParam<World> {
       }
     return n;
   }
+  // The warning patches on screen: the dark disc under an enemy about to strike.
+  std::vector<const engine::MeshRenderer*> Warnings() const {
+    std::vector<const engine::MeshRenderer*> out;
+    for (const engine::MeshRenderer* r : runbot::All<engine::MeshRenderer>())
+      if (r->gameObject().name() == "Warn" && r->mesh == "cylinder" && r->isActiveAndEnabled()) {
+        const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(r->transform().position());
+        if (p.z > 0.f && p.x > 20.f && p.y > 20.f && p.x < session.width() - 20.f && p.y < session.height() - 20.f)
+          out.push_back(r);
+      }
+    return out;
+  }
+  Px AtWorld(const engine::Vec3& world) const {
+    const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(world);
+    const int x = std::clamp(int(p.x), 0, session.width() - 1), y = std::clamp(int(p.y), 0, session.height() - 1);
+    return At(x, y);
+  }
   bool FightUnderWay() const {
     const engine::Vec3 me = Vesk::Gameplay::CharacterController::instance->transform().position();
     for (auto* e : runbot::All<Vesk::Gameplay::EnemyController>())
@@ -108,7 +127,7 @@ TEST_P(WorldPictures, AFightReadsAtPhoneSize) {
   ASSERT_EQ(runtime.sceneManager().LoadNow(world.scene), "");
   rumble::autoplay::Autoplay bot(runtime, world.scene, 7);
   int frame = 0;
-  for (; frame < 60 * 12 && !(frame > 60 * 4 && FightUnderWay()); ++frame) {
+  for (; frame < 60 * 20 && !(frame > 60 * 4 && FightUnderWay() && !Warnings().empty()); ++frame) {
     bot.BeforeFrame();
     session.Tick(1.f / 60.f);
     bot.AfterFrame();
@@ -118,7 +137,8 @@ TEST_P(WorldPictures, AFightReadsAtPhoneSize) {
   std::filesystem::create_directories(dir);
   EXPECT_EQ(session.Capture(dir + "/" + world.scene + ".png"), "");
   EXPECT_TRUE(FightUnderWay()) << "the fighter reached an enemy within " << frame << " frames";
-
+  const auto warnings = Warnings();
+  ASSERT_FALSE(warnings.empty()) << "an enemy warned of a blow within " << frame << " frames";
   auto* dressing = runbot::All<engine::WorldDressing>().front();
   EXPECT_EQ(dressing->dressedWorld(), world.name);
   EXPECT_LT(LargestFlatShare(), 0.2) << "a flat patch of one colour over a fifth of the screen";
@@ -149,6 +169,28 @@ TEST_P(WorldPictures, AFightReadsAtPhoneSize) {
   const int without = DarkIn(box);
   EXPECT_GT(withOutline, without + 120) << "the fighter's dark edge shows (" << withOutline << " dark pixels, " << without
                                         << " without the edge)";
+
+  // The warnings: points inside each patch, drawn with it and then without it, must mostly change.
+  std::vector<engine::Vec3> inside;
+  for (const engine::MeshRenderer* warn : warnings) {
+    const float radius = 0.5f * warn->size.x * warn->transform().lossyScale().x;
+    for (int i = -4; i <= 4; ++i)
+      for (int j = -4; j <= 4; ++j)
+        if (i * i + j * j <= 16) inside.push_back(warn->transform().position() + engine::Vec3(i, 0, j) * (0.2f * radius));
+  }
+  std::vector<Px> shown;
+  for (const engine::Vec3& p : inside) shown.push_back(AtWorld(p));
+  for (const engine::MeshRenderer* warn : warnings)
+    for (auto* r : warn->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) r->color.a = 0.f;
+  session.Tick(1.f / 60.f);
+  pixels = session.ReadPixels();
+  int changed = 0;
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    const Px hidden = AtWorld(inside[i]);
+    changed += std::abs(shown[i].r - hidden.r) + std::abs(shown[i].g - hidden.g) + std::abs(shown[i].b - hidden.b) > 45;
+  }
+  EXPECT_GT(changed, static_cast<int>(inside.size()) / 2) << "the warning patches stand out from the floor under them ("
+                                                          << changed << " of " << inside.size() << " points)";
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldPictures, ::testing::ValuesIn(kWorlds),
