@@ -24,6 +24,8 @@ const MeshMap& Primitives() {
     Put(m, "capsule", MeshFactory::Capsule());
     Put(m, "cylinder", MeshFactory::Cylinder());
     Put(m, "ball", MeshFactory::Sphere(6, 12));
+    Put(m, "capsule_low", MeshFactory::Capsule(12));
+    Put(m, "cylinder_low", MeshFactory::Cylinder(12));
     Put(m, "cone", MeshFactory::Cone());
     Put(m, "gem", MeshFactory::Gem());
     Put(m, "plane", MeshFactory::Plane());

@@ -108,6 +108,14 @@ void MeshPass::BindRun(const GpuMesh& mesh, std::size_t start) {
   }
 }
 
+const MeshPass::GpuMesh& MeshPass::ShellOf(const GpuMesh& mesh) {
+  static constexpr std::pair<const char*, const char*> kShells[] = {
+      {"sphere", "ball"}, {"capsule", "capsule_low"}, {"cylinder", "cylinder_low"}};
+  for (const auto& [fine, coarse] : kShells)
+    if (&mesh == Mesh(fine)) return *Mesh(coarse);
+  return mesh;
+}
+
 void MeshPass::DrawOutlines(const std::vector<Item>& items, const RenderFrame& frame, RenderStats& stats) {
   bool begun = false;
   std::size_t start = 0;
@@ -123,7 +131,7 @@ void MeshPass::DrawOutlines(const std::vector<Item>& items, const RenderFrame& f
         glCullFace(GL_FRONT);
         begun = true;
       }
-      const GpuMesh& mesh = *items[start].mesh;
+      const GpuMesh& mesh = ShellOf(*items[start].mesh);
       BindRun(mesh, start);
       glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
       ++stats.drawCalls;

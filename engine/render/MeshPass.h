@@ -47,6 +47,9 @@ class MeshPass {
   void DrawRuns(std::vector<Item>& items, RenderStats& stats);
   // Draws the outlined instances of the runs just drawn again as dark back-face shells.
   void DrawOutlines(const std::vector<Item>& items, const RenderFrame& frame, RenderStats& stats);
+  // The mesh an outline shell of `mesh` is drawn with: a coarser one of the same shape where there
+  // is one (the shell is pushed out further than the facets cut in), else the mesh itself.
+  const GpuMesh& ShellOf(const GpuMesh& mesh);
   // Binds the mesh of the run [start, end) with its slice of the instance buffer.
   void BindRun(const GpuMesh& mesh, std::size_t start);
   void AppendInstance(const MeshRenderer& r);

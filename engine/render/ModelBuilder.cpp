@@ -12,6 +12,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WalkCycle.h"
 
 namespace engine {
 
@@ -103,6 +104,10 @@ std::string ModelBuilder::BuildFromJson(GameObject& owner, const nlohmann::json&
     model = &GameObject::Create("Model", &owner.transform());
     model->SetLayer(owner.layer());
     for (const auto& part : recipe["parts"]) reader.Part(part, model->transform(), "Model");
+    if (auto walk = recipe.find("walkCycle"); walk != recipe.end()) {
+      if (!walk->is_boolean()) reader.Fail("", "walkCycle", "expected true or false, got " + walk->dump());
+      if (walk->get<bool>() && !owner.GetComponent<WalkCycle>()) owner.AddComponent<WalkCycle>();
+    }
   } catch (const LoadError& e) {
     // A half-built model would animate wrongly; leave none.
     if (model) Runtime::Current().DestroyImmediate(*model);

@@ -11,6 +11,7 @@
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sky.h"
+#include "engine/render/WalkCycle.h"
 #include "engine/render/WorldDressing.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<RenderShowcase>();
   registry.Register<Sky>();
   registry.Register<WorldDressing>();
+  registry.Register<WalkCycle>();
   // The running runtime gets its render system now, so the camera projects for the UI even in
   // scenes that draw nothing.
   if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetSystem<RenderSystem>();

@@ -50,6 +50,9 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, end in world units; end 0: no fog
 out vec4 fragColor;
 
+// A steady 0..1 per cell, so that neighbouring slabs differ a little.
+float CellShade(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.547); }
+
 // Brightness and glow of the world's surface patterns, from the world position.
 vec4 Pattern(float kind, vec3 p) {
   if (kind < 0.5) {  // tiles: a soft checker with dark grout
@@ -77,7 +80,7 @@ vec4 Pattern(float kind, vec3 p) {
   vec2 q = p.xz * 0.4 + vec2(0.5 * floor(p.z * 0.4), 0.0);
   vec2 f = fract(q);
   float crack = 1.0 - smoothstep(0.0, 0.05, min(min(f.x, f.y), min(1.0 - f.x, 1.0 - f.y)));
-  return vec4(vec3(1.0 - 0.5 * crack), crack);
+  return vec4(vec3((0.85 + 0.3 * CellShade(floor(q))) * (1.0 - 0.5 * crack)), crack);
 }
 
 void main() {
@@ -105,7 +108,7 @@ void main() {
     base *= pattern.rgb;
     glow += pattern.a * vec3(1.0, 0.42, 0.08);
   }
-  vec3 lit = base * (ambient * 0.55 + uLightColor * band * 0.75) + uSkyColor * rim * 0.35 + glow;
+  vec3 lit = base * (ambient * 0.5 + uLightColor * band * 0.7) + uSkyColor * rim * 0.35 + glow;
   fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
 }
 )";

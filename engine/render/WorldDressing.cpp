@@ -33,6 +33,8 @@ FloorRect Footprint(const MeshRenderer& r) {
   return out;
 }
 
+constexpr float kCameraClearance = 7.f;  // world units round the camera's foot kept free of props
+
 Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // The room pieces of the scene, found by layer: floors on "Ground", walls on "Wall" (the door
@@ -176,8 +178,12 @@ void WorldDressing::Dress(const WorldStyle& style, int level) {
   }
 
   const auto spots = PropScatter::Scatter(floors, propCount, rng());
+  // Scenes whose camera stands still in front of the floor (the wheel) keep its foot clear too.
+  const Camera* camera = Camera::main();
+  const Vec3 eye = camera ? camera->transform().position() : Vec3{1e9f};
   std::vector<std::string> failed;
   for (const PropSpot& spot : spots) {
+    if (glm::distance(spot.position, Vec2{eye.x, eye.z}) < kCameraClearance) continue;
     const auto& list = spot.low ? style.edgeProps : style.farProps;
     const std::string& recipe = list[static_cast<std::size_t>(unit(rng) * static_cast<float>(list.size())) % list.size()];
     if (std::find(failed.begin(), failed.end(), recipe) != failed.end()) continue;

@@ -146,7 +146,7 @@ TEST(RumbleCli, AWindowedRunKeepsItsShaderProgramsBesideTheStore) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   int entries = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path / "programs")) entries += e.path().extension() == ".bin";
-  EXPECT_EQ(entries, 4) << "mesh, shadow, particle and UI programs";
+  EXPECT_EQ(entries, 6) << "mesh, outline, sky, shadow, particle and UI programs";
 }
 
 }  // namespace

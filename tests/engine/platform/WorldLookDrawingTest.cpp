@@ -94,10 +94,11 @@ TEST_F(WorldLook, APatternedFloorShowsItsTilesAndAPlainOneIsEven) {
     const Pixel first = At(10, session.height() - 10);
     for (int y = session.height() / 2 + 10; y < session.height(); y += 7)
       for (int x = 0; x < session.width(); x += 7) varied += !Near(At(x, y), first, 6);
-    if (pattern == engine::kPatternNone)
+    if (pattern == engine::kPatternNone) {
       EXPECT_EQ(varied, 0);
-    else
+    } else {
       EXPECT_GT(varied, 20) << "tiles and grout make more than one colour";
+    }
   }
 }
 

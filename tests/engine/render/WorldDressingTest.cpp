@@ -54,7 +54,9 @@ TEST_F(Headless, EveryPropBuildsOutlinedAndEdgePropsStayLow) {
           EXPECT_TRUE(r->outline) << recipe << " " << r->gameObject().name();
           for (float y : {-0.5f, 0.5f}) top = std::max(top, (r->meshMatrix() * engine::Vec4{0.f, y, 0.f, 1.f}).y);
         }
-        if (list == &world.edgeProps) EXPECT_LE(top, 2.f) << recipe << " stands " << top << " high";
+        if (list == &world.edgeProps) {
+          EXPECT_LE(top, 2.f) << recipe << " stands " << top << " high";
+        }
       }
 }
 
@@ -112,9 +114,12 @@ TEST(PropScatter, SpotsKeepOffTheFloorsAndOnlyLowOnesStandBeforeTheCamera) {
     const float distance = PropScatter::DistanceToFloors(kFloors, s.position);
     EXPECT_GE(distance, PropScatter::kWallClearance) << s.position.x << ", " << s.position.y;
     const bool beforeCamera = s.position.x > -6.f && s.position.x < 6.f && s.position.y < 0.f && s.position.y > -7.f;
-    if (beforeCamera || distance < PropScatter::kWallClearance + PropScatter::kEdgeBand)
+    if (beforeCamera || distance < PropScatter::kWallClearance + PropScatter::kEdgeBand) {
       EXPECT_TRUE(s.low) << s.position.x << ", " << s.position.y;
-    if (beforeCamera) EXPECT_LE(s.position.y, -PropScatter::kStripGap) << "the edge right before a floor stays clear";
+    }
+    if (beforeCamera) {
+      EXPECT_LE(s.position.y, -PropScatter::kStripGap) << "the edge right before a floor stays clear";
+    }
     tall += !s.low;
     for (std::size_t j = 0; j < i; ++j) EXPECT_GE(glm::distance(s.position, spots[j].position), PropScatter::kSpacing);
   }

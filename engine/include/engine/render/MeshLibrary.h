@@ -14,6 +14,7 @@ namespace engine {
 //   "capsule"  height 2, radius 0.5, along Y, centred
 //   "cylinder" height 2, radius 0.5, along Y, centred
 //   "ball"     diameter 1, centred: a faceted low-poly sphere for props and hills
+//   "capsule_low", "cylinder_low"  the same shapes with 12 sides instead of 20 (outline shells)
 //   "cone"     height 1, base radius 0.5, along Y, centred, point up
 //   "gem"      height 1, radius 0.5: two six-sided pyramids base to base, centred
 //   "plane"    10 x 10 in XZ, facing +Y

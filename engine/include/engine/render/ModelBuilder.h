@@ -11,7 +11,8 @@
 // animate; "size" and "offset" shape only the part's own mesh, so children are not stretched.
 // A part without "mesh" is an empty pivot. An optional top-level "scale" (a number) grows the
 // whole character into the parts' poses and sizes, leaving the Model object's own scale free for
-// the animation clips that key it (breathing, squash).
+// the animation clips that key it (breathing, squash). "walkCycle": true adds a WalkCycle to the
+// owner, for characters whose clips never key the legs.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
