@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, kTextIdCount> kIdNames = {
     "Watchad",      "Restart",          "Resume",           "Exit",     "Continue",     "Dead",       "Victory",
     "BestCombo",    "PowerUps",         "Reward",           "x2Claim",  "ContinueButt", "AttackUp",   "Knockback",
     "AttackSpeedUp", "CriticalChanceUp", "CriticalDamageUp", "HealthUp", "MoveSpeedUp",  "Regeneration", "Evasion",
-    "Pause",        "Areyousure",       "Yes",              "No",       "SelectLevel",  "Stage",      "Home"};
+    "Pause",        "Areyousure",       "Yes",              "No",       "SelectLevel",  "Stage",      "Home",
+    "DoubleAttack", "DragonUppercut", "TornadoPunch", "MillionPunch", "WheelPunch", "Heal", "GemGet", "PowerUpEffect", "HealthUpEffect", "MoveSpeedUpEffect", "AttackSpeedUpEffect", "RegenerationEffect", "KnockbackEffect", "CriticalChanceUpEffect", "CriticalDamageUpEffect", "EvasionEffect", "DoubleAttackEffect", "DragonUppercutEffect", "TornadoPunchEffect", "MillionPunchEffect", "WheelPunchEffect", "HealEffect", "GemGetEffect"};
 
 struct LocalizationState {
   LocalizationTable table;

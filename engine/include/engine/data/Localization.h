@@ -1,5 +1,5 @@
 #pragma once
-// Localization: the game's 28 texts in the five offered languages, read from
+// Localization: the game's 51 texts in the five offered languages, read from
 // <content>/localization.json and looked up by id or by the id's name ("Stage").
 //
 // Each runtime has its own table, language and listeners; the calls that read or change them act
@@ -43,8 +43,31 @@ enum class TextId : int {
   SelectLevel = 25,
   Stage = 26,
   Home = 27,
+  DoubleAttack = 28,
+  DragonUppercut = 29,
+  TornadoPunch = 30,
+  MillionPunch = 31,
+  WheelPunch = 32,
+  Heal = 33,
+  GemGet = 34,
+  PowerUpEffect = 35,
+  HealthUpEffect = 36,
+  MoveSpeedUpEffect = 37,
+  AttackSpeedUpEffect = 38,
+  RegenerationEffect = 39,
+  KnockbackEffect = 40,
+  CriticalChanceUpEffect = 41,
+  CriticalDamageUpEffect = 42,
+  EvasionEffect = 43,
+  DoubleAttackEffect = 44,
+  DragonUppercutEffect = 45,
+  TornadoPunchEffect = 46,
+  MillionPunchEffect = 47,
+  WheelPunchEffect = 48,
+  HealEffect = 49,
+  GemGetEffect = 50,
 };
-inline constexpr int kTextIdCount = 28;
+inline constexpr int kTextIdCount = 51;
 
 // The platform's numbering of system languages; only these five are offered. Other values may
 // arrive from the platform and are shown in English.
