@@ -1,9 +1,9 @@
 // Leaving a cleared room takes exactly one power-up: walking past the doors takes the pickup
 // nearest the fighter, and once one is taken no other pickup of the room can be.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Script/Room/UpgradeTrigger/HealTriggerModule.h"
 #include "engine/core/EventBus.h"
