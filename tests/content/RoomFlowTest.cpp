@@ -22,8 +22,8 @@
 
 namespace {
 
-using Vesk::Gameplay::CharacterController;
 using Vesk::Gameplay::AbstractUpgradeTriggerModule;
+using Vesk::Gameplay::CharacterController;
 using Vesk::Gameplay::EnemyController;
 
 constexpr float kBeside = 1.6f;  // world units: within a punch or two of the fighter
@@ -89,7 +89,8 @@ TEST(RoomFlow, EachPickupShowsItsOwnNameAndEffectInThePlayersLanguage) {
     ASSERT_NE(kind, kinds.end()) << "a pickup of an unknown kind: " << name;
     for (engine::Transform* t = &pickup->transform(); t; t = t->parent()) t->gameObject().SetActive(true);
     play.Frame();
-    for (auto [line, id] : {std::pair{"Badge/Name", kind->second.first}, std::pair{"Badge/Effect", kind->second.second}}) {
+    for (auto [line, id] :
+         {std::pair{"Badge/Name", kind->second.first}, std::pair{"Badge/Effect", kind->second.second}}) {
       engine::Transform* shown = pickup->transform().Find(line);
       ASSERT_TRUE(shown) << name << " has no " << line;
       auto* label = shown->gameObject().GetComponent<engine::Label>();

@@ -22,7 +22,7 @@ class MoveTowardPlayerModule : public engine::WalkerInput {
 
   engine::Ref<engine::GameObject> goTarget;
   engine::Ref<AttackCheckerModule> attackChecker;  // found on this object or below
-  engine::Ref<EnemyController> enemy;  // found on this object or above; absent: always awake
+  engine::Ref<EnemyController> enemy;              // found on this object or above; absent: always awake
   float fltHorizontalPosition = 0.f;
   float fltVerticalPosition = 0.f;
 
