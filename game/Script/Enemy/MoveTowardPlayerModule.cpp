@@ -3,6 +3,7 @@
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "Script/Enemy/EnemyController.h"
 #include "Script/Manager/GameManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/sensing/DetectionSensor.h"
@@ -15,10 +16,14 @@ void MoveTowardPlayerModule::Bind(engine::Binder<MoveTowardPlayerModule>& b) {
   b.Field(BIND(sensor));
 }
 
-void MoveTowardPlayerModule::Awake() { attackChecker = GetComponentInChildren<AttackCheckerModule>(true); }
+void MoveTowardPlayerModule::Awake() {
+  attackChecker = GetComponentInChildren<AttackCheckerModule>(true);
+  enemy = GetComponentInParent<EnemyController>(true);
+}
 
 bool MoveTowardPlayerModule::ShouldMove() const {
   if (!GameManager::instance || !GameManager::instance->isGamePlay) return false;
+  if (enemy && !enemy->isInit) return false;
   engine::GameObject* target = goTarget.get();
   if (!target) return false;
   if (glm::distance(transform().position(), target->transform().position()) < fltStopRange) return false;

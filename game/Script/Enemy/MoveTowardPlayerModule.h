@@ -1,7 +1,9 @@
 #pragma once
 // MoveTowardPlayerModule: the enemy's movement input. It steers at full strength toward the
 // nearest detected target on world X and Z, and gives no input when the target is within the
-// stop range, while the enemy attacks, when play is stopped or when the player is dead.
+// stop range, while the enemy attacks, when play is stopped, when the player is dead, or before
+// the enemy's room has started it: a risen room's enemies wait on their own floor, or they would
+// walk through the open doorway and stand beside the fighter, unable to hit back.
 #include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
 #include "engine/sensing/WalkerInput.h"
@@ -9,6 +11,7 @@
 namespace Vesk::Gameplay {
 
 class AttackCheckerModule;
+class EnemyController;
 
 class MoveTowardPlayerModule : public engine::WalkerInput {
   RUMBLE_TYPE(MoveTowardPlayerModule, engine::WalkerInput)
@@ -19,6 +22,7 @@ class MoveTowardPlayerModule : public engine::WalkerInput {
 
   engine::Ref<engine::GameObject> goTarget;
   engine::Ref<AttackCheckerModule> attackChecker;  // found on this object or below
+  engine::Ref<EnemyController> enemy;              // found on this object or above; absent: always awake
   float fltHorizontalPosition = 0.f;
   float fltVerticalPosition = 0.f;
 

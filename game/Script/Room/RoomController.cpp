@@ -10,6 +10,7 @@
 #include "Script/Manager/LevelManager.h"
 #include "Script/Room/DoorController.h"
 #include "Script/Room/SlotUpgradeReshuffleController.h"
+#include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/motion/Tween.h"
@@ -100,7 +101,27 @@ void RoomController::Start() {
 }
 
 void RoomController::OnTriggerEnter(engine::Collider& other) {
-  if (other.CompareTag("Player") && !isHandedOn) TriggerNextRoom();
+  if (!other.CompareTag("Player") || isHandedOn) return;
+  if (AbstractUpgradeTriggerModule* pickup = NearestShownPickup(other.transform().position()))
+    pickup->TriggerUpgrade();  // hands play on itself
+  else
+    TriggerNextRoom();  // a room without doors has nothing to give
+}
+
+AbstractUpgradeTriggerModule* RoomController::NearestShownPickup(const engine::Vec3& to) const {
+  AbstractUpgradeTriggerModule* nearest = nullptr;
+  float best = 0.f;
+  for (const auto& door : arrDoors) {
+    if (!door) continue;
+    for (const auto& candidate : door->arrObjDoors) {
+      if (!candidate || !candidate->activeInHierarchy()) continue;
+      auto* pickup = candidate->GetComponent<AbstractUpgradeTriggerModule>();
+      if (!pickup || pickup->isAds) continue;
+      const float d = glm::distance(candidate->transform().position(), to);
+      if (!nearest || d < best) nearest = pickup, best = d;
+    }
+  }
+  return nearest;
 }
 
 void RoomController::SetPlayerFighting(bool on) {

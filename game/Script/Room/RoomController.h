@@ -2,9 +2,10 @@
 // RoomController: one room of a level's chain. The starting room sets itself up on its first
 // frame; every other room hides until the room before it is cleared and raises it. A room is
 // clear once none of its enemies is left alive and active: fighting stops, its reshuffle slots
-// start, each door draws a power-up and the next room rises. Taking a power-up (or walking into
-// the room's own trigger volume, which sits past the doors) sets up the next room and sinks this
-// one out of sight.
+// start, each door draws a power-up and the next room rises. Taking a power-up sets up the next
+// room and sinks this one out of sight. Leaving takes exactly one: walking into the room's own
+// trigger volume (past the doors) without touching a pickup takes the shown one nearest the
+// fighter, and once play is handed on no other pickup of the room can be taken.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace Vesk::Gameplay {
 
+class AbstractUpgradeTriggerModule;
 class DoorController;
 class EnemyController;
 class SlotUpgradeReshuffleController;
@@ -46,6 +48,7 @@ class RoomController : public engine::Component {
   virtual void TriggerNextRoom();
   void SpawnRoom();
   int GetIndexDoor(const DoorController* _door) const;
+  bool IsHandedOn() const { return isHandedOn; }
 
   // What a scene leaves empty, the room fills at creation: listEnemies from the enemies under it
   // (in file order, leaving out those of a room nested inside it) and roomNext from the first
@@ -64,6 +67,7 @@ class RoomController : public engine::Component {
   // on past a taken power-up does not set the next room up again.
   bool isHandedOn = false;
   static void SetPlayerFighting(bool on);
+  AbstractUpgradeTriggerModule* NearestShownPickup(const engine::Vec3& to) const;
 };
 
 }  // namespace Vesk::Gameplay

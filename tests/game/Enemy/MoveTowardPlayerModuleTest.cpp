@@ -1,5 +1,6 @@
 // Chasing: full-strength inputs toward the target on world X and Z, the stop range boundary, and
-// no input while attacking, with play stopped or with the player dead.
+// no input while attacking, with play stopped, with the player dead or before the room starts
+// the enemy.
 #include "Script/Enemy/MoveTowardPlayerModule.h"
 #include "engine/sensing/DetectionSensor.h"
 #include "game/Enemy/EnemyFixture.h"
@@ -56,6 +57,7 @@ TEST_F(ChaseTest, GivesNoInputWhileAttackingWithPlayStoppedOrThePlayerDead) {
   Player player = MakePlayer({0, 0, 0});
   Foe foe = MakeFoe("Chaser", Stats{}, {0, 0, 6}, false);
   MoveTowardPlayerModule& chase = Chaser(foe);
+  foe.controller->isInit = true;  // awake, but its driver left idle
   Tick(2);
   ASSERT_EQ(chase.attackChecker.get(), foe.driver);
   ASSERT_NE(Input(chase), engine::Vec2(0, 0));
@@ -72,6 +74,18 @@ TEST_F(ChaseTest, GivesNoInputWhileAttackingWithPlayStoppedOrThePlayerDead) {
   player.status->TriggerDeath();
   Tick();
   EXPECT_EQ(Input(chase), engine::Vec2(0, 0));
+}
+
+TEST_F(ChaseTest, WaitsForItsRoomToStartItThoughItSeesThePlayer) {
+  Player player = MakePlayer({0, 0, 0});
+  Foe foe = MakeFoe("Waiting", Stats{}, {0, 0, 6}, false);
+  MoveTowardPlayerModule& chase = Chaser(foe);
+  Tick(2);
+  EXPECT_EQ(chase.goTarget.get(), player.root);
+  EXPECT_EQ(Input(chase), engine::Vec2(0, 0));
+  foe.controller->InitializeEnemy();
+  Tick();
+  EXPECT_EQ(Input(chase), engine::Vec2(1, -1));
 }
 
 TEST_F(ChaseTest, WithNothingDetectedItStands) {

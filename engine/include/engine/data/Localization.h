@@ -44,8 +44,31 @@ enum class TextId : int {
   Stage = 26,
   Home = 27,
   SaveKeptAside = 28,  // the saved progress was damaged and a new save started
+  DoubleAttack = 29,
+  DragonUppercut = 30,
+  TornadoPunch = 31,
+  MillionPunch = 32,
+  WheelPunch = 33,
+  Heal = 34,
+  GemGet = 35,
+  PowerUpEffect = 36,
+  HealthUpEffect = 37,
+  MoveSpeedUpEffect = 38,
+  AttackSpeedUpEffect = 39,
+  RegenerationEffect = 40,
+  KnockbackEffect = 41,
+  CriticalChanceUpEffect = 42,
+  CriticalDamageUpEffect = 43,
+  EvasionEffect = 44,
+  DoubleAttackEffect = 45,
+  DragonUppercutEffect = 46,
+  TornadoPunchEffect = 47,
+  MillionPunchEffect = 48,
+  WheelPunchEffect = 49,
+  HealEffect = 50,
+  GemGetEffect = 51,
 };
-inline constexpr int kTextIdCount = 29;
+inline constexpr int kTextIdCount = 52;
 
 // The platform's numbering of system languages; only these five are offered. Other values may
 // arrive from the platform and are shown in English.

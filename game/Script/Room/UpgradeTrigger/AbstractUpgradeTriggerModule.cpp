@@ -20,7 +20,8 @@ void AbstractUpgradeTriggerModule::Bind(engine::Binder<AbstractUpgradeTriggerMod
 void AbstractUpgradeTriggerModule::Awake() { room = GetComponentInParent<RoomController>(true); }
 
 void AbstractUpgradeTriggerModule::OnTriggerEnter(engine::Collider& other) {
-  if (other.CompareTag("Player") && !isAds) TriggerUpgrade();
+  // One pickup per room: once one is taken the others sink with the room untouched.
+  if (other.CompareTag("Player") && !isAds && !(room && room->IsHandedOn())) TriggerUpgrade();
 }
 
 void AbstractUpgradeTriggerModule::TriggerUpgrade() {
