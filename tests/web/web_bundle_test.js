@@ -266,6 +266,9 @@ async function oneTabPlays(first, openSecond, label) {
   await until('the second tab to save', () => second.evaluate('Module.rumble.flushes > ' + before + ' && Module.rumble.savesIdle()'), 10000)
     .catch(() => {});
   await second.close();
+  // A closed tab lets go of its lock a moment after it is gone.
+  await until('the second tab to let go', () => first.evaluate(
+    '!navigator.locks || navigator.locks.query().then((q) => q.held.length === 0)'), 10000).catch(() => {});
   // The first tab plays again after a reload, with the saves of both.
   await first.cdp.send('Page.reload');
   await first.running();
