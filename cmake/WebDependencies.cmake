@@ -18,6 +18,15 @@ endif()
 # says so on every routine.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 
+# WebAssembly's 128-bit vectors for the maths and the physics: the Arena's frame under node took
+# 44-49 us against 65-83 us without (the same machine, busy); the bundle grows by 6 KB compressed.
+# Every browser with WebGL 2 and wasm exceptions has them (Safari since 16.4).
+option(RUMBLE_WEB_SIMD "Build the web bundle with WebAssembly SIMD (-msimd128)" ON)
+if(RUMBLE_WEB_SIMD)
+  add_compile_options(-msimd128)
+  add_link_options(-msimd128)
+endif()
+
 # nlohmann-json throws on bad data, which the loaders catch and report.
 if(RUMBLE_WEB_EXCEPTIONS STREQUAL "wasm")
   add_compile_options(-fwasm-exceptions)
