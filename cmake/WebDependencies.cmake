@@ -20,7 +20,8 @@ add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-corou
 
 # WebAssembly's 128-bit vectors for the maths and the physics: the Arena's frame under node took
 # 44-49 us against 65-83 us without (the same machine, busy); the bundle grows by 6 KB compressed.
-# Every browser with WebGL 2 and wasm exceptions has them (Safari since 16.4).
+# They raise the oldest browser that runs the bundle to Chrome 91, Firefox 89, Safari 16.4 (wasm
+# exceptions alone need Safari 15.2): RUMBLE_WEB_SIMD=OFF builds for older iPhones.
 option(RUMBLE_WEB_SIMD "Build the web bundle with WebAssembly SIMD (-msimd128)" ON)
 if(RUMBLE_WEB_SIMD)
   add_compile_options(-msimd128)
