@@ -18,11 +18,11 @@ endif()
 # says so on every routine.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 
-# WebAssembly's 128-bit vectors for the maths and the physics: the Arena's frame under node took
-# 44-49 us against 65-83 us without (the same machine, busy); the bundle grows by 6 KB compressed.
-# They raise the oldest browser that runs the bundle to Chrome 91, Firefox 89, Safari 16.4 (wasm
-# exceptions alone need Safari 15.2): RUMBLE_WEB_SIMD=OFF builds for older iPhones.
-option(RUMBLE_WEB_SIMD "Build the web bundle with WebAssembly SIMD (-msimd128)" ON)
+# WebAssembly's 128-bit vectors for the maths and the physics. Tried: the Arena under node ran no
+# faster with them (34.5 against 34.7 us a frame over 20,000 frames, 22.1-23.5 against 22.6-23.3
+# over 100,000; clang 14 finds little to vectorise and Bullet's own vector code is SSE-only), for
+# 6 KB more of compressed bundle and an oldest browser raised to Safari 16.4. So off by default.
+option(RUMBLE_WEB_SIMD "Build the web bundle with WebAssembly SIMD (-msimd128)" OFF)
 if(RUMBLE_WEB_SIMD)
   add_compile_options(-msimd128)
   add_link_options(-msimd128)

@@ -190,6 +190,15 @@ async function pausesWhileAway(page) {
     return true;
   })()`);
   const focus = (type) => page.evaluate(`window.dispatchEvent(new FocusEvent('${type}'))`);
+  // A sound still fading in or out after the pause panel closed would change the count mid-check.
+  let last = -1;
+  await until('the looping sounds to settle', async () => {
+    const now = await playing();
+    const settled = now === last && now > 0;
+    last = now;
+    if (!settled) await sleep(400);
+    return settled;
+  }, 10000).catch(() => {});
   const before = await playing();
   await hide(true);
   const hidden = await playing();
