@@ -278,8 +278,10 @@ async function oneTabPlays(first, openSecond, label) {
   // A closed tab lets go of its lock a moment after it is gone.
   await until('the second tab to let go', () => first.evaluate(
     '!navigator.locks || navigator.locks.query().then((q) => q.held.length === 0)'), 10000).catch(() => {});
-  // The first tab plays again after a reload, with the saves of both.
-  await first.cdp.send('Page.reload');
+  // The first tab plays again through its own button (a fresh start there), with the saves of both.
+  await first.evaluate('document.getElementById("play-here").click(), true');
+  await until('the first tab to start afresh', async () => (await first.evaluate('rumble.state')) !== 'elsewhere', 20000)
+    .catch(() => {});
   await first.running();
   const read = [await first.evaluate('rumble.getInt("WebTest_Tabs", -1)'), await first.evaluate('rumble.getInt("WebTest_TabsSecond", -1)')];
   check(label + ': no tab lost the other\'s saves', read[0] === gems && read[1] === 7, 'read ' + read.join(', ') + ', wanted ' + gems + ', 7');
