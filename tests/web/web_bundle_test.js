@@ -330,10 +330,13 @@ async function fitsTheScreen(page, what, screen, shotName, scope = '') {
         covered.push(a.path + ' and ' + b.path);
   check(at + ': no control lies under another', covered.length === 0, covered.join('; '));
   if (screen.width !== 360) return layout;
-  const small = shown.filter((c) => c.interactable && (c.hit.width < 44 - 0.01 || c.hit.height < 44 - 0.01));
+  // The canvas is a whole number of pixels, at the device's ratio or less while frames run long:
+  // what is exactly 44 CSS px by the layout measures up to 1% either way.
+  const atLeast = (value, wanted) => value >= wanted * 0.99;
+  const small = shown.filter((c) => c.interactable && !(atLeast(c.hit.width, 44) && atLeast(c.hit.height, 44)));
   check(what + ' at 360x640: every touch target is at least 44 CSS px', small.length === 0,
         small.map((c) => c.path + ' ' + Math.round(c.hit.width) + 'x' + Math.round(c.hit.height)).join('; '));
-  const tiny = layout.labels.filter((l) => l.alpha > 0.05 && l.path.includes(scope) && l.lineCss < 14 - 0.01);
+  const tiny = layout.labels.filter((l) => l.alpha > 0.05 && l.path.includes(scope) && !atLeast(l.lineCss, 14));
   check(what + ' at 360x640: every text is at least 14 CSS px', tiny.length === 0,
         tiny.map((l) => l.path + ' "' + l.text + '" ' + l.lineCss.toFixed(1)).join('; '));
   return layout;
