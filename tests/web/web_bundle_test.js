@@ -367,6 +367,11 @@ async function panelsFit(page, server) {
   await visit('Arena');
   await tapToStart(page, false);
   await fitsTheScreen(page, 'The Arena\'s HUD', kScreens[0], '9-hud-phone');
+  await fitsTheScreen(page, 'The Arena\'s HUD', kScreens[1], '9-hud-phone-landscape');
+  // The back button opens the pause panel (the first touch armed it).
+  await page.evaluate('history.back(), true');
+  await until('the pause panel', () => page.control('PanelPause/Safe/Frame/Resume'), 10000);
+  for (const screen of kScreens) await fitsTheScreen(page, 'Pause', screen, '9-pause-' + screen.name, '/PanelPause/');
 }
 
 async function followsARotation(page) {
