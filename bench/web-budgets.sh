@@ -3,7 +3,9 @@
 # - the download of a first visit, compressed as a static host would (gzip -9), file by file;
 # - the Arena's frame time under node against the desktop build, both -O3 (Release), timed over
 #   the same frames by arena_speed, alternating runs, best of each;
-# - the time from opening the page to its first frame in headless Chromium (a first visit).
+# - the time from opening the page to its first frame in headless Chromium (a first visit), and
+#   the bytes that visit cost a local server that counts them, against the compressed bundle.
+# RUMBLE_BUDGET_RUNS, RUMBLE_BUDGET_FRAMES and RUMBLE_BUDGET_LOADS set how often each is measured.
 # It builds what it needs: the web bundle (scripts/web-build.sh), arena_speed for node, and the
 # desktop's arena_speed in build/native-release.
 set -euo pipefail
@@ -11,6 +13,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${RUMBLE_BUILD_DIR:-$root/build}"
 runs="${RUMBLE_BUDGET_RUNS:-3}"
 frames="${RUMBLE_BUDGET_FRAMES:-20000}"
+loads="${RUMBLE_BUDGET_LOADS:-5}"
 jobs="${RUMBLE_WEB_JOBS:-6}"
 
 "$root/scripts/web-build.sh" >/dev/null
@@ -44,4 +47,4 @@ awk -v n="$best_native" -v w="$best_node" \
 echo "== First frame in headless Chromium"
 flag=""
 if node --experimental-websocket -e 0 >/dev/null 2>&1; then flag=--experimental-websocket; fi
-node $flag "$root/bench/web_first_frame.js" "$build/site" 5 | sed 's/^/  /'
+node $flag "$root/bench/web_first_frame.js" "$build/site" "$loads" | sed 's/^/  /'

@@ -1,6 +1,8 @@
 // node web_first_frame.js SITE [LOADS]: how long after the page was opened the web bundle shows its
 // first frame in headless Chromium, for a first visit (a fresh browser context: nothing cached, no
-// service worker). Prints each load's milestones and the median.
+// service worker), and what that visit cost the server: the bytes it sent until the service worker
+// held its offline copy, against one download of the whole bundle as the server compresses it
+// (gzip -9). Prints each load's milestones, the median first frame and the worst cost.
 'use strict';
 const path = require('path');
 const tests = path.join(__dirname, '..', 'tests', 'web');
@@ -14,6 +16,7 @@ const loads = Number(loadsText || 5);
   const server = await new SiteServer().start(site);
   const chromium = new HeadlessChromium();
   const firstFrames = [];
+  const costs = [];
   try {
     await chromium.start();
     const browser = await Cdp.connect(chromium.browserUrl);
@@ -25,6 +28,7 @@ const loads = Number(loadsText || 5);
       const page = await Cdp.connect('ws://127.0.0.1:' + debugPort + '/devtools/page/' + targetId);
       await page.send('Page.enable');
       await page.send('Emulation.setDeviceMetricsOverride', {width: 360, height: 640, deviceScaleFactor: 2, mobile: true});
+      server.resetCount();
       await page.send('Page.navigate', {url: server.url});
       await until('the first frame', async () => {
         const state = await page.evaluate('window.rumble ? rumble.state : ""');
@@ -33,14 +37,18 @@ const loads = Number(loadsText || 5);
       }, 60000);
       const marks = await page.evaluate('rumble.marks');
       firstFrames.push(marks.firstFrame);
+      await until('the offline copy', () => page.evaluate('!!(navigator.serviceWorker && navigator.serviceWorker.controller)'), 60000);
+      costs.push(server.bytesSent / server.compressedSize());
       console.log('load ' + (i + 1) + ': downloaded and compiled ' + marks.downloaded + ' ms, module ready ' + marks.initialized +
-                  ' ms, first frame ' + marks.firstFrame + ' ms');
+                  ' ms, first frame ' + marks.firstFrame + ' ms; the server sent ' + server.bytesSent + ' bytes');
       page.close();
       await browser.send('Target.disposeBrowserContext', {browserContextId});
     }
     firstFrames.sort((a, b) => a - b);
     console.log('first frame (median of ' + loads + ', ' + version.product + '): ' +
                 firstFrames[Math.floor(firstFrames.length / 2)] + ' ms after the page was opened');
+    console.log('cold visit (worst of ' + loads + '): the server sent ' + Math.max(...costs).toFixed(2) +
+                ' times the bundle\'s compressed size of ' + server.compressedSize() + ' bytes (at most 1.10 wanted)');
   } finally {
     await chromium.stop();
     server.remove();

@@ -129,6 +129,19 @@
     armBack();
   });
 
+  // Sets a value kept across this tab's reloads (null removes it) and returns the one it replaced;
+  // where the browser refuses the storage there is none.
+  function remember(key, value) {
+    try {
+      var was = sessionStorage.getItem(key);
+      if (value === null) sessionStorage.removeItem(key);
+      else sessionStorage.setItem(key, value);
+      return was;
+    } catch (error) {
+      return null;
+    }
+  }
+
   // Another tab took the game over: this one stops where it is and says so.
   var elsewhere = document.getElementById('elsewhere');
   var claimed = false;
@@ -147,7 +160,7 @@
   playHere.addEventListener('click', function () {
     if (page.lockLost) {
       // This tab's game is stale (the other tab has saved since): it starts afresh, taking over.
-      sessionStorage.setItem('rumble-take-over', '1');
+      remember('rumble-take-over', '1');
       location.reload();
       return;
     }
@@ -317,7 +330,6 @@
       boot();
     });
   }
-  var takeOver = sessionStorage.getItem('rumble-take-over') === '1';
-  sessionStorage.removeItem('rumble-take-over');
+  var takeOver = remember('rumble-take-over', null) === '1';
   claim(takeOver);
 })();

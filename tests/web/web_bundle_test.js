@@ -80,7 +80,8 @@ class Page {
     const box = ([x, y, w, h]) => ({left: x * scale, top: css[1] - (y + h) * scale, width: w * scale, height: h * scale});
     return {
       width: css[0], height: css[1],
-      controls: report.controls.map((c) => ({path: c.path, kind: c.kind, alpha: c.alpha, rect: box(c.rect), hit: box(c.hit)})),
+      controls: report.controls.map((c) => ({path: c.path, kind: c.kind, alpha: c.alpha, interactable: c.interactable,
+                                            rect: box(c.rect), hit: box(c.hit)})),
       labels: report.labels.map((l) => ({path: l.path, text: l.text, alpha: l.alpha, rect: box(l.rect), lineCss: l.linePx * scale})),
     };
   }
@@ -189,6 +190,15 @@ async function pausesWhileAway(page) {
     return true;
   })()`);
   const focus = (type) => page.evaluate(`window.dispatchEvent(new FocusEvent('${type}'))`);
+  // A sound still fading in or out after the pause panel closed would change the count mid-check.
+  let last = -1;
+  await until('the looping sounds to settle', async () => {
+    const now = await playing();
+    const settled = now === last && now > 0;
+    last = now;
+    if (!settled) await sleep(400);
+    return settled;
+  }, 10000).catch(() => {});
   const before = await playing();
   await hide(true);
   const hidden = await playing();
@@ -265,8 +275,13 @@ async function oneTabPlays(first, openSecond, label) {
   await until('the second tab to save', () => second.evaluate('Module.rumble.flushes > ' + before + ' && Module.rumble.savesIdle()'), 10000)
     .catch(() => {});
   await second.close();
-  // The first tab plays again after a reload, with the saves of both.
-  await first.cdp.send('Page.reload');
+  // A closed tab lets go of its lock a moment after it is gone.
+  await until('the second tab to let go', () => first.evaluate(
+    '!navigator.locks || navigator.locks.query().then((q) => q.held.length === 0)'), 10000).catch(() => {});
+  // The first tab plays again through its own button (a fresh start there), with the saves of both.
+  await first.evaluate('document.getElementById("play-here").click(), true');
+  await until('the first tab to start afresh', async () => (await first.evaluate('rumble.state')) !== 'elsewhere', 20000)
+    .catch(() => {});
   await first.running();
   const read = [await first.evaluate('rumble.getInt("WebTest_Tabs", -1)'), await first.evaluate('rumble.getInt("WebTest_TabsSecond", -1)')];
   check(label + ': no tab lost the other\'s saves', read[0] === gems && read[1] === 7, 'read ' + read.join(', ') + ', wanted ' + gems + ', 7');
@@ -280,27 +295,48 @@ const kScreens = [
   {name: 'tablet-landscape', width: 1180, height: 820},
 ];
 
-async function fitsTheScreen(page, what, screen, shotName) {
+// `scope` picks the controls and labels of the panel in front (a part of their path).
+// Turns the device and waits until the game lays its UI out for the new screen.
+async function settle(page, screen) {
   await page.resize(screen.width, screen.height);
-  let layout = null;
   await until('the UI to follow ' + screen.width + 'x' + screen.height, async () => {
-    layout = await page.layout();
-    return layout.width === screen.width && (await page.evaluate('canvas.width')) > 0 &&
-           (await page.evaluate('Module.ccall("rumble_ui_layout", "string", [], []).length')) > 0;
+    const report = JSON.parse(await page.evaluate('Module.ccall("rumble_ui_layout", "string", [], [])'));
+    const css = await page.evaluate('[innerWidth, innerHeight]');
+    return css[0] === screen.width && css[1] === screen.height &&
+           Math.abs(report.screen[0] / report.screen[1] - screen.width / screen.height) < 0.01;
   }, 10000);
+}
+
+async function fitsTheScreen(page, what, screen, shotName, scope = '') {
+  await settle(page, screen);
   await sleep(400);  // the panel's own opening motion
-  layout = await page.layout();
+  const layout = await page.layout();
   await page.screenshot(shotName);
-  const shown = layout.controls.filter((c) => c.alpha > 0.05);
+  const shown = layout.controls.filter((c) => c.alpha > 0.05 && c.path.includes(scope));
   const out = shown.filter((c) => c.rect.left < -1 || c.rect.top < -1 || c.rect.left + c.rect.width > layout.width + 1 ||
                                   c.rect.top + c.rect.height > layout.height + 1);
-  check(what + ' at ' + screen.width + 'x' + screen.height + ': every control is inside the screen', shown.length > 0 && out.length === 0,
+  const at = what + ' at ' + screen.width + 'x' + screen.height;
+  check(at + ': every control is inside the screen', shown.length > 0 && out.length === 0,
         shown.length === 0 ? 'no controls' : out.map((c) => c.path + ' ' + JSON.stringify(c.rect)).join('; '));
+  // A control under another (a level under the buttons) cannot be reached; one inside another is
+  // part of it.
+  const overlap = (a, b) => Math.max(0, Math.min(a.left + a.width, b.left + b.width) - Math.max(a.left, b.left)) *
+                            Math.max(0, Math.min(a.top + a.height, b.top + b.height) - Math.max(a.top, b.top));
+  const covered = [];
+  for (const a of shown)
+    for (const b of shown)
+      if (a !== b && !b.path.startsWith(a.path + '/') && !a.path.startsWith(b.path + '/') && a.path < b.path &&
+          overlap(a.rect, b.rect) > 0.1 * Math.min(a.rect.width * a.rect.height, b.rect.width * b.rect.height))
+        covered.push(a.path + ' and ' + b.path);
+  check(at + ': no control lies under another', covered.length === 0, covered.join('; '));
   if (screen.width !== 360) return layout;
-  const small = shown.filter((c) => c.hit.width < 44 || c.hit.height < 44);
+  // The canvas is a whole number of pixels, at the device's ratio or less while frames run long:
+  // what is exactly 44 CSS px by the layout measures up to 1% either way.
+  const atLeast = (value, wanted) => value >= wanted * 0.99;
+  const small = shown.filter((c) => c.interactable && !(atLeast(c.hit.width, 44) && atLeast(c.hit.height, 44)));
   check(what + ' at 360x640: every touch target is at least 44 CSS px', small.length === 0,
         small.map((c) => c.path + ' ' + Math.round(c.hit.width) + 'x' + Math.round(c.hit.height)).join('; '));
-  const tiny = layout.labels.filter((l) => l.alpha > 0.05 && l.lineCss < 14);
+  const tiny = layout.labels.filter((l) => l.alpha > 0.05 && l.path.includes(scope) && !atLeast(l.lineCss, 14));
   check(what + ' at 360x640: every text is at least 14 CSS px', tiny.length === 0,
         tiny.map((l) => l.path + ' "' + l.text + '" ' + l.lineCss.toFixed(1)).join('; '));
   return layout;
@@ -314,13 +350,14 @@ async function panelsFit(page, server) {
   await visit('Home');
   for (const screen of kScreens) await fitsTheScreen(page, 'Home', screen, '7-home-' + screen.name);
   for (const screen of kScreens) {
-    await page.resize(screen.width, screen.height);
+    await settle(page, screen);
+    await sleep(300);  // the safe-area fit follows a frame later
     let settings = null;
     await until('the Settings button', async () => (settings = await page.control('Safe/Settings')), 10000);
     const r = settings.rect;
     await page.tap(r.left + r.width / 2, r.top + r.height / 2);
     await until('the settings panel', () => page.control('PanelSettings/Safe/Frame/Close'), 10000);
-    await fitsTheScreen(page, 'Settings', screen, '8-settings-' + screen.name);
+    await fitsTheScreen(page, 'Settings', screen, '8-settings-' + screen.name, '/PanelSettings/');
     const close = (await page.control('PanelSettings/Safe/Frame/Close')).rect;
     await page.tap(close.left + close.width / 2, close.top + close.height / 2);
     await until('the settings panel to close', async () => !(await page.control('PanelSettings/Safe/Frame/Close')), 10000);
@@ -330,6 +367,11 @@ async function panelsFit(page, server) {
   await visit('Arena');
   await tapToStart(page, false);
   await fitsTheScreen(page, 'The Arena\'s HUD', kScreens[0], '9-hud-phone');
+  await fitsTheScreen(page, 'The Arena\'s HUD', kScreens[1], '9-hud-phone-landscape');
+  // The back button opens the pause panel (the first touch armed it).
+  await page.evaluate('history.back(), true');
+  await until('the pause panel', () => page.control('PanelPause/Safe/Frame/Resume'), 10000);
+  for (const screen of kScreens) await fitsTheScreen(page, 'Pause', screen, '9-pause-' + screen.name, '/PanelPause/');
 }
 
 async function followsARotation(page) {

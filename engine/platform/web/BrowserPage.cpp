@@ -21,6 +21,8 @@ EM_JS(void, rumble_page_call, (const char* hook), {
 EM_JS(void, rumble_page_introduce, (void* session), {
   var hooks = Module['rumble'] = Module['rumble'] || {};
   hooks['session'] = session;
+  // Another tab took over while this one was still starting.
+  if (typeof hooks['stopped'] === 'function' && hooks['stopped']()) _rumble_session_stop(session);
 });
 
 namespace engine {

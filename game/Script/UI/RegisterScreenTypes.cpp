@@ -19,6 +19,7 @@
 #include "Script/UI/ScreenNavigator.h"
 #include "Script/UI/SmallIconManager.h"
 #include "Script/UI/StageSetter.h"
+#include "Script/UI/TouchTargetPadder.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
@@ -53,6 +54,7 @@ void RegisterScreenTypes(engine::TypeRegistry& registry) {
   registry.Register<PanelSettingsController>();
   registry.Register<CaptionModule>();
   registry.Register<SafeAreaFitter>();
+  registry.Register<TouchTargetPadder>();
   registry.Register<ExpandParentOnChildCount>();
   registry.Register<Debugger>();
   registry.Register<ScreenNavigator>();

@@ -43,25 +43,25 @@ TEST_F(WheelSceneTest, TheIdleFightersWheelShowsItsPriceGemsAndLabelsAndGrantsAS
   ASSERT_TRUE(Vesk::Gameplay::CharacterController::instance->upgrade);
   EXPECT_FALSE(Vesk::GameManager::instance->isGamePlay) << "the fighter stands idle";
   ASSERT_EQ(wheel->Sectors.size(), 6u);
-  EXPECT_EQ(Text("Canvas/Turn/Price"), "50");
-  EXPECT_EQ(Text("Canvas/GemLabel"), "120");
-  EXPECT_EQ(Text("Canvas/Circle/Sector 5/Value"), "3") << "the power sector: permanent level 2, next 3";
+  EXPECT_EQ(Text("Canvas/Safe/Turn/Price"), "50");
+  EXPECT_EQ(Text("Canvas/Safe/GemLabel"), "120");
+  EXPECT_EQ(Text("Canvas/Safe/Circle/Sector 5/Value"), "3") << "the power sector: permanent level 2, next 3";
   EXPECT_TRUE(wheel->PaidTurnButton->interactable);
 
   wheel->PaidTurnButton->Press();
   ASSERT_TRUE(wheel->_isStarted);
   const int won = wheel->_finalSector;
-  const std::string before = Text(("Canvas/Circle/Sector " + std::to_string(won + 1) + "/Value").c_str());
+  const std::string before = Text(("Canvas/Safe/Circle/Sector " + std::to_string(won + 1) + "/Value").c_str());
   Tick();
   EXPECT_FALSE(wheel->PaidTurnButton->interactable);
   TickSeconds(3.5f);
   EXPECT_TRUE(wheel->_isStarted);
   TickSeconds(0.6f);
   EXPECT_FALSE(wheel->_isStarted);
-  EXPECT_EQ(Text(("Canvas/Circle/Sector " + std::to_string(won + 1) + "/Value").c_str()),
+  EXPECT_EQ(Text(("Canvas/Safe/Circle/Sector " + std::to_string(won + 1) + "/Value").c_str()),
             std::to_string(std::stoi(before) + 1))
       << "the won sector's label rises";
-  EXPECT_EQ(Text("Canvas/Turn/Price"), "100");
+  EXPECT_EQ(Text("Canvas/Safe/Turn/Price"), "100");
   EXPECT_EQ(Vesk::GameManager::instance->intGemHave, 70);
   EXPECT_EQ(engine::SettingsStore::GetInt("Upgrade Level", 1), 2);
   EXPECT_FALSE(wheel->PaidTurnButton->interactable) << "70 gems do not buy a 100-gem turn";
