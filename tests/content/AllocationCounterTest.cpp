@@ -1,8 +1,6 @@
 // The counting allocator stands in for every form of operator new and delete, so that a sanitizer
 // build sees each allocation freed by the matching call (a nothrow buffer freed by the replaced
 // delete is reported as a mismatch), and each form is counted.
-#include "AllocationCounter.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <memory>
 #include <new>
 #include <vector>
+
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ TEST(AllocationCounter, AlignedNewIsAlignedAndFreedByItsPair) {
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.get()) % alignof(Wide), 0u);
   std::vector<Wide> many(3);
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(many.data()) % alignof(Wide), 0u);
-  Wide* unsized = static_cast<Wide*>(::operator new(sizeof(Wide), std::align_val_t{alignof(Wide)}, std::nothrow));
+  Wide* unsized = static_cast<Wide*>(::operator new (sizeof(Wide), std::align_val_t{alignof(Wide)}, std::nothrow));
   ASSERT_NE(unsized, nullptr);
-  ::operator delete(unsized, std::align_val_t{alignof(Wide)}, std::nothrow);
+  ::operator delete (unsized, std::align_val_t{alignof(Wide)}, std::nothrow);
 }
 
 TEST(AllocationCounter, StableSortsBufferIsFreedByItsPair) {
