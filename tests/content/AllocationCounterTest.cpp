@@ -17,14 +17,18 @@ struct alignas(64) Wide {
   char bytes[64];
 };
 
+// An allocation whose pointer escapes here cannot be optimised away, as an unused new may be.
+int* volatile g_escaped = nullptr;
+
 TEST(AllocationCounter, CountsPlainAndNothrowNew) {
   long before = alloccount::Allocations();
-  delete new int(1);
+  g_escaped = new int(1);
+  delete g_escaped;
   EXPECT_EQ(alloccount::Allocations() - before, 1);
   before = alloccount::Allocations();
-  int* array = new (std::nothrow) int[8];
-  ASSERT_NE(array, nullptr);
-  delete[] array;
+  g_escaped = new (std::nothrow) int[8];
+  ASSERT_NE(g_escaped, nullptr);
+  delete[] g_escaped;
   EXPECT_EQ(alloccount::Allocations() - before, 1);
 }
 
