@@ -54,10 +54,10 @@ function(rumble_test_folder layer folder)
   # The environment the tests need is set inside each executable (tests/support): the discovered
   # tests' property lists cannot carry more than one variable. The sanitizers read theirs before
   # any code of ours runs, so a sanitizer build starts each test (and its listing) through
-  # `cmake -E env`: UB stops the test with a stack, and the GL driver's own leaks are suppressed.
+  # `cmake -E env`: UB stops the test with a stack.
   if(RUMBLE_SANITIZE)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
-      "${CMAKE_COMMAND};-E;env;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+      "${CMAKE_COMMAND};-E;env;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   endif()
   # The engine's and the game's tests are the unit tests (label "unit", target unit_tests): the
   # sanitizer tree builds and runs only those.
