@@ -20,10 +20,10 @@ std::vector<std::string> ContentValidator::Run() {
   reported_.clear();
   // Building content logs what the game can live with (a value outside its range, a type's own
   // rule broken); for validation each such line is a problem. Reported here, not echoed as well.
-  const std::uint64_t listener = engine::Log::Subscribe([this](const std::string& message, const std::string&,
-                                                               engine::LogType type) {
-    if (type == engine::LogType::Error || type == engine::LogType::Exception) Report(message);
-  });
+  const std::uint64_t listener =
+      engine::Log::Subscribe([this](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error || type == engine::LogType::Exception) Report(message);
+      });
   engine::Log::SetEcho(false);
   engine::SceneLoader::CollectUnchangedValueNotes(runtime_, &warnings_);
   Check();

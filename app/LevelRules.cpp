@@ -67,7 +67,9 @@ bool Flag(engine::Component& c, const char* field) {
 }
 
 // The objects a reference field of the component points at.
-std::vector<engine::Object*> TargetsOf(engine::Component& c, const char* field) { return Targets(c, FieldOf(c, field)); }
+std::vector<engine::Object*> TargetsOf(engine::Component& c, const char* field) {
+  return Targets(c, FieldOf(c, field));
+}
 
 bool Holds(const std::vector<engine::Object*>& targets, const engine::Component& c) {
   return std::any_of(targets.begin(), targets.end(),

@@ -55,7 +55,8 @@ void BM_ArenaFrameAllocs(benchmark::State& state) {
   state.counters["allocs_per_frame"] = perFrame;
   if (allocations != 0) {
     g_failed = true;
-    const std::string message = "heap allocations in a steady Arena frame: " + std::to_string(perFrame) + " per frame, want 0";
+    const std::string message =
+        "heap allocations in a steady Arena frame: " + std::to_string(perFrame) + " per frame, want 0";
     std::fprintf(stderr, "FAILED %s\n", message.c_str());
     state.SkipWithError(message.c_str());
   }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
-
 #include <nlohmann/json.hpp>
 
 #include "core/RoutineScheduler.h"
@@ -75,8 +74,8 @@ void UpdateDispatch(benchmark::State& state) {
   for (int i = 0; i < n; ++i) engine::GameObject::Create("s").AddComponent<BenchSpinner>();
   rt.Tick(1.f / 60);
   for (auto _ : state) rt.Tick(1.f / 60);
-  state.counters["ns_per_component"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(UpdateDispatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -57,8 +57,8 @@ void BM_LevelAutoplay(benchmark::State& state) {
   state.counters["realtime_cpu_x"] = gameSeconds / std::max(cpuMs * 1e-3, 1e-9);
   if (allocations != 0) {
     g_failed = true;
-    std::fprintf(stderr, "FAILED %s: %ld heap allocations in %ld frames after the first\n", scene.c_str(),
-                 allocations, allocatingFrames);
+    std::fprintf(stderr, "FAILED %s: %ld heap allocations in %ld frames after the first\n", scene.c_str(), allocations,
+                 allocatingFrames);
   }
 }
 BENCHMARK(BM_LevelAutoplay)->ArgName("level")->DenseRange(1, kLevels)->Iterations(1)->Unit(benchmark::kMillisecond);

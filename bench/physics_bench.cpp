@@ -86,7 +86,8 @@ void BuildWalkers(int count) {
 void BuildProjectiles(int count) {
   for (int i = 0; i < count; ++i) {
     const float a = 0.618f * static_cast<float>(i);
-    auto& go = At("Bullet", {std::fmod(3.7f * static_cast<float>(i), 26.f) - 13.f, 1.f, std::fmod(5.3f * static_cast<float>(i), 26.f) - 13.f});
+    auto& go = At("Bullet", {std::fmod(3.7f * static_cast<float>(i), 26.f) - 13.f, 1.f,
+                             std::fmod(5.3f * static_cast<float>(i), 26.f) - 13.f});
     go.SetTag("Damage");
     go.SetLayer(11);
     auto& ball = go.AddComponent<engine::SphereCollider>();
@@ -102,7 +103,7 @@ void BM_FixedStepBusyRoom(benchmark::State& state) {
   BuildRoom();
   BuildWalkers(20);
   BuildProjectiles(200);
-  rt->TickFrames(50, engine::Time::kFixedDeltaTime);  // settle
+  rt->TickFrames(50, engine::Time::kFixedDeltaTime);             // settle
   for (auto _ : state) rt->Tick(engine::Time::kFixedDeltaTime);  // one frame = one fixed step
   state.SetLabel("20 walkers, 200 trigger projectiles, 15 walls");
 }

@@ -6,9 +6,9 @@
 //   BM_Level28Room    the first room of Level 28 as a player sees it: lava world dressing (sky,
 //                     hills, props), its enemies and the HUD
 // Run: SDL_VIDEODRIVER=offscreen build/bench/render_bench
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <GLES3/gl3.h>
 #include <cstdio>
 #include <string>
 
@@ -122,20 +122,25 @@ void BuildCrowdedRoom() {
   canvasGo.AddComponent<engine::Canvas>();
   auto& root = canvasGo.transform();
   for (int i = 0; i < 14; ++i)
-    HudElement(root, {40.f + static_cast<float>(i % 7) * 140.f, 1700.f - static_cast<float>(i / 7) * 140.f}, {120.f, 120.f})
+    HudElement(root, {40.f + static_cast<float>(i % 7) * 140.f, 1700.f - static_cast<float>(i / 7) * 140.f},
+               {120.f, 120.f})
         .AddComponent<engine::Image>()
         .sprite = "icon_attack";
-  for (int i = 0; i < 5; ++i) HudElement(root, {40.f + static_cast<float>(i) * 90.f, 1850.f}, {80.f, 80.f}).AddComponent<engine::Image>().sprite = "heart_full";
+  for (int i = 0; i < 5; ++i)
+    HudElement(root, {40.f + static_cast<float>(i) * 90.f, 1850.f}, {80.f, 80.f}).AddComponent<engine::Image>().sprite =
+        "heart_full";
   auto& joystick = HudElement(root, {300.f, 200.f}, {360.f, 360.f});
   joystick.AddComponent<engine::Image>().sprite = "joystick_base";
-  HudElement(joystick.transform(), {120.f, 120.f}, {120.f, 120.f}).AddComponent<engine::Image>().sprite = "joystick_knob";
+  HudElement(joystick.transform(), {120.f, 120.f}, {120.f, 120.f}).AddComponent<engine::Image>().sprite =
+      "joystick_knob";
   auto& bar = HudElement(root, {140.f, 1560.f}, {800.f, 40.f});
   bar.AddComponent<engine::Image>().sprite = "white";
   auto& fill = HudElement(bar.transform(), {0.f, 0.f}, {600.f, 40.f}).AddComponent<engine::Image>();
   fill.color = engine::Colors::Red;
   const char* texts[] = {"Stage 12", "Combo <color=#ffbf36>x42</color>", "<b>SSS</b>", "1234", "Boss", "Pause"};
   for (int i = 0; i < 6; ++i) {
-    auto& label = HudElement(root, {60.f, 1400.f - static_cast<float>(i) * 70.f}, {600.f, 60.f}).AddComponent<engine::Label>();
+    auto& label =
+        HudElement(root, {60.f, 1400.f - static_cast<float>(i) * 70.f}, {600.f, 60.f}).AddComponent<engine::Label>();
     label.text = texts[i];
     label.fontSize = 48.f;
   }

@@ -199,7 +199,9 @@ std::optional<Goal> AutoplayBot::SlotGoal(const Sight& sight, int bestOffered) {
 
 // The sight with the goal enemy's own patches left out, while the thumb has chosen to walk in.
 Sight AutoplayBot::Braved(const Sight& sight, const std::optional<Goal>& goal) {
-  auto owned = [&](const GroundPatch& p) { return goal && p.owner && glm::length(*p.owner - goal->point) < kOwnerNear; };
+  auto owned = [&](const GroundPatch& p) {
+    return goal && p.owner && glm::length(*p.owner - goal->point) < kOwnerNear;
+  };
   const bool kept = goal && std::any_of(sight.hazards.begin(), sight.hazards.end(), owned);
   if (braveFrames_ > 0) {
     --braveFrames_;

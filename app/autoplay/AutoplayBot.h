@@ -4,8 +4,8 @@
 // room's guide ring first), steps off warning patches, traps and shots' paths, walks into the
 // power-up it likes best once a room is clear (punching a reshuffle slot first when it can pay and
 // nothing it wants much is offered), and on death pays for a continue when the button can be
-// pressed. An enemy that keeps up a warning patch around itself for long is punched from inside it. Its only hands are the Finger; its only randomness is its own seeded stream, so one
-// seed plays the same game every time.
+// pressed. An enemy that keeps up a warning patch around itself for long is punched from inside it. Its only hands are
+// the Finger; its only randomness is its own seeded stream, so one seed plays the same game every time.
 #include <cstdint>
 #include <optional>
 #include <random>

@@ -193,7 +193,8 @@ std::uint16_t KindsOf(const engine::TypeInfo* type) {
   return mask;
 }
 
-template <class T> void Take(const T*& slot, const engine::Component& c, std::uint16_t mask, Kind kind) {
+template <class T>
+void Take(const T*& slot, const engine::Component& c, std::uint16_t mask, Kind kind) {
   if (!slot && (mask & kind)) slot = static_cast<const T*>(&c);
 }
 }  // namespace
@@ -207,7 +208,8 @@ std::uint16_t ScreenReader::KindMask(const engine::TypeInfo* type) const {
 }
 
 namespace {
-template <class F> Kinds Classify(const GameObject& go, const F& maskOf) {
+template <class F>
+Kinds Classify(const GameObject& go, const F& maskOf) {
   Kinds k;
   for (const auto& c : go.components()) {
     const std::uint16_t mask = maskOf(c->typeInfo());
@@ -270,7 +272,8 @@ void ScreenReader::ReadWorld(Sight& sight) const {
       if (auto* enemy = go->GetComponentInParent<EnemyController>()) owner = Ground(enemy->transform().position());
       AddPatches(*k.omen->objIndicator, kWarningDanger, true, sight.hazards, owner);
     }
-    if (k.shell && Shows(k.shell->objIndicator.get())) AddPatches(*k.shell->objIndicator, kWarningDanger, true, sight.hazards);
+    if (k.shell && Shows(k.shell->objIndicator.get()))
+      AddPatches(*k.shell->objIndicator, kWarningDanger, true, sight.hazards);
     if (k.trap) AddPatches(*go, kTrapDanger, false, sight.hazards);
     if (k.collider && go->CompareTag("Wall") && k.collider->enabled() && !k.collider->isTrigger) {
       const engine::Bounds box = k.collider->bounds();

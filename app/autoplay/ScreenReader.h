@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 class Runtime;
 struct TypeInfo;
-}
+}  // namespace engine
 
 namespace rumble::autoplay {
 

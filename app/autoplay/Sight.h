@@ -45,8 +45,8 @@ struct Sight {
   engine::Vec2 player{0.f};
   float health = 0.f;  // the player's health bar
   float maxHealth = 0.f;
-  bool playing = false;   // the start control is gone and no panel stops play
-  int gems = 0;           // the gem label
+  bool playing = false;  // the start control is gone and no panel stops play
+  int gems = 0;          // the gem label
 
   std::vector<engine::Vec2> enemies;  // standing enemies of the rooms in play
   std::vector<engine::Vec2> guarded;  // those of them crouched behind spikes that hurt whoever punches

@@ -10,8 +10,7 @@ Vec3 AnimationClip::SampleKeys(const std::vector<Vec3Key>& keys, float seconds) 
   if (keys.empty()) return Vec3(0.f);
   if (seconds <= keys.front().time) return keys.front().value;
   if (seconds >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), seconds,
-                               [](float t, const Vec3Key& k) { return t < k.time; });
+  auto next = std::upper_bound(keys.begin(), keys.end(), seconds, [](float t, const Vec3Key& k) { return t < k.time; });
   const Vec3Key& b = *next;
   const Vec3Key& a = *(next - 1);
   const float span = b.time - a.time;

@@ -14,10 +14,14 @@ const std::string kNoState;
 
 const char* KindName(ParameterKind k) {
   switch (k) {
-    case ParameterKind::Trigger: return "a trigger";
-    case ParameterKind::Bool: return "a bool";
-    case ParameterKind::Int: return "an int";
-    case ParameterKind::Float: return "a float";
+    case ParameterKind::Trigger:
+      return "a trigger";
+    case ParameterKind::Bool:
+      return "a bool";
+    case ParameterKind::Int:
+      return "an int";
+    case ParameterKind::Float:
+      return "a float";
   }
   return "a parameter";
 }
@@ -77,8 +81,7 @@ void Animator::Rebuild() {
 }
 
 void Animator::Warn(std::string_view name, const std::string& message) {
-  if (warned_.insert(std::string(name)).second)
-    Log::Warning("Animator on '" + gameObject().name() + "': " + message);
+  if (warned_.insert(std::string(name)).second) Log::Warning("Animator on '" + gameObject().name() + "': " + message);
 }
 
 int Animator::Param(std::string_view name, ParameterKind kind, const char* what) {
@@ -103,7 +106,8 @@ void Animator::SetTrigger(const std::string& name) {
   if (int i = Param(name, ParameterKind::Trigger, "SetTrigger"); i >= 0) params_[static_cast<std::size_t>(i)].b = true;
 }
 void Animator::ResetTrigger(const std::string& name) {
-  if (int i = Param(name, ParameterKind::Trigger, "ResetTrigger"); i >= 0) params_[static_cast<std::size_t>(i)].b = false;
+  if (int i = Param(name, ParameterKind::Trigger, "ResetTrigger"); i >= 0)
+    params_[static_cast<std::size_t>(i)].b = false;
 }
 void Animator::SetBool(const std::string& name, bool value) {
   if (int i = Param(name, ParameterKind::Bool, "SetBool"); i >= 0) params_[static_cast<std::size_t>(i)].b = value;
@@ -165,8 +169,10 @@ void Animator::Play(const std::string& stateName) {
     Warn("state:" + stateName, "no state '" + stateName + "' in " + controller->name);
     return;
   }
-  if (enterPending_) enterPending_ = false;  // the default state is left before it was entered
-  else Leave();
+  if (enterPending_)
+    enterPending_ = false;  // the default state is left before it was entered
+  else
+    Leave();
   Enter(s);
 }
 
@@ -204,12 +210,24 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     const float v = isInt ? static_cast<float>(p.i) : p.f;
     bool ok = false;
     switch (c.op) {
-      case ConditionOp::If: ok = p.b; break;
-      case ConditionOp::IfNot: ok = !p.b; break;
-      case ConditionOp::Equals: ok = p.i == static_cast<int>(c.threshold); break;
-      case ConditionOp::NotEqual: ok = p.i != static_cast<int>(c.threshold); break;
-      case ConditionOp::Greater: ok = v > c.threshold; break;
-      case ConditionOp::Less: ok = v < c.threshold; break;
+      case ConditionOp::If:
+        ok = p.b;
+        break;
+      case ConditionOp::IfNot:
+        ok = !p.b;
+        break;
+      case ConditionOp::Equals:
+        ok = p.i == static_cast<int>(c.threshold);
+        break;
+      case ConditionOp::NotEqual:
+        ok = p.i != static_cast<int>(c.threshold);
+        break;
+      case ConditionOp::Greater:
+        ok = v > c.threshold;
+        break;
+      case ConditionOp::Less:
+        ok = v < c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -288,7 +306,8 @@ void Animator::FireEvents(float from, float to) {
       if (at < from || (at == from && !fresh)) continue;
       if (capped && fireCounts_[i]++ >= kMaxEventLoopsPerFrame) continue;
       if (!gameObject().SendMessage(e.method, e.arg))
-        Warn("event:" + e.method, "no component of '" + gameObject().name() + "' takes the clip event '" + e.method + "'");
+        Warn("event:" + e.method,
+             "no component of '" + gameObject().name() + "' takes the clip event '" + e.method + "'");
       // An event may switch the state, disable the animator or change its controller.
       if (gen != generation_ || !isActiveAndEnabled() || builtFor_ != controller.get()) return;
     }
@@ -300,7 +319,9 @@ std::vector<Ref<Transform>>& Animator::Bindings(const AnimationClip& clip) {
     it->second.clear();
     for (const ClipTrack& track : clip.tracks) {
       Transform* t = track.path.empty() ? &transform() : transform().Find(track.path);
-      if (!t) Warn("path:" + track.path, "clip '" + clip.name + "' keys '" + track.path + "', which is not below this object");
+      if (!t)
+        Warn("path:" + track.path,
+             "clip '" + clip.name + "' keys '" + track.path + "', which is not below this object");
       it->second.emplace_back(t);
     }
   }

@@ -22,7 +22,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
   return AnimatorSystem::Get().Controller(Runtime::Current().contentDir(), name);
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& j, const std::string& label,
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& j,
+                                                                       const std::string& label,
                                                                        const std::string& contentDir) {
   const std::string dir = contentDir.empty() ? Runtime::Current().contentDir() : contentDir;
   auto controller = animation::ControllerReader(label, dir).Read(j);

@@ -16,8 +16,10 @@ void AnimatorSystem::Join(Animator& animator) { animators_.push_back(&animator);
 void AnimatorSystem::Leave(Animator& animator) {
   auto it = std::find(animators_.begin(), animators_.end(), &animator);
   if (it == animators_.end()) return;
-  if (animating_) *it = nullptr;  // the running pass skips it; the slot goes after the pass
-  else animators_.erase(it);
+  if (animating_)
+    *it = nullptr;  // the running pass skips it; the slot goes after the pass
+  else
+    animators_.erase(it);
 }
 
 std::size_t AnimatorSystem::count() const {

@@ -10,7 +10,8 @@ namespace engine::animation {
 
 class AssetContext final : public LoadContext {
  public:
-  AssetContext(std::string where, std::string contentDir) : where_(std::move(where)), contentDir_(std::move(contentDir)) {}
+  AssetContext(std::string where, std::string contentDir)
+      : where_(std::move(where)), contentDir_(std::move(contentDir)) {}
 
   [[noreturn]] void Fail(const std::string& message) override { throw LoadError(where_ + ": " + message); }
   GameObject& ResolvePath(const std::string& path) override {

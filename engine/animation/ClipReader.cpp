@@ -132,13 +132,19 @@ void ClipReader::ReadEvent(const json& j, AnimationClip& clip) const {
     if (it.key() == "time" || it.key() == "method") continue;
     if (it.key() != "arg") Fail(what + ": unknown event setting '" + it.key() + "'");
     const json& a = *it;
-    if (a.is_boolean()) event.arg = a.get<bool>();
-    else if (a.is_number_integer()) event.arg = a.get<int>();
-    else if (a.is_number()) event.arg = ReadNumber(a, what + " arg");
-    else if (a.is_string()) event.arg = a.get<std::string>();
-    else if (!a.is_null()) Fail(what + ": the argument is a number, boolean, string or null");
+    if (a.is_boolean())
+      event.arg = a.get<bool>();
+    else if (a.is_number_integer())
+      event.arg = a.get<int>();
+    else if (a.is_number())
+      event.arg = ReadNumber(a, what + " arg");
+    else if (a.is_string())
+      event.arg = a.get<std::string>();
+    else if (!a.is_null())
+      Fail(what + ": the argument is a number, boolean, string or null");
   }
-  if (!AnyComponentHas(event.method)) Fail(what + " at " + std::to_string(event.time) + " s: no component type has that method");
+  if (!AnyComponentHas(event.method))
+    Fail(what + " at " + std::to_string(event.time) + " s: no component type has that method");
   clip.events.push_back(std::move(event));
 }
 

@@ -5,9 +5,8 @@
 // every frame that samples it.
 #include <cstddef>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/animation/AnimationClip.h"
 
@@ -18,7 +17,8 @@ class ClipReader {
   static constexpr float kMaxSeconds = 600.f;
   static constexpr std::size_t kMaxKeys = 10000;
 
-  static std::shared_ptr<AnimationClip> Read(const nlohmann::json& j, const std::string& name, const std::string& where);
+  static std::shared_ptr<AnimationClip> Read(const nlohmann::json& j, const std::string& name,
+                                             const std::string& where);
 
  private:
   ClipReader(std::string where) : where_(std::move(where)) {}

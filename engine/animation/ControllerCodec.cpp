@@ -26,7 +26,8 @@ void CheckReceivers(const AnimatorController& c, const GameObject& go, LoadConte
                                 e.method + "' at " + std::to_string(e.time) + " s: ";
       if (!found) ctx.Fail(where + "no component of '" + go.name() + "' has that method");
       if (!Fits(found->arg, e.arg))
-        ctx.Fail(where + "the method takes " + ArgKindName(found->arg) + ", the event gives " + ArgKindName(KindOf(e.arg)));
+        ctx.Fail(where + "the method takes " + ArgKindName(found->arg) + ", the event gives " +
+                 ArgKindName(KindOf(e.arg)));
     }
   }
 }

@@ -48,7 +48,8 @@ std::shared_ptr<AnimatorController> ControllerReader::Read(const json& j) {
 void ControllerReader::ReadParameters(const json& j) {
   if (!j.is_array()) Fail("\"parameters\" must be a list of {\"name\", \"type\", \"default\"}");
   for (const auto& p : j) {
-    if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("type") || !p["type"].is_string())
+    if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("type") ||
+        !p["type"].is_string())
       Fail("a parameter is {\"name\": ..., \"type\": \"trigger\" | \"bool\" | \"int\" | \"float\"}, found " +
            JsonText::Excerpt(p));
     AnimatorParameter param;
@@ -77,7 +78,8 @@ void ControllerReader::ReadParameters(const json& j) {
       Fail(where + ": unknown type '" + type + "' (trigger, bool, int, float)");
     }
     for (auto it = p.begin(); it != p.end(); ++it)
-      if (it.key() != "name" && it.key() != "type" && it.key() != "default") Fail(where + ": unknown setting '" + it.key() + "'");
+      if (it.key() != "name" && it.key() != "type" && it.key() != "default")
+        Fail(where + ": unknown setting '" + it.key() + "'");
     out_->parameters.push_back(std::move(param));
   }
 }
@@ -120,7 +122,8 @@ std::shared_ptr<const AnimationClip> ControllerReader::ClipFor(const json& clip,
   if (!clip.is_string()) throw LoadError(where + ": \"clip\" is a clip name or a clip");
   const std::string name = clip.get<std::string>();
   if (clips)
-    if (auto it = clips->find(name); it != clips->end()) return ClipReader::Read(*it, name, where + ", clip '" + name + "'");
+    if (auto it = clips->find(name); it != clips->end())
+      return ClipReader::Read(*it, name, where + ", clip '" + name + "'");
   if (!ValidName(name)) throw LoadError(where + ": '" + name + "' is not a clip name");
   const std::string file = contentDir_ + "/animators/clips/" + name + ".json";
   json shared;
@@ -205,8 +208,10 @@ void ControllerReader::ReadTransition(const json& j) {
   // Without either it would be taken on every frame.
   if (t.conditions.empty() && !t.hasExitTime) Fail(where + ": a transition needs conditions or an exit time");
   const int index = static_cast<int>(out_->transitions.size());
-  if (t.from == AnimatorTransition::kAnyState) out_->anyStateTransitions.push_back(index);
-  else out_->states[static_cast<std::size_t>(t.from)].transitions.push_back(index);
+  if (t.from == AnimatorTransition::kAnyState)
+    out_->anyStateTransitions.push_back(index);
+  else
+    out_->states[static_cast<std::size_t>(t.from)].transitions.push_back(index);
   out_->transitions.push_back(std::move(t));
 }
 
@@ -216,7 +221,8 @@ TransitionCondition ControllerReader::ReadCondition(const json& j, const std::st
   const std::string name = j["param"].get<std::string>();
   const std::string w = where + ", condition on '" + name + "'";
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "param" && it.key() != "op" && it.key() != "value") Fail(w + ": unknown setting '" + it.key() + "'");
+    if (it.key() != "param" && it.key() != "op" && it.key() != "value")
+      Fail(w + ": unknown setting '" + it.key() + "'");
   TransitionCondition c;
   c.parameter = out_->FindParameter(name);
   if (c.parameter < 0) Fail(w + ": no such parameter");
@@ -235,18 +241,26 @@ TransitionCondition ControllerReader::ReadCondition(const json& j, const std::st
       break;
     case ParameterKind::Int:
       if (!value.is_number_integer()) Fail(w + ": an int condition needs a whole-number \"value\"");
-      if (op == "==") c.op = ConditionOp::Equals;
-      else if (op == "!=") c.op = ConditionOp::NotEqual;
-      else if (op == ">") c.op = ConditionOp::Greater;
-      else if (op == "<") c.op = ConditionOp::Less;
-      else Fail(w + ": an int is compared with ==, !=, > or <");
+      if (op == "==")
+        c.op = ConditionOp::Equals;
+      else if (op == "!=")
+        c.op = ConditionOp::NotEqual;
+      else if (op == ">")
+        c.op = ConditionOp::Greater;
+      else if (op == "<")
+        c.op = ConditionOp::Less;
+      else
+        Fail(w + ": an int is compared with ==, !=, > or <");
       c.threshold = static_cast<float>(value.get<int>());
       break;
     case ParameterKind::Float:
       if (!value.is_number()) Fail(w + ": a float condition needs a number \"value\"");
-      if (op == ">") c.op = ConditionOp::Greater;
-      else if (op == "<") c.op = ConditionOp::Less;
-      else Fail(w + ": a float is compared with > or <");
+      if (op == ">")
+        c.op = ConditionOp::Greater;
+      else if (op == "<")
+        c.op = ConditionOp::Less;
+      else
+        Fail(w + ": a float is compared with > or <");
       c.threshold = value.get<float>();
       break;
   }

@@ -2,9 +2,8 @@
 // ControllerReader: builds an AnimatorController from its JSON (see AnimatorController.h). Errors
 // throw LoadError naming the file and the state, transition or clip.
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/animation/AnimatorController.h"
 

@@ -12,8 +12,7 @@ float Curve::Evaluate(float time) const {
   if (keys_.empty()) return 0.f;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   const float span = b.time - a.time;
@@ -36,8 +35,8 @@ Curve Curve::Constant(float t0, float t1, float value) { return Curve({{t0, valu
 Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}}); }
 
 void Curve::AddKey(const Keyframe& key) {
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto at =
+      std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
   keys_.insert(at, key);
 }
 
@@ -55,8 +54,11 @@ Keyframe ReadKey(const nlohmann::json& j, bool& anyObject, LoadContext& ctx) {
   anyObject = true;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& name = it.key();
-    float* slot = name == "t" ? &k.time : name == "v" ? &k.value : name == "in" ? &k.inTangent
-                : name == "out" ? &k.outTangent : nullptr;
+    float* slot = name == "t"     ? &k.time
+                  : name == "v"   ? &k.value
+                  : name == "in"  ? &k.inTangent
+                  : name == "out" ? &k.outTangent
+                                  : nullptr;
     if (!slot) ctx.Fail("unknown key setting '" + name + "' (t, v, in, out)");
     FieldCodec<float>::Read(it.value(), *slot, ctx);
   }

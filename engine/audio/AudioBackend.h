@@ -8,7 +8,7 @@ namespace engine {
 
 struct VoiceParams {
   float gain = 1.f;
-  float pitch = 1.f;     // playback rate
+  float pitch = 1.f;  // playback rate
   bool loop = false;
   bool spatial = false;  // false: heard the same everywhere
   Vec3 position{0.f};    // relative to the listener, in the listener's axes (+Z ahead), world units

@@ -29,8 +29,14 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
   assert(sampleRate_ > 0 && samples_.size() % static_cast<std::size_t>(channels_) == 0);
 }
 
-AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t frames, std::function<std::vector<float>()> render)
-    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), frames_(frames), render_(std::move(render)), id_(g_nextClipId++) {
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t frames,
+                     std::function<std::vector<float>()> render)
+    : name_(std::move(name)),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      frames_(frames),
+      render_(std::move(render)),
+      id_(g_nextClipId++) {
   assert((channels_ == 1 || channels_ == 2) && "a clip is mono or stereo");
   assert(sampleRate_ > 0 && render_);
 }
@@ -54,7 +60,8 @@ AudioClipRef AudioClip::Deferred(std::string name, int channels, int sampleRate,
   return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, frames, std::move(render));
 }
 
-AudioClipRef AudioClip::FromPcm16(std::string name, int channels, int sampleRate, std::span<const std::int16_t> samples) {
+AudioClipRef AudioClip::FromPcm16(std::string name, int channels, int sampleRate,
+                                  std::span<const std::int16_t> samples) {
   std::vector<float> data(samples.size());
   for (std::size_t i = 0; i < samples.size(); ++i) data[i] = static_cast<float>(samples[i]) / 32768.f;
   return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, std::move(data));

@@ -19,12 +19,12 @@ struct AudioDevice::Voice {
   std::uint32_t generation = 0;  // 0: the slot is free
   Ref<AudioSource> source;       // empty for a clip played by the device itself
   bool hasSource = false;
-  AudioClipRef clip;             // kept alive while it plays
+  AudioClipRef clip;  // kept alive while it plays
   float volumeScale = 1.f;
-  float pitch = 1.f;             // sourceless voices only
+  float pitch = 1.f;  // sourceless voices only
   bool oneShot = true;
   bool paused = false;
-  std::uint64_t order = 0;       // start order: the oldest voice is taken when all are busy
+  std::uint64_t order = 0;  // start order: the oldest voice is taken when all are busy
 };
 
 AudioDevice::AudioDevice() {
@@ -162,9 +162,7 @@ bool AudioDevice::IsPlaying(VoiceId id) const {
   return v && !v->paused && backend_->IsActive(static_cast<int>(id.slot));
 }
 
-float AudioDevice::Offset(VoiceId id) const {
-  return Live(id) ? backend_->Offset(static_cast<int>(id.slot)) : 0.f;
-}
+float AudioDevice::Offset(VoiceId id) const { return Live(id) ? backend_->Offset(static_cast<int>(id.slot)) : 0.f; }
 
 void AudioDevice::SetOffset(VoiceId id, float seconds) {
   if (Live(id)) backend_->SetOffset(static_cast<int>(id.slot), seconds);
@@ -183,7 +181,8 @@ void AudioDevice::StopAll() {
 
 float AudioDevice::GainOf(const AudioSource& source, float volumeScale) const {
   if (source.mute) return 0.f;
-  return std::clamp(source.volume, 0.f, 1.f) * std::max(0.f, volumeScale) * (source.isMusic ? musicGain_ : effectsGain_);
+  return std::clamp(source.volume, 0.f, 1.f) * std::max(0.f, volumeScale) *
+         (source.isMusic ? musicGain_ : effectsGain_);
 }
 
 VoiceParams AudioDevice::ParamsOf(const Voice& v) const {
@@ -236,9 +235,7 @@ void AudioDevice::UpdateListener() {
   listenerRotation_ = ears ? ears->rotation() : Quat(1.f, 0.f, 0.f, 0.f);
 }
 
-void AudioDevice::BeginFrame() {
-  backend_->Advance(Runtime::Current().clock().unscaledDeltaTime);
-}
+void AudioDevice::BeginFrame() { backend_->Advance(Runtime::Current().clock().unscaledDeltaTime); }
 
 // The sounds a frame asked for are made at its end: those of a scene in the frame that loads it
 // (its first frame shows them being made, once), so that no frame of play stops to make one.

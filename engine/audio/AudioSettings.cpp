@@ -13,7 +13,9 @@ constexpr const char* kMusicKey = "Audio_Music";
 constexpr const char* kEffectsKey = "Audio_Effects";
 constexpr const char* kMuteKey = "Audio_Mute";
 
-float ReadPercent(const char* key) { return static_cast<float>(std::clamp(SettingsStore::GetInt(key, 100), 0, 100)) / 100.f; }
+float ReadPercent(const char* key) {
+  return static_cast<float>(std::clamp(SettingsStore::GetInt(key, 100), 0, 100)) / 100.f;
+}
 
 void WritePercent(const char* key, float volume) {
   SettingsStore::SetInt(key, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * 100.f)));

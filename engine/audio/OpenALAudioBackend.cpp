@@ -1,9 +1,9 @@
 #include "OpenALAudioBackend.h"
 
+#include <AL/alext.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <AL/alext.h>
 
 namespace engine {
 
@@ -132,8 +132,10 @@ void OpenALAudioBackend::SetPaused(int slot, bool paused) {
   MakeCurrent();
   const auto i = static_cast<std::size_t>(slot);
   pausedBySlot_[i] = paused;
-  if (paused) alSourcePause(sources_[i]);
-  else if (!pausedByDevice_[i]) alSourcePlay(sources_[i]);
+  if (paused)
+    alSourcePause(sources_[i]);
+  else if (!pausedByDevice_[i])
+    alSourcePlay(sources_[i]);
 }
 
 bool OpenALAudioBackend::IsActive(int slot) const {

@@ -2,13 +2,13 @@
 // OpenALAudioBackend: plays through OpenAL Soft. Each slot is one pooled OpenAL source; clips are
 // uploaded once as 16-bit buffers. Positions arrive relative to the listener, so the OpenAL
 // listener itself never moves.
+#include <AL/al.h>
+#include <AL/alc.h>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <AL/al.h>
-#include <AL/alc.h>
 
 #include "AudioBackend.h"
 

@@ -39,11 +39,16 @@ struct Noise {
 float Oscillator(const SynthLayer& l, double phase, Noise& noise) {
   const float frac = static_cast<float>(phase - std::floor(phase));
   switch (l.wave) {
-    case SynthWave::Sine: return static_cast<float>(std::sin(kTwoPi * phase));
-    case SynthWave::Square: return frac < l.duty ? 1.f : -1.f;
-    case SynthWave::Saw: return 2.f * frac - 1.f;
-    case SynthWave::Triangle: return 4.f * std::abs(frac - 0.5f) - 1.f;
-    case SynthWave::Noise: return noise.Next();
+    case SynthWave::Sine:
+      return static_cast<float>(std::sin(kTwoPi * phase));
+    case SynthWave::Square:
+      return frac < l.duty ? 1.f : -1.f;
+    case SynthWave::Saw:
+      return 2.f * frac - 1.f;
+    case SynthWave::Triangle:
+      return 4.f * std::abs(frac - 0.5f) - 1.f;
+    case SynthWave::Noise:
+      return noise.Next();
   }
   return 0.f;
 }
@@ -52,7 +57,8 @@ float Oscillator(const SynthLayer& l, double phase, Noise& noise) {
 float OnePole(float cutoff, float rate) { return 1.f - std::exp(static_cast<float>(-kTwoPi) * cutoff / rate); }
 
 // Adds one voice of a layer into the mix; on a looping clip the tail wraps to the start.
-void RenderVoice(const SynthRecipe& r, const SynthLayer& l, const SynthVoice& v, std::uint32_t seed, std::vector<float>& mix) {
+void RenderVoice(const SynthRecipe& r, const SynthLayer& l, const SynthVoice& v, std::uint32_t seed,
+                 std::vector<float>& mix) {
   const float rate = static_cast<float>(r.sampleRate);
   const float gate = l.length >= 0.f ? l.length : std::max(0.f, r.duration - v.start);
   const auto frames = static_cast<long>(mix.size());
@@ -97,8 +103,10 @@ void Master(const SynthRecipe& r, std::vector<float>& mix) {
   }
   // Normalizing sets the peak; without it a mix that would clip is brought back under full scale.
   float scale = 1.f;
-  if (r.normalize > 0.f && peak > 0.f) scale = r.normalize / peak;
-  else if (peak > 0.99f) scale = 0.99f / peak;
+  if (r.normalize > 0.f && peak > 0.f)
+    scale = r.normalize / peak;
+  else if (peak > 0.99f)
+    scale = 0.99f / peak;
   for (float& s : mix) s = std::clamp(s * scale, -1.f, 1.f);
 }
 }  // namespace
@@ -121,7 +129,8 @@ std::vector<float> Synth::Render(const SynthRecipe& recipe) {
 }
 
 AudioClipRef Synth::Build(const SynthRecipe& recipe) {
-  return AudioClip::Deferred(recipe.name, 1, recipe.sampleRate, FrameCount(recipe), [recipe] { return Render(recipe); });
+  return AudioClip::Deferred(recipe.name, 1, recipe.sampleRate, FrameCount(recipe),
+                             [recipe] { return Render(recipe); });
 }
 
 }  // namespace engine

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/data/SceneLoader.h"
 
@@ -92,7 +91,8 @@ void ParseVoices(const Reader& r, SynthLayer& layer) {
     for (std::size_t i = 0; i < notes.size(); ++i) {
       if (!notes[i].is_number_integer() || notes[i].get<int>() < 0 || notes[i].get<int>() > 127)
         r.Fail("'notes' must hold MIDI note numbers 0..127");
-      if (const int n = notes[i].get<int>(); n > 0) layer.voices.push_back({steps * static_cast<float>(i), NoteFrequency(n), 1.f});
+      if (const int n = notes[i].get<int>(); n > 0)
+        layer.voices.push_back({steps * static_cast<float>(i), NoteFrequency(n), 1.f});
     }
   } else if (r.Has("at")) {
     const json& at = r.At("at");
@@ -108,8 +108,8 @@ void ParseVoices(const Reader& r, SynthLayer& layer) {
 
 SynthLayer ParseLayer(const json& j, const std::string& where) {
   Reader r(j, where);
-  r.OnlyKeys({"wave", "freq", "sweep", "sweepCurve", "start", "length", "gain", "duty", "drive", "attack", "decay",
-              "sustain", "release", "lowpass", "lowpassEnd", "highpass", "steps", "hits", "notes", "at"});
+  r.OnlyKeys({"wave",  "freq",    "sweep",   "sweepCurve", "start",      "length",   "gain",  "duty", "drive", "attack",
+              "decay", "sustain", "release", "lowpass",    "lowpassEnd", "highpass", "steps", "hits", "notes", "at"});
   SynthLayer l;
   l.wave = ParseWave(r);
   l.freq = r.Number("freq", 440.f, 1.f, 20000.f);
@@ -144,7 +144,8 @@ SynthRecipe SynthRecipe::Parse(const json& j, const std::string& name, const std
   recipe.gain = r.Number("gain", 1.f, 0.f, 8.f);
   recipe.normalize = r.Number("normalize", 0.f, 0.f, 1.f);
   recipe.seed = static_cast<std::uint32_t>(r.Number("seed", 1.f, 0.f, 1e9f));
-  if (!r.Has("layers") || !r.At("layers").is_array() || r.At("layers").empty()) r.Fail("'layers' must list at least one layer");
+  if (!r.Has("layers") || !r.At("layers").is_array() || r.At("layers").empty())
+    r.Fail("'layers' must list at least one layer");
   const json& layers = r.At("layers");
   for (std::size_t i = 0; i < layers.size(); ++i)
     recipe.layers.push_back(ParseLayer(layers[i], label + ": layers[" + std::to_string(i) + "]"));

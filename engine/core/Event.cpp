@@ -8,12 +8,18 @@ namespace engine {
 
 const char* ArgKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "nothing";
-    case ArgKind::Bool: return "a boolean";
-    case ArgKind::Int: return "a whole number";
-    case ArgKind::Float: return "a number";
-    case ArgKind::String: return "a string";
-    case ArgKind::Object: return "an object";
+    case ArgKind::None:
+      return "nothing";
+    case ArgKind::Bool:
+      return "a boolean";
+    case ArgKind::Int:
+      return "a whole number";
+    case ArgKind::Float:
+      return "a number";
+    case ArgKind::String:
+      return "a string";
+    case ArgKind::Object:
+      return "an object";
   }
   return "?";
 }

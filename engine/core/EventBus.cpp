@@ -39,8 +39,8 @@ void EventBus::Send(std::size_t slot, const void* notice) {
 
 std::size_t EventBus::Count(std::size_t slot) const {
   if (slot >= bySlot_.size()) return 0;
-  return static_cast<std::size_t>(
-      std::count_if(bySlot_[slot].begin(), bySlot_[slot].end(), [](const Entry& e) { return static_cast<bool>(e.who); }));
+  return static_cast<std::size_t>(std::count_if(bySlot_[slot].begin(), bySlot_[slot].end(),
+                                                [](const Entry& e) { return static_cast<bool>(e.who); }));
 }
 
 void EventBus::Forget(const Component& listener) {

@@ -145,8 +145,10 @@ void ReadRecord(const nlohmann::json& j, void* record, const std::type_info& typ
     f->read(record, it.value(), ctx);
     if (std::string range = FieldRange::Problem(*f, record); !range.empty()) {
       const std::string line = info->name + " '" + f->name + "': " + range;
-      if (FieldRange::FailsTheLoad(*f)) ctx.Problem(line);
-      else ctx.Doubt(line);
+      if (FieldRange::FailsTheLoad(*f))
+        ctx.Problem(line);
+      else
+        ctx.Doubt(line);
     }
   }
   if (info->check) {

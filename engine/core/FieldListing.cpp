@@ -16,9 +16,7 @@ std::string RangeText(const FieldInfo& f) {
   return "";
 }
 
-void Pad(std::string& line, std::size_t width) {
-  line.append(line.size() < width ? width - line.size() : 1, ' ');
-}
+void Pad(std::string& line, std::size_t width) { line.append(line.size() < width ? width - line.size() : 1, ' '); }
 
 }  // namespace
 

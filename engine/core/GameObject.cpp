@@ -41,11 +41,13 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActive() {
   const Transform* p = transform_.parent();
-  const bool should = activeSelf_ && !destroyQueued_ && scene_->running() &&
-                      (p ? p->gameObject().activeInHierarchy_ : true);
+  const bool should =
+      activeSelf_ && !destroyQueued_ && scene_->running() && (p ? p->gameObject().activeInHierarchy_ : true);
   if (should == activeInHierarchy_) return;
-  if (should) Activate();
-  else Deactivate();
+  if (should)
+    Activate();
+  else
+    Deactivate();
 }
 
 void GameObject::Activate() {
@@ -174,7 +176,8 @@ void DontDestroyOnLoad(GameObject& object) {
 }
 
 namespace {
-template <class Pred> GameObject* FindFirst(Pred pred) {
+template <class Pred>
+GameObject* FindFirst(Pred pred) {
   for (GameObject* go : Runtime::Current().objects())
     if (go && go->activeInHierarchy() && !go->destroyQueued() && pred(*go)) return go;
   return nullptr;

@@ -38,11 +38,16 @@ RuntimeLog* CurrentRuntimeLog(bool make) {
 
 const char* Label(LogType t) {
   switch (t) {
-    case LogType::Error: return "error";
-    case LogType::Assert: return "assert";
-    case LogType::Warning: return "warning";
-    case LogType::Log: return "info";
-    case LogType::Exception: return "exception";
+    case LogType::Error:
+      return "error";
+    case LogType::Assert:
+      return "assert";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Log:
+      return "info";
+    case LogType::Exception:
+      return "exception";
   }
   return "?";
 }

@@ -1,11 +1,12 @@
 #include "engine/core/ParseFloat.h"
 
+#include <locale.h>
+
 #include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace engine {

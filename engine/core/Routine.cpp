@@ -16,8 +16,9 @@
 namespace engine {
 
 void* Routine::promise_type::operator new(std::size_t bytes) { return RoutineFramePool::Allocate(bytes); }
-void Routine::promise_type::operator delete(void* frame, std::size_t bytes) noexcept { RoutineFramePool::Free(frame, bytes); }
-
+void Routine::promise_type::operator delete(void* frame, std::size_t bytes) noexcept {
+  RoutineFramePool::Free(frame, bytes);
+}
 
 namespace {
 constexpr float kTimeEpsilon = 1e-4f;
@@ -26,8 +27,10 @@ constexpr float kTimeEpsilon = 1e-4f;
 // ---- Routine --------------------------------------------------------------------------------
 
 void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-  if (h.promise().continuation) RoutineScheduler::Current().ContinueWith(h.promise().continuation);
-  else RoutineScheduler::Current().OnRootFinished();
+  if (h.promise().continuation)
+    RoutineScheduler::Current().ContinueWith(h.promise().continuation);
+  else
+    RoutineScheduler::Current().OnRootFinished();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -181,9 +184,12 @@ void RoutineScheduler::Park(coro::coroutine_handle<> at, WaitKind kind, float se
   if (kind == WaitKind::Seconds) task.until = clock.time + seconds;
   if (kind == WaitKind::Realtime) task.until = clock.unscaledTime + seconds;
   const Entry entry{&task, task.id};
-  if (kind == WaitKind::EndOfFrame) endOfFrame_.push_back(entry);
-  else if (kind == WaitKind::FixedUpdate) fixed_.push_back(entry);
-  else frameWaits_.push_back(entry);
+  if (kind == WaitKind::EndOfFrame)
+    endOfFrame_.push_back(entry);
+  else if (kind == WaitKind::FixedUpdate)
+    fixed_.push_back(entry);
+  else
+    frameWaits_.push_back(entry);
 }
 
 void RoutineScheduler::Stop(RoutineTask& task) {
@@ -219,14 +225,17 @@ void RoutineScheduler::Stop(Component& owner, RoutineHandle handle) {
     }
 }
 
-template <class Ready> void RoutineScheduler::ResumeList(std::vector<Entry>& list, const Ready& ready) {
+template <class Ready>
+void RoutineScheduler::ResumeList(std::vector<Entry>& list, const Ready& ready) {
   scratch_.clear();
   scratch_.swap(list);
   for (const Entry& e : scratch_) {
     RoutineTask& task = *e.task;
     if (task.id != e.id || task.running || task.cancelled) continue;
-    if (ready(task)) Resume(task);
-    else list.push_back(e);
+    if (ready(task))
+      Resume(task);
+    else
+      list.push_back(e);
   }
   scratch_.clear();
 }
@@ -235,12 +244,18 @@ void RoutineScheduler::ResumeFrameWaits(float time, float unscaledTime, int fram
   ResumeList(frameWaits_, [&](RoutineTask& t) {
     if (t.frame >= frame) return false;
     switch (t.wait) {
-      case WaitKind::Seconds: return time + kTimeEpsilon >= t.until;
-      case WaitKind::Realtime: return unscaledTime + kTimeEpsilon >= t.until;
-      case WaitKind::NextFrame: return true;
-      case WaitKind::Until: return t.predicate && t.predicate();
-      case WaitKind::While: return !t.predicate || !t.predicate();
-      default: return false;
+      case WaitKind::Seconds:
+        return time + kTimeEpsilon >= t.until;
+      case WaitKind::Realtime:
+        return unscaledTime + kTimeEpsilon >= t.until;
+      case WaitKind::NextFrame:
+        return true;
+      case WaitKind::Until:
+        return t.predicate && t.predicate();
+      case WaitKind::While:
+        return !t.predicate || !t.predicate();
+      default:
+        return false;
     }
   });
 }
@@ -260,18 +275,15 @@ void RoutineScheduler::Invoke(Component& target, const std::string& method, floa
 }
 
 void RoutineScheduler::CancelInvoke(const Component& target, const std::string* method) {
-  auto match = [&](const DelayedCall& c) {
-    return c.target.get() == &target && (!method || c.method == *method);
-  };
+  auto match = [&](const DelayedCall& c) { return c.target.get() == &target && (!method || c.method == *method); };
   std::erase_if(invokes_, match);
   for (auto& c : dueInvokes_)
     if (match(c)) c.cancelled = true;
 }
 
 bool RoutineScheduler::IsInvoking(const Component& target, const std::string& method) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](const DelayedCall& c) {
-    return c.target.get() == &target && c.method == method;
-  });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const DelayedCall& c) { return c.target.get() == &target && c.method == method; });
 }
 
 void RoutineScheduler::RunInvokes(float time) {

@@ -1,14 +1,14 @@
 #include "RoutineFramePool.h"
 
 #include <array>
-#include <utility>
 #include <new>
+#include <utility>
 
 namespace engine {
 
 namespace {
-constexpr std::size_t kGrain = 64;     // bytes: frames are pooled by size rounded up to this
-constexpr std::size_t kClasses = 64;   // frames up to 4 KiB are pooled; larger ones are not
+constexpr std::size_t kGrain = 64;    // bytes: frames are pooled by size rounded up to this
+constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are pooled; larger ones are not
 
 struct FreeFrame {
   FreeFrame* next;

@@ -74,7 +74,8 @@ class RoutineScheduler {
     RoutineTask* task;
     std::uint64_t id;  // a released slot may hold a newer task: the id tells them apart
   };
-  template <class Ready> void ResumeList(std::vector<Entry>& list, const Ready& ready);
+  template <class Ready>
+  void ResumeList(std::vector<Entry>& list, const Ready& ready);
 
   std::deque<RoutineTask> pool_;
   std::vector<RoutineTask*> free_;

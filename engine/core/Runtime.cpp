@@ -17,7 +17,7 @@ namespace {
 thread_local Runtime* g_current = nullptr;
 thread_local std::vector<Runtime*> g_live;  // runtimes of this thread, oldest first
 std::uint64_t g_nextSerial = 1;
-}
+}  // namespace
 
 std::size_t detail::NewSystemSlot() {
   static std::atomic<std::size_t> next{0};
@@ -25,9 +25,7 @@ std::size_t detail::NewSystemSlot() {
 }
 
 Runtime::Runtime(RuntimeOptions options)
-    : options_(std::move(options)),
-      serial_(g_nextSerial++),
-      routines_(std::make_unique<RoutineScheduler>()) {
+    : options_(std::move(options)), serial_(g_nextSerial++), routines_(std::make_unique<RoutineScheduler>()) {
   g_current = this;
   g_live.push_back(this);
   scenes_ = std::make_unique<SceneManager>(*this);
@@ -95,8 +93,8 @@ void Runtime::DestroySystems() {
 }
 
 std::size_t Runtime::liveObjectCount() const {
-  return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
-                                                [](GameObject* go) { return go && !go->destroyQueued(); }));
+  return static_cast<std::size_t>(
+      std::count_if(objects_.begin(), objects_.end(), [](GameObject* go) { return go && !go->destroyQueued(); }));
 }
 
 GameObject& Runtime::NewObject(std::string name, Scene& scene) {
@@ -120,8 +118,6 @@ void Runtime::WentLive(Component& component) {
 void Runtime::WentIdle(Component& component) {
   for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) Leave(*list, component);
 }
-
-
 
 void Runtime::QueueStart(Component& component) {
   if (component.started_ || component.startQueued_) return;
@@ -147,13 +143,15 @@ void Runtime::SendApplicationPause(bool paused) {
   ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
-template <class F> void Runtime::ForEachSystem(F&& step) {
+template <class F>
+void Runtime::ForEachSystem(F&& step) {
   // A system made during the pass (first use from inside a hook) joins from the next pass on.
   const std::size_t n = systems_.size();
   for (std::size_t i = 0; i < n; ++i) step(*systems_[i]);
 }
 
-template <class F> void Runtime::ForEachLive(F&& hook) {
+template <class F>
+void Runtime::ForEachLive(F&& hook) {
   // Components added during the pass wait for the next one.
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -162,7 +160,8 @@ template <class F> void Runtime::ForEachLive(F&& hook) {
   }
 }
 
-template <class F> void Runtime::ForEachUsing(HookList& list, F&& hook) {
+template <class F>
+void Runtime::ForEachUsing(HookList& list, F&& hook) {
   // Joining and leaving during the walk move the cursor with the slots, so the walk reaches what
   // is live when its turn comes: one switched on ahead of the cursor runs in this walk, one behind
   // it from the next. Components made during the walk have not started and wait for the next.
@@ -276,8 +275,10 @@ void Runtime::ProcessDestroyQueue() {
     if (due.empty()) break;
     for (auto& p : due) {
       if (!p.token->alive) continue;
-      if (p.isComponent) DestroyComponentNow(*static_cast<Component*>(p.target));
-      else DestroyNow(*static_cast<GameObject*>(p.target));
+      if (p.isComponent)
+        DestroyComponentNow(*static_cast<Component*>(p.target));
+      else
+        DestroyNow(*static_cast<GameObject*>(p.target));
     }
   }
 }

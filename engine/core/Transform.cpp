@@ -28,9 +28,7 @@ Mat4 Transform::localToWorldMatrix() const {
   return worldMatrix_;
 }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 Quat Transform::rotation() const {
   if (cached_ & kRotationKept) return worldRotation_;
@@ -46,13 +44,9 @@ Vec3 Transform::lossyScale() const {
   return worldScale_;
 }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const {
-  return Vec3(localToWorldMatrix() * Vec4(local, 1.f));
-}
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1.f)); }
 
-Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  return Vec3(worldToLocalMatrix() * Vec4(world, 1.f));
-}
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1.f)); }
 
 void Transform::SetPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -103,8 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Moved();
   }
   owner_->RefreshActive();
-  if (parent_ && &parent_->gameObject().scene() != &owner_->scene())
-    owner_->MoveToScene(parent_->gameObject().scene());
+  if (parent_ && &parent_->gameObject().scene() != &owner_->scene()) owner_->MoveToScene(parent_->gameObject().scene());
 }
 
 void Transform::DetachChildren() {

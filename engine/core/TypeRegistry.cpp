@@ -1,7 +1,8 @@
 #include "engine/core/TypeRegistry.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -82,8 +83,9 @@ bool TypeRegistry::Call(engine::Component& target, std::string_view method, cons
   const TypeInfo* info = target.typeInfo();
   const MethodInfo* m = info ? info->FindMethod(method) : nullptr;
   if (!m) {
-    Log::Error("no method '" + std::string(method) + "' on " + (info ? info->name : std::string("an unregistered component")) +
-               " of '" + target.gameObject().name() + "'");
+    Log::Error("no method '" + std::string(method) + "' on " +
+               (info ? info->name : std::string("an unregistered component")) + " of '" + target.gameObject().name() +
+               "'");
     return false;
   }
   m->call(target, arg);
@@ -92,19 +94,32 @@ bool TypeRegistry::Call(engine::Component& target, std::string_view method, cons
 
 std::string_view FieldUnitName(FieldUnit unit) {
   switch (unit) {
-    case FieldUnit::None: return "";
-    case FieldUnit::Seconds: return "seconds";
-    case FieldUnit::WorldUnits: return "world units";
-    case FieldUnit::WorldUnitsPerSecond: return "world units per second";
-    case FieldUnit::Degrees: return "degrees";
-    case FieldUnit::DegreesPerSecond: return "degrees per second";
-    case FieldUnit::Percent: return "percent";
-    case FieldUnit::HealthPoints: return "health points";
-    case FieldUnit::Count: return "count";
-    case FieldUnit::Gems: return "gems";
-    case FieldUnit::Multiplier: return "multiplier";
-    case FieldUnit::Pixels: return "pixels";
-    case FieldUnit::CanvasUnits: return "canvas units";
+    case FieldUnit::None:
+      return "";
+    case FieldUnit::Seconds:
+      return "seconds";
+    case FieldUnit::WorldUnits:
+      return "world units";
+    case FieldUnit::WorldUnitsPerSecond:
+      return "world units per second";
+    case FieldUnit::Degrees:
+      return "degrees";
+    case FieldUnit::DegreesPerSecond:
+      return "degrees per second";
+    case FieldUnit::Percent:
+      return "percent";
+    case FieldUnit::HealthPoints:
+      return "health points";
+    case FieldUnit::Count:
+      return "count";
+    case FieldUnit::Gems:
+      return "gems";
+    case FieldUnit::Multiplier:
+      return "multiplier";
+    case FieldUnit::Pixels:
+      return "pixels";
+    case FieldUnit::CanvasUnits:
+      return "canvas units";
   }
   return "";
 }

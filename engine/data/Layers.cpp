@@ -1,9 +1,8 @@
 #include "engine/data/Layers.h"
 
 #include <array>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeState.h"

@@ -14,17 +14,15 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, kTextIdCount> kIdNames = {
-    "Watchad",      "Restart",          "Resume",           "Exit",     "Continue",     "Dead",       "Victory",
-    "BestCombo",    "PowerUps",         "Reward",           "x2Claim",  "ContinueButt", "AttackUp",   "Knockback",
-    "AttackSpeedUp", "CriticalChanceUp", "CriticalDamageUp", "HealthUp", "MoveSpeedUp",  "Regeneration", "Evasion",
-    "Pause",        "Areyousure",       "Yes",              "No",       "SelectLevel",  "Stage",      "Home",
+    "Watchad", "Restart", "Resume", "Exit", "Continue", "Dead", "Victory", "BestCombo", "PowerUps", "Reward", "x2Claim",
+    "ContinueButt", "AttackUp", "Knockback", "AttackSpeedUp", "CriticalChanceUp", "CriticalDamageUp", "HealthUp",
+    "MoveSpeedUp", "Regeneration", "Evasion", "Pause", "Areyousure", "Yes", "No", "SelectLevel", "Stage", "Home",
     "SaveKeptAside",
     // Power-up names and the one-line effects shown above the pickups.
-    "DoubleAttack", "DragonUppercut", "TornadoPunch", "MillionPunch", "WheelPunch", "Heal", "GemGet",
-    "PowerUpEffect", "HealthUpEffect", "MoveSpeedUpEffect", "AttackSpeedUpEffect", "RegenerationEffect",
-    "KnockbackEffect", "CriticalChanceUpEffect", "CriticalDamageUpEffect", "EvasionEffect", "DoubleAttackEffect",
-    "DragonUppercutEffect", "TornadoPunchEffect", "MillionPunchEffect", "WheelPunchEffect", "HealEffect",
-    "GemGetEffect"};
+    "DoubleAttack", "DragonUppercut", "TornadoPunch", "MillionPunch", "WheelPunch", "Heal", "GemGet", "PowerUpEffect",
+    "HealthUpEffect", "MoveSpeedUpEffect", "AttackSpeedUpEffect", "RegenerationEffect", "KnockbackEffect",
+    "CriticalChanceUpEffect", "CriticalDamageUpEffect", "EvasionEffect", "DoubleAttackEffect", "DragonUppercutEffect",
+    "TornadoPunchEffect", "MillionPunchEffect", "WheelPunchEffect", "HealEffect", "GemGetEffect"};
 
 struct LocalizationState {
   LocalizationTable table;

@@ -1,7 +1,6 @@
 #include "LocalizationTable.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

@@ -3,11 +3,10 @@
 //   {"texts": {"Stage": {"en": "Stage", "fr": "Niveau", "de": ..., "it": ..., "es": ...}, ...}}
 // Gaps are filled while loading (English, else the id's name), so a lookup always has a text.
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/data/Localization.h"
 

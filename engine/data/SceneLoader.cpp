@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 #include "core/ObjectCopier.h"
 #include "engine/core/FieldRange.h"
@@ -190,10 +189,13 @@ class Builder {
     }
     CountObjects(1);
     GameObject& go = ctx_.runtime().NewObject(name, scene_);
-    if (parent) go.transform().SetParent(parent, false);
-    else if (!firstRoot_) firstRoot_ = &go;
+    if (parent)
+      go.transform().SetParent(parent, false);
+    else if (!firstRoot_)
+      firstRoot_ = &go;
     ctx_.At(&go);
-    ApplyObjectSettings(j, go, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+    ApplyObjectSettings(j, go,
+                        {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
     if (auto it = j.find("components"); it != j.end()) {
       ctx_.At(&go, "components");
       if (!it->is_array()) detail::FailType(ctx_, "a list of components", *it);
@@ -213,8 +215,10 @@ class Builder {
         if (!f) ctx_.Fail("unknown field of " + info->name);
         ReadField(*f, p.component, it.value());
         if (std::string range = FieldRange::Problem(*f, p.component); !range.empty()) {
-          if (FieldRange::FailsTheLoad(*f)) ctx_.Problem(range);
-          else ctx_.Doubt(range);
+          if (FieldRange::FailsTheLoad(*f))
+            ctx_.Problem(range);
+          else
+            ctx_.Doubt(range);
         }
       }
     }
@@ -402,8 +406,10 @@ class Builder {
     CountObjects(TreeSize(tmpl.transform()));
     ObjectCopier copier;
     GameObject& go = copier.Copy(tmpl, scene_);
-    if (parent) go.transform().SetParent(parent, false);
-    else if (!firstRoot_) firstRoot_ = &go;
+    if (parent)
+      go.transform().SetParent(parent, false);
+    else if (!firstRoot_)
+      firstRoot_ = &go;
     ctx_.At(&go);
     ApplyObjectSettings(j, go,
                         {"prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides",

@@ -1,7 +1,6 @@
 #include "engine/data/SceneManager.h"
 
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 struct StoreState {
   std::unique_ptr<SettingsStoreDatabase> db;
-  std::string path;     // the file asked for; empty for memory
-  bool broken = false;  // a file store that could not be opened: defaults, no writes
+  std::string path;       // the file asked for; empty for memory
+  bool broken = false;    // a file store that could not be opened: defaults, no writes
   std::string openError;  // why the last file store could not be opened
   std::string keptAside;  // where the last OpenFile moved a damaged file; empty when it found none
   std::function<void()> onWrite;
@@ -171,8 +171,8 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) {
   const auto value = db ? db->Find(key) : std::nullopt;
   if (!value) return defaultValue;
   if (*value < INT_MIN || *value > INT_MAX) {
-    Log::Error("Settings store " + db->label() + ": key \"" + std::string(key) + "\" holds " +
-               std::to_string(*value) + ", outside the integer range");
+    Log::Error("Settings store " + db->label() + ": key \"" + std::string(key) + "\" holds " + std::to_string(*value) +
+               ", outside the integer range");
     return defaultValue;
   }
   return static_cast<int>(*value);
@@ -217,8 +217,10 @@ bool SettingsStore::Batch::Commit() {
   bool ok = false;
   if (s.batchOpen && db) {
     ok = !failed && db->Commit();
-    if (!ok) db->Rollback();
-    else Written(true);
+    if (!ok)
+      db->Rollback();
+    else
+      Written(true);
   }
   s.batchOpen = false;
   s.batchFailed = false;

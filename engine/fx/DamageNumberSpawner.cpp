@@ -69,8 +69,12 @@ void DamageNumberSpawner::Spawn(const Vec3& worldPosition, float number, const C
 
 void DamageNumberSpawner::Spawn(const Vec3& worldPosition, float number, DamageKind kind) {
   switch (kind) {
-    case DamageKind::Normal: Spawn(worldPosition, number, color); return;
-    case DamageKind::ToPlayer: Spawn(worldPosition, number, kToPlayerColor); return;
+    case DamageKind::Normal:
+      Spawn(worldPosition, number, color);
+      return;
+    case DamageKind::ToPlayer:
+      Spawn(worldPosition, number, kToPlayerColor);
+      return;
     case DamageKind::Critical:
       Spawn(worldPosition, number, kCriticalColor);
       numbers_[live_ - 1].scale = fltScale * kCriticalScale;

@@ -7,11 +7,13 @@
 namespace engine {
 
 // Swap-remove keeps the lists dense; each member remembers its slot.
-template <class T> void FxSystem::AddTo(std::vector<T*>& list, T& item) {
+template <class T>
+void FxSystem::AddTo(std::vector<T*>& list, T& item) {
   item.liveSlot_ = list.size();
   list.push_back(&item);
 }
-template <class T> void FxSystem::RemoveFrom(std::vector<T*>& list, T& item) {
+template <class T>
+void FxSystem::RemoveFrom(std::vector<T*>& list, T& item) {
   const std::size_t slot = item.liveSlot_;
   if (slot >= list.size() || list[slot] != &item) return;
   list[slot] = list.back();

@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-constexpr float kGravity = 9.81f;     // world units per second squared
+constexpr float kGravity = 9.81f;      // world units per second squared
 constexpr float kMinDuration = 0.01f;  // seconds; keeps a zero duration from looping forever
 constexpr float kPi = 3.14159265358979f;
 
@@ -127,7 +127,8 @@ void ParticleSystem::OnDisable() {
 namespace {
 // The systems on `go` and its active descendants, like GetComponentsInChildren but without
 // gathering them into a list: effects play on every hit.
-template <class F> void ForEachSystem(GameObject& go, const F& visit) {
+template <class F>
+void ForEachSystem(GameObject& go, const F& visit) {
   for (const auto& c : go.components())
     if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && ps->IsAlive()) visit(*ps);
   for (Transform* child : go.transform().children())
@@ -193,8 +194,10 @@ bool ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::RunStopAction() {
-  if (stopAction == StopAction::Disable) gameObject().SetActive(false);
-  else if (stopAction == StopAction::Destroy) Destroy(gameObject());
+  if (stopAction == StopAction::Disable)
+    gameObject().SetActive(false);
+  else if (stopAction == StopAction::Destroy)
+    Destroy(gameObject());
 }
 
 void ParticleSystem::Age(float dt) {

@@ -15,13 +15,26 @@ void InputSystem::BeginFrame() {
   pointerUp_ = false;
   for (const InputEvent& e : queue_) {
     switch (e.kind) {
-      case InputEvent::Kind::PointerDown: PointerDown(e); break;
-      case InputEvent::Kind::PointerMove: PointerMove(e); break;
-      case InputEvent::Kind::PointerUp: PointerUp(e); break;
-      case InputEvent::Kind::KeyDown: KeyChange(e.key, true); break;
-      case InputEvent::Kind::KeyUp: KeyChange(e.key, false); break;
-      case InputEvent::Kind::FocusLost: LoseFocus(); break;
-      default: break;
+      case InputEvent::Kind::PointerDown:
+        PointerDown(e);
+        break;
+      case InputEvent::Kind::PointerMove:
+        PointerMove(e);
+        break;
+      case InputEvent::Kind::PointerUp:
+        PointerUp(e);
+        break;
+      case InputEvent::Kind::KeyDown:
+        KeyChange(e.key, true);
+        break;
+      case InputEvent::Kind::KeyUp:
+        KeyChange(e.key, false);
+        break;
+      case InputEvent::Kind::FocusLost:
+        LoseFocus();
+        break;
+      default:
+        break;
     }
   }
   applied_.swap(queue_);
@@ -49,8 +62,10 @@ void InputSystem::PointerMove(const InputEvent& e) {
     fingers_.push_back(e.finger);
     TakePrimary(e.finger);
   }
-  if (hasPrimary_ && e.finger == primaryFinger_) position_ = e.position;
-  else if (!hasPrimary_ && e.finger == Input::kMouseFinger) position_ = e.position;  // hover
+  if (hasPrimary_ && e.finger == primaryFinger_)
+    position_ = e.position;
+  else if (!hasPrimary_ && e.finger == Input::kMouseFinger)
+    position_ = e.position;  // hover
 }
 
 void InputSystem::PointerUp(const InputEvent& e) {

@@ -63,11 +63,16 @@ std::optional<SafeAreaOption> ParseInsets(std::string_view text, const std::vect
     const std::string_view key = Trim(part.substr(0, eq));
     float* slot = nullptr;
     int index = 0;
-    if (key == "top") slot = &o.top, index = 0;
-    else if (key == "bottom") slot = &o.bottom, index = 1;
-    else if (key == "left") slot = &o.left, index = 2;
-    else if (key == "right") slot = &o.right, index = 3;
-    else return Bad(text, "unknown edge \"" + std::string(key) + "\" (top, bottom, left, right)", error);
+    if (key == "top")
+      slot = &o.top, index = 0;
+    else if (key == "bottom")
+      slot = &o.bottom, index = 1;
+    else if (key == "left")
+      slot = &o.left, index = 2;
+    else if (key == "right")
+      slot = &o.right, index = 3;
+    else
+      return Bad(text, "unknown edge \"" + std::string(key) + "\" (top, bottom, left, right)", error);
     if (seen[index]) return Bad(text, "\"" + std::string(key) + "\" is given twice", error);
     seen[index] = true;
     const std::string_view value = Trim(part.substr(eq + 1));

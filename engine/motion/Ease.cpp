@@ -29,7 +29,8 @@ float OutBounce(float t) {
 }
 
 // In-out from an in curve: the first half runs it forward, the second mirrored.
-template <class F> float InOut(F in, float t) {
+template <class F>
+float InOut(F in, float t) {
   return t < 0.5f ? in(2.f * t) * 0.5f : 1.f - in(2.f - 2.f * t) * 0.5f;
 }
 
@@ -48,14 +49,14 @@ struct Named {
   const char* name;
 };
 constexpr std::array<Named, 24> kNames{{
-    {Ease::Linear, "Linear"},       {Ease::InSine, "InSine"},         {Ease::OutSine, "OutSine"},
-    {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"},         {Ease::OutQuad, "OutQuad"},
-    {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"},       {Ease::OutCubic, "OutCubic"},
+    {Ease::Linear, "Linear"},         {Ease::InSine, "InSine"},       {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},   {Ease::InQuad, "InQuad"},       {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},   {Ease::InCubic, "InCubic"},     {Ease::OutCubic, "OutCubic"},
     {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},     {Ease::OutQuart, "OutQuart"},
     {Ease::InOutQuart, "InOutQuart"}, {Ease::InExpo, "InExpo"},       {Ease::OutExpo, "OutExpo"},
-    {Ease::InOutExpo, "InOutExpo"}, {Ease::InBack, "InBack"},         {Ease::OutBack, "OutBack"},
-    {Ease::InOutBack, "InOutBack"}, {Ease::InElastic, "InElastic"},   {Ease::OutElastic, "OutElastic"},
-    {Ease::InBounce, "InBounce"},   {Ease::OutBounce, "OutBounce"},   {Ease::InOutBounce, "InOutBounce"},
+    {Ease::InOutExpo, "InOutExpo"},   {Ease::InBack, "InBack"},       {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},   {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"},
+    {Ease::InBounce, "InBounce"},     {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
 }};
 
 }  // namespace
@@ -65,30 +66,54 @@ float EvaluateEase(Ease ease, float t) {
   if (t >= 1.f) return 1.f;
   auto out = [t](auto in) { return 1.f - in(1.f - t); };
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return InSine(t);
-    case Ease::OutSine: return out(InSine);
-    case Ease::InOutSine: return InOut(InSine, t);
-    case Ease::InQuad: return Power(t, 2);
-    case Ease::OutQuad: return out([](float x) { return Power(x, 2); });
-    case Ease::InOutQuad: return InOut([](float x) { return Power(x, 2); }, t);
-    case Ease::InCubic: return Power(t, 3);
-    case Ease::OutCubic: return out([](float x) { return Power(x, 3); });
-    case Ease::InOutCubic: return InOut([](float x) { return Power(x, 3); }, t);
-    case Ease::InQuart: return Power(t, 4);
-    case Ease::OutQuart: return out([](float x) { return Power(x, 4); });
-    case Ease::InOutQuart: return InOut([](float x) { return Power(x, 4); }, t);
-    case Ease::InExpo: return InExpo(t);
-    case Ease::OutExpo: return out(InExpo);
-    case Ease::InOutExpo: return InOut(InExpo, t);
-    case Ease::InBack: return InBack(t);
-    case Ease::OutBack: return out(InBack);
-    case Ease::InOutBack: return InOut(InBack, t);
-    case Ease::InElastic: return InElastic(t);
-    case Ease::OutElastic: return out(InElastic);
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(InBounce, t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return InSine(t);
+    case Ease::OutSine:
+      return out(InSine);
+    case Ease::InOutSine:
+      return InOut(InSine, t);
+    case Ease::InQuad:
+      return Power(t, 2);
+    case Ease::OutQuad:
+      return out([](float x) { return Power(x, 2); });
+    case Ease::InOutQuad:
+      return InOut([](float x) { return Power(x, 2); }, t);
+    case Ease::InCubic:
+      return Power(t, 3);
+    case Ease::OutCubic:
+      return out([](float x) { return Power(x, 3); });
+    case Ease::InOutCubic:
+      return InOut([](float x) { return Power(x, 3); }, t);
+    case Ease::InQuart:
+      return Power(t, 4);
+    case Ease::OutQuart:
+      return out([](float x) { return Power(x, 4); });
+    case Ease::InOutQuart:
+      return InOut([](float x) { return Power(x, 4); }, t);
+    case Ease::InExpo:
+      return InExpo(t);
+    case Ease::OutExpo:
+      return out(InExpo);
+    case Ease::InOutExpo:
+      return InOut(InExpo, t);
+    case Ease::InBack:
+      return InBack(t);
+    case Ease::OutBack:
+      return out(InBack);
+    case Ease::InOutBack:
+      return InOut(InBack, t);
+    case Ease::InElastic:
+      return InElastic(t);
+    case Ease::OutElastic:
+      return out(InElastic);
+    case Ease::InBounce:
+      return InBounce(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return InOut(InBounce, t);
   }
   return t;
 }

@@ -126,8 +126,12 @@ void FeedbackPlayer::Fire(const FeedbackEntry& e) {
       punches_.push_back(Tween::PunchScale(t, e.punch, e.duration, e.vibrato));
       break;
     }
-    case FeedbackKind::SetActive: TargetOf(e).SetActive(e.active); break;
-    case FeedbackKind::Particles: PlayParticles(TargetOf(e)); break;
+    case FeedbackKind::SetActive:
+      TargetOf(e).SetActive(e.active);
+      break;
+    case FeedbackKind::Particles:
+      PlayParticles(TargetOf(e));
+      break;
   }
 }
 
@@ -143,9 +147,9 @@ void FeedbackPlayer::PlayParticles(GameObject& go) {
 
 void FieldCodec<FeedbackKind>::Read(const nlohmann::json& j, FeedbackKind& k, LoadContext& ctx) {
   static const std::pair<const char*, FeedbackKind> kNames[] = {
-      {"shake", FeedbackKind::Shake},       {"flash", FeedbackKind::Flash},         {"sound", FeedbackKind::Sound},
-      {"punchScale", FeedbackKind::PunchScale}, {"setActive", FeedbackKind::SetActive},
-      {"particles", FeedbackKind::Particles}};
+      {"shake", FeedbackKind::Shake},         {"flash", FeedbackKind::Flash},
+      {"sound", FeedbackKind::Sound},         {"punchScale", FeedbackKind::PunchScale},
+      {"setActive", FeedbackKind::SetActive}, {"particles", FeedbackKind::Particles}};
   if (!j.is_string()) detail::FailType(ctx, "a feedback kind such as \"shake\"", j);
   const std::string name = j.get<std::string>();
   for (const auto& [n, kind] : kNames)

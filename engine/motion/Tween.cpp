@@ -105,9 +105,12 @@ int Tween::ActiveCount() { return TweenSystem::Get().PlayingCount(); }
 void FieldCodec<LoopType>::Read(const nlohmann::json& j, LoopType& t, LoadContext& ctx) {
   if (!j.is_string()) detail::FailType(ctx, "\"Restart\" or \"Yoyo\"", j);
   const std::string name = j.get<std::string>();
-  if (motion::SameName(name, "Restart")) t = LoopType::Restart;
-  else if (motion::SameName(name, "Yoyo")) t = LoopType::Yoyo;
-  else ctx.Fail("unknown loop type '" + name + "' (Restart or Yoyo)");
+  if (motion::SameName(name, "Restart"))
+    t = LoopType::Restart;
+  else if (motion::SameName(name, "Yoyo"))
+    t = LoopType::Yoyo;
+  else
+    ctx.Fail("unknown loop type '" + name + "' (Restart or Yoyo)");
 }
 
 }  // namespace engine

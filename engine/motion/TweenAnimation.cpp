@@ -48,7 +48,8 @@ Apply PoseTween(TweenAnimation& a, Transform& t) {
       const Quat e = QuatFromEuler(v);
       return [s, e, set](float k) { set(glm::slerp(s, e, k)); };
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -179,13 +180,26 @@ void TweenAnimation::Apply(TweenOp op) {
   detail::TweenCore& c = *core_;
   switch (op) {
     case TweenOp::Play:
-    case TweenOp::PlayForward: c.Play(); break;
-    case TweenOp::PlayBackwards: c.PlayBackwards(); break;
-    case TweenOp::Pause: c.Pause(); break;
-    case TweenOp::Rewind: c.Rewind(); break;
-    case TweenOp::SmoothRewind: c.SmoothRewind(); break;
-    case TweenOp::Complete: c.Complete(); break;
-    case TweenOp::Restart: break;
+    case TweenOp::PlayForward:
+      c.Play();
+      break;
+    case TweenOp::PlayBackwards:
+      c.PlayBackwards();
+      break;
+    case TweenOp::Pause:
+      c.Pause();
+      break;
+    case TweenOp::Rewind:
+      c.Rewind();
+      break;
+    case TweenOp::SmoothRewind:
+      c.SmoothRewind();
+      break;
+    case TweenOp::Complete:
+      c.Complete();
+      break;
+    case TweenOp::Restart:
+      break;
   }
 }
 
@@ -217,10 +231,15 @@ bool TweenAnimation::IsComplete() const { return core_ && core_->atEnd; }
 float TweenAnimation::Elapsed() const { return core_ ? core_->position : 0.f; }
 
 void FieldCodec<TweenKind>::Read(const nlohmann::json& j, TweenKind& k, LoadContext& ctx) {
-  static const std::pair<const char*, TweenKind> kNames[] = {
-      {"move", TweenKind::Move},         {"localMove", TweenKind::LocalMove}, {"rotate", TweenKind::Rotate},
-      {"localRotate", TweenKind::LocalRotate}, {"scale", TweenKind::Scale}, {"fade", TweenKind::Fade},
-      {"colour", TweenKind::Colour},     {"color", TweenKind::Colour},        {"punchScale", TweenKind::PunchScale}};
+  static const std::pair<const char*, TweenKind> kNames[] = {{"move", TweenKind::Move},
+                                                             {"localMove", TweenKind::LocalMove},
+                                                             {"rotate", TweenKind::Rotate},
+                                                             {"localRotate", TweenKind::LocalRotate},
+                                                             {"scale", TweenKind::Scale},
+                                                             {"fade", TweenKind::Fade},
+                                                             {"colour", TweenKind::Colour},
+                                                             {"color", TweenKind::Colour},
+                                                             {"punchScale", TweenKind::PunchScale}};
   if (!j.is_string()) detail::FailType(ctx, "a tween kind such as \"localMove\"", j);
   const std::string name = j.get<std::string>();
   for (const auto& [n, kind] : kNames)
@@ -228,8 +247,7 @@ void FieldCodec<TweenKind>::Read(const nlohmann::json& j, TweenKind& k, LoadCont
       k = kind;
       return;
     }
-  ctx.Fail("unknown tween kind '" + name +
-           "' (move, localMove, rotate, localRotate, scale, fade, colour, punchScale)");
+  ctx.Fail("unknown tween kind '" + name + "' (move, localMove, rotate, localRotate, scale, fade, colour, punchScale)");
 }
 
 }  // namespace engine

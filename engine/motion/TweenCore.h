@@ -23,8 +23,8 @@ struct TweenCore {
   std::string id;
 
   // What it drives: `apply` writes the value for an eased progress (0 start, 1 end).
-  RefBase target;              // the tween stops when this dies
-  const Object* key = nullptr; // the transform (or other object) that Tween::Rewind/Kill match
+  RefBase target;               // the tween stops when this dies
+  const Object* key = nullptr;  // the transform (or other object) that Tween::Rewind/Kill match
   std::function<void(float)> apply;
   std::function<void()> onComplete;
 

@@ -4,7 +4,8 @@
 namespace engine {
 
 namespace {
-template <class F> void With(const std::weak_ptr<detail::TweenCore>& weak, F&& fn) {
+template <class F>
+void With(const std::weak_ptr<detail::TweenCore>& weak, F&& fn) {
   if (auto core = weak.lock(); core && !core->killed && core->TargetAlive()) fn(*core);
 }
 }  // namespace
@@ -37,12 +38,24 @@ TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
   return *this;
 }
 
-void TweenHandle::Play() { With(core_, [](detail::TweenCore& c) { c.Play(); }); }
-void TweenHandle::PlayBackwards() { With(core_, [](detail::TweenCore& c) { c.PlayBackwards(); }); }
-void TweenHandle::Pause() { With(core_, [](detail::TweenCore& c) { c.Pause(); }); }
-void TweenHandle::Rewind() { With(core_, [](detail::TweenCore& c) { c.Rewind(); }); }
-void TweenHandle::Complete() { With(core_, [](detail::TweenCore& c) { c.Complete(); }); }
-void TweenHandle::Kill() { With(core_, [](detail::TweenCore& c) { c.Kill(); }); }
+void TweenHandle::Play() {
+  With(core_, [](detail::TweenCore& c) { c.Play(); });
+}
+void TweenHandle::PlayBackwards() {
+  With(core_, [](detail::TweenCore& c) { c.PlayBackwards(); });
+}
+void TweenHandle::Pause() {
+  With(core_, [](detail::TweenCore& c) { c.Pause(); });
+}
+void TweenHandle::Rewind() {
+  With(core_, [](detail::TweenCore& c) { c.Rewind(); });
+}
+void TweenHandle::Complete() {
+  With(core_, [](detail::TweenCore& c) { c.Complete(); });
+}
+void TweenHandle::Kill() {
+  With(core_, [](detail::TweenCore& c) { c.Kill(); });
+}
 
 bool TweenHandle::IsActive() const {
   auto core = core_.lock();

@@ -34,9 +34,8 @@ void TweenSystem::ForEachCore(const std::function<void(detail::TweenCore&)>& fn)
 }
 
 int TweenSystem::PlayingCount() const {
-  return static_cast<int>(std::count_if(cores_.begin(), cores_.end(), [](const auto& c) {
-    return c->playing && !c->killed && c->TargetAlive();
-  }));
+  return static_cast<int>(std::count_if(cores_.begin(), cores_.end(),
+                                        [](const auto& c) { return c->playing && !c->killed && c->TargetAlive(); }));
 }
 
 void TweenSystem::Animate(float deltaTime) {

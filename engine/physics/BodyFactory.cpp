@@ -121,7 +121,8 @@ std::unique_ptr<PhysicsBody> BodyFactory::Build(BodyKind kind, GameObject& owner
   body->lastRotation = t.rotation();
   body->lastScale = t.lossyScale();
 
-  if (colliders.size() > 1) body->compound = std::make_unique<btCompoundShape>(false, static_cast<int>(colliders.size()));
+  if (colliders.size() > 1)
+    body->compound = std::make_unique<btCompoundShape>(false, static_cast<int>(colliders.size()));
   for (Collider* c : colliders) {
     ColliderSlot slot;
     slot.collider = c;
@@ -163,10 +164,9 @@ std::unique_ptr<PhysicsBody> BodyFactory::Build(BodyKind kind, GameObject& owner
     body->object = std::make_unique<btCollisionObject>();
     body->object->setCollisionShape(shape);
     body->object->setWorldTransform(pose);
-    body->object->setCollisionFlags(kind == BodyKind::Trigger
-                                        ? btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                              btCollisionObject::CF_KINEMATIC_OBJECT
-                                        : btCollisionObject::CF_STATIC_OBJECT);
+    body->object->setCollisionFlags(kind == BodyKind::Trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                                                    btCollisionObject::CF_KINEMATIC_OBJECT
+                                                              : btCollisionObject::CF_STATIC_OBJECT);
   }
   // Only dynamic bodies sleep; the others move by code (or not at all) and must meet sleepers.
   const bool sleeps = kind == BodyKind::Dynamic && rigidbody->canSleep;

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-void BoxCollider::Bind(Binder<BoxCollider>& b) {
-  b.Field(BIND(size)).Unit(FieldUnit::WorldUnits).Min(0);
-}
+void BoxCollider::Bind(Binder<BoxCollider>& b) { b.Field(BIND(size)).Unit(FieldUnit::WorldUnits).Min(0); }
 
 Collider::WorldShape BoxCollider::ScaledLocalShape(const Vec3& worldScale) const {
   WorldShape s;

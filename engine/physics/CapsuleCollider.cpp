@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
 #include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {

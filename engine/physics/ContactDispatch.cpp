@@ -16,9 +16,15 @@ void ContactDispatch::SendTo(GameObject& target, const ContactEvent& event) {
     Collider* other = event.other.get();
     if (!c || !other || !target.activeInHierarchy()) continue;
     switch (event.type) {
-      case ContactEvent::Type::TriggerEnter: c->OnTriggerEnter(*other); break;
-      case ContactEvent::Type::TriggerExit: c->OnTriggerExit(*other); break;
-      case ContactEvent::Type::CollisionEnter: c->OnCollisionEnter(event.collision); break;
+      case ContactEvent::Type::TriggerEnter:
+        c->OnTriggerEnter(*other);
+        break;
+      case ContactEvent::Type::TriggerExit:
+        c->OnTriggerExit(*other);
+        break;
+      case ContactEvent::Type::CollisionEnter:
+        c->OnCollisionEnter(event.collision);
+        break;
     }
   }
 }

@@ -160,8 +160,8 @@ const ContactTracker::Approach* ContactTracker::FindApproach(const Key& key) con
 }
 
 ContactTracker::Tracked* ContactTracker::FindTracked(const Key& key) {
-  auto it = std::lower_bound(tracked_.begin(), tracked_.end(), key,
-                             [](const Tracked& t, const Key& k) { return t.key < k; });
+  auto it =
+      std::lower_bound(tracked_.begin(), tracked_.end(), key, [](const Tracked& t, const Key& k) { return t.key < k; });
   return it != tracked_.end() && it->key == key ? &*it : nullptr;
 }
 

@@ -140,7 +140,8 @@ void LayerBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
       // lacks: the rooms' walls, floors and trap volumes are walked against each other once, not
       // every step. The walks that do run, run in the same order, so pairs join the cache as before.
       const bool moved = changed_[static_cast<std::size_t>(a)] || changed_[static_cast<std::size_t>(b)];
-      if (moved && second.m_root && matrix_.Collides(a, b)) first.collideTTpersistentStack(first.m_root, second.m_root, finder);
+      if (moved && second.m_root && matrix_.Collides(a, b))
+        first.collideTTpersistentStack(first.m_root, second.m_root, finder);
     }
   }
   changed_.fill(false);

@@ -4,10 +4,10 @@
 // of bullets) never walks its own bodies against each other. A body that moves steadily gets a
 // box stretched ahead of it, so that it goes back into its tree every few steps instead of every
 // step (going back reuses its tree nodes; only a new body allocates).
+#include <btBulletCollisionCommon.h>
+
 #include <array>
 #include <cstdint>
-
-#include <btBulletCollisionCommon.h>
 
 #include "LayerMatrix.h"
 
@@ -52,7 +52,7 @@ class LayerBroadphase final : public btBroadphaseInterface {
   btHashedOverlappingPairCache pairs_;
   std::array<btDbvt, kLayers> trees_;
   std::array<bool, kLayers> changed_{};  // a leaf joined, left or moved since the last pair walk
-  btNodeStack stack_;  // kept between walks, so that they allocate nothing once grown
+  btNodeStack stack_;                    // kept between walks, so that they allocate nothing once grown
   int nextId_ = 0;
 };
 

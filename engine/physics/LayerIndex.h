@@ -26,7 +26,8 @@ class LayerIndex {
   // Visits the bodies of `mask`'s layers: solid ones, then triggers when asked for; within each,
   // by layer, lowest first, then in the order they joined (a removal moves the last of its list
   // into its place).
-  template <class F> void ForEachIn(std::uint32_t mask, bool triggers, const F& visit) const;
+  template <class F>
+  void ForEachIn(std::uint32_t mask, bool triggers, const F& visit) const;
 
  private:
   using Lists = std::array<std::vector<PhysicsBody*>, 32>;
@@ -35,7 +36,8 @@ class LayerIndex {
   Lists triggers_;
 };
 
-template <class F> void LayerIndex::ForEachIn(std::uint32_t mask, bool triggers, const F& visit) const {
+template <class F>
+void LayerIndex::ForEachIn(std::uint32_t mask, bool triggers, const F& visit) const {
   for (const Lists* lists : {&solids_, triggers ? &triggers_ : nullptr}) {
     if (!lists) continue;
     for (std::size_t layer = 0; layer < lists->size(); ++layer)

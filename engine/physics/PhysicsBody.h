@@ -4,10 +4,10 @@
 // without a body of its own gets a body to itself. A body of one collider carries that collider's
 // shape itself, placed by `offset` (its centre and turn on the object); only a body of several
 // carries a compound of them, whose pairs cost Bullet far more.
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "BulletConvert.h"
 #include "engine/core/Math.h"
@@ -39,7 +39,7 @@ struct PhysicsBody {
   Rigidbody* rigidbody = nullptr;  // Dynamic and Kinematic only
   Rigidbody* attached = nullptr;   // the body these colliders move with (filters self-contact)
   std::vector<ColliderSlot> slots;
-  std::unique_ptr<btCompoundShape> compound;  // bodies of several colliders only
+  std::unique_ptr<btCompoundShape> compound;        // bodies of several colliders only
   btTransform offset = btTransform::getIdentity();  // the Bullet object's pose on the owner's
   bool hasOffset = false;
   std::unique_ptr<btCollisionShape> placeholder;  // a body with no solid collider

@@ -39,8 +39,8 @@ void PhysicsWorld::OverlapSphere(const Vec3& center, float radius, std::vector<C
   impl_->OverlapSphere(center, radius, found, layerMask, triggers);
 }
 
-bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
-                           RaycastHit* hit, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask, RaycastHit* hit,
+                           QueryTriggerInteraction triggers) {
   return impl_->Raycast(origin, direction, maxDistance, layerMask, hit, triggers);
 }
 

@@ -24,7 +24,7 @@ namespace {
 // Pose differences below these are rounding from writing a pose back, not moves by code.
 constexpr float kMoveTolerance = 1e-4f;  // world units
 constexpr float kTurnTolerance = 1e-7f;  // 1 - |cos(half angle)|
-constexpr std::size_t kQueryRoom = 64;  // colliders
+constexpr std::size_t kQueryRoom = 64;   // colliders
 
 bool Moved(const Vec3& a, const Vec3& b) { return glm::length(a - b) > kMoveTolerance; }
 bool Turned(const Quat& a, const Quat& b) { return 1.f - std::abs(glm::dot(a, b)) > kTurnTolerance; }
@@ -102,7 +102,8 @@ bool PhysicsWorldImpl::PairAllowed(const PhysicsBody& a, const PhysicsBody& b) c
 
 void PhysicsWorldImpl::MarkPending(GameObject& go) {
   const std::uint64_t id = go.GetInstanceID();
-  auto it = std::lower_bound(pending_.begin(), pending_.end(), id, [](const auto& p, std::uint64_t k) { return p.first < k; });
+  auto it = std::lower_bound(pending_.begin(), pending_.end(), id,
+                             [](const auto& p, std::uint64_t k) { return p.first < k; });
   if (it != pending_.end() && it->first == id)
     it->second = &go;
   else
@@ -200,7 +201,8 @@ void PhysicsWorldImpl::Park(std::unique_ptr<PhysicsBody> body) {
   body->parked = true;
   // Out of the simulation: the step spends nothing on a parked body, not even its box.
   body->object->forceActivationState(DISABLE_SIMULATION);
-  bt_->world.getPairCache()->removeOverlappingPairsContainingProxy(body->object->getBroadphaseHandle(), &bt_->dispatcher);
+  bt_->world.getPairCache()->removeOverlappingPairsContainingProxy(body->object->getBroadphaseHandle(),
+                                                                   &bt_->dispatcher);
   parked.push_back(std::move(body));
   ++parkedCount_;
 }
@@ -229,7 +231,8 @@ void PhysicsWorldImpl::AddPairsOf(PhysicsBody& b) {
   PairAdder adder;
   adder.self = proxy;
   adder.cache = bt_->world.getPairCache();
-  bt_->broadphase.Visit(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), matrix_.LayersMeeting(b.layer), adder);
+  bt_->broadphase.Visit(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), matrix_.LayersMeeting(b.layer),
+                        adder);
 }
 
 std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObject& go, Rigidbody* attached,
@@ -312,7 +315,8 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
       solids.push_back(collider);
       continue;
     }
-    std::unique_ptr<PhysicsBody> body = TakeBody(collider->isTrigger ? BodyKind::Trigger : BodyKind::Static, go, attached, *collider);
+    std::unique_ptr<PhysicsBody> body =
+        TakeBody(collider->isTrigger ? BodyKind::Trigger : BodyKind::Static, go, attached, *collider);
     if (body->object->getBroadphaseHandle())
       Track(std::move(body));
     else
@@ -469,8 +473,6 @@ void PhysicsWorldImpl::Step(float dt) {
   dispatch_.Send(events_);
 }
 
-
-
 // --- queries ----------------------------------------------------------------------------------
 
 namespace {
@@ -537,7 +539,7 @@ struct RayQuery final : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 void PhysicsWorldImpl::OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found, int layerMask,
-                                    QueryTriggerInteraction q) {
+                                     QueryTriggerInteraction q) {
   FlushPending();
   found.clear();
   // Callers keep their list from query to query; room for a crowd up front keeps a first crowded

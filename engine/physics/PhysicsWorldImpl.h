@@ -1,11 +1,11 @@
 #pragma once
 // PhysicsWorldImpl: the Bullet world behind PhysicsWorld, the registry of enabled colliders and
 // bodies, and the per-step sync between transforms and Bullet objects.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
-#include <algorithm>
-#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -91,7 +91,8 @@ class PhysicsWorldImpl {
   // Membership only, kept as a vector sorted by component address: colliders switch on and off
   // with every punch, and joining and leaving allocates nothing once the vector has grown. Any
   // component of an object can be looked up in it, with no type test.
-  template <class T> class PointerSet {
+  template <class T>
+  class PointerSet {
    public:
     void insert(T* p) {
       auto it = LowerBound(p);
@@ -132,7 +133,7 @@ class PhysicsWorldImpl {
   std::vector<std::pair<std::uint64_t, Ref<GameObject>>> flushing_;
   std::unordered_map<std::uint64_t, std::vector<std::unique_ptr<PhysicsBody>>> parked_;  // by object id
   std::size_t parkedCount_ = 0;
-  std::vector<Collider*> solids_;  // scratch of Rebuild
+  std::vector<Collider*> solids_;      // scratch of Rebuild
   std::vector<GameObject*> bodyTree_;  // scratch of RemoveRigidbody: an enemy switching off allocates nothing
   std::vector<PhysicsStepListener*> listeners_;
   ContactTracker contacts_;

@@ -94,10 +94,18 @@ void Rigidbody::SetAngularVelocity(const Vec3& w) {
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: pendingForce_ += force; break;
-    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-    case ForceMode::Impulse: SetVelocity(velocity() + force / std::max(mass, 1e-4f)); break;
-    case ForceMode::VelocityChange: SetVelocity(velocity() + force); break;
+    case ForceMode::Force:
+      pendingForce_ += force;
+      break;
+    case ForceMode::Acceleration:
+      pendingAcceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      SetVelocity(velocity() + force / std::max(mass, 1e-4f));
+      break;
+    case ForceMode::VelocityChange:
+      SetVelocity(velocity() + force);
+      break;
   }
 }
 

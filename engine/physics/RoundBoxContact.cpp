@@ -1,10 +1,10 @@
 #include "RoundBoxContact.h"
 
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+
 #include <algorithm>
 #include <array>
 #include <new>
-
-#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 
 #include "BulletConvert.h"
 
@@ -126,8 +126,8 @@ void RoundBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0, 
   const auto* box = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
   const btTransform& boxPose = boxWrap->getWorldTransform();
   const RoundCore core = CoreOf(*roundWrap);
-  const SegmentBoxClosest closest = ClosestSegmentBox(ToVec(boxPose.invXform(core.from)), ToVec(boxPose.invXform(core.to)),
-                                                      ToVec(box->getHalfExtentsWithoutMargin()));
+  const SegmentBoxClosest closest = ClosestSegmentBox(
+      ToVec(boxPose.invXform(core.from)), ToVec(boxPose.invXform(core.to)), ToVec(box->getHalfExtentsWithoutMargin()));
   if (closest.distance2 > kTouching2) {
     result->setPersistentManifold(manifold_);
     AddContact(closest, core.radius, *box, boxPose, roundWrap->getCollisionObject(), *result);

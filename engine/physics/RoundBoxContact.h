@@ -6,10 +6,10 @@
 // so the contact is the closest pair of points between the core segment and the core box. When
 // the segment enters the core box, a trigger pair only needs to know that they overlap; a solid
 // pair (a deep push into a wall) goes to the general test to find the way out.
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <btBulletCollisionCommon.h>
 
 #include "engine/core/Math.h"
 

@@ -51,8 +51,9 @@ int RunWindowed(Runtime& runtime, const AppOptions& options) {
     session.Present();
     if (frame == 0 && options.timings) {
       const double firstMs = MillisecondsSince(drawing);
-      std::printf("timings: scene load %.0f ms, session open %.0f ms, first frame %.0f ms, together %.0f ms, cpu %.0f ms\n",
-                  options.sceneLoadMs, openMs, firstMs, options.sceneLoadMs + openMs + firstMs, ProcessCpuMs());
+      std::printf(
+          "timings: scene load %.0f ms, session open %.0f ms, first frame %.0f ms, together %.0f ms, cpu %.0f ms\n",
+          options.sceneLoadMs, openMs, firstMs, options.sceneLoadMs + openMs + firstMs, ProcessCpuMs());
       std::fflush(stdout);
     }
     session.Pace();

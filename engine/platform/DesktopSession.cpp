@@ -30,7 +30,8 @@ void DesktopSession::RefreshSizes() {
   int ww = 0, wh = 0;
   window_.GetSizes(ww, wh, drawableWidth_, drawableHeight_);
   translator_.SetSizes(ww, wh, drawableWidth_, drawableHeight_);
-  if (Screen::width() != drawableWidth_ || Screen::height() != drawableHeight_) Screen::Set(drawableWidth_, drawableHeight_);
+  if (Screen::width() != drawableWidth_ || Screen::height() != drawableHeight_)
+    Screen::Set(drawableWidth_, drawableHeight_);
 }
 
 void DesktopSession::Focus(bool gained) { FocusResponse::Apply(runtime_, gained); }
@@ -57,7 +58,9 @@ void DesktopSession::Tick(float seconds) {
 void DesktopSession::Present() { window_.Swap(); }
 void DesktopSession::Pace() { pacer_.Wait(Time::targetFrameRate()); }
 
-std::vector<std::uint8_t> DesktopSession::ReadPixels() const { return Screenshot::Read(drawableWidth_, drawableHeight_); }
+std::vector<std::uint8_t> DesktopSession::ReadPixels() const {
+  return Screenshot::Read(drawableWidth_, drawableHeight_);
+}
 
 std::string DesktopSession::Capture(const std::string& path) const {
   return Screenshot::Capture(path, drawableWidth_, drawableHeight_);

@@ -1,17 +1,18 @@
 #include "FramePacer.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
-
-#include <SDL2/SDL.h>
 
 namespace engine {
 
 float FramePacer::NextFrame() {
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  const float seconds = frameStart_ == 0 ? 1.f / 60.f
-                                         : static_cast<float>(now - frameStart_) / static_cast<float>(SDL_GetPerformanceFrequency());
+  const float seconds = frameStart_ == 0
+                            ? 1.f / 60.f
+                            : static_cast<float>(now - frameStart_) / static_cast<float>(SDL_GetPerformanceFrequency());
   frameStart_ = now;
   return std::clamp(seconds, 0.f, kMaxFrameSeconds);
 }

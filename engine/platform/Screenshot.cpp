@@ -1,8 +1,9 @@
 #include "Screenshot.h"
 
 #include <GLES3/gl3.h>
-#include <cstring>
 #include <stb/stb_image_write.h>
+
+#include <cstring>
 
 namespace engine {
 
@@ -13,12 +14,14 @@ std::vector<std::uint8_t> Screenshot::Read(int width, int height) {
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   // GL's rows start at the bottom; images start at the top.
   for (int y = 0; y < height; ++y)
-    std::memcpy(&out[static_cast<std::size_t>(y) * row], &bottomUp[static_cast<std::size_t>(height - 1 - y) * row], row);
+    std::memcpy(&out[static_cast<std::size_t>(y) * row], &bottomUp[static_cast<std::size_t>(height - 1 - y) * row],
+                row);
   for (std::size_t i = 3; i < out.size(); i += 4) out[i] = 255;
   return out;
 }
 
-std::string Screenshot::WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+std::string Screenshot::WritePng(const std::string& path, int width, int height,
+                                 const std::vector<std::uint8_t>& rgba) {
   if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4))
     return "cannot write the screenshot " + path;
   return {};

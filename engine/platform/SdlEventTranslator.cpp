@@ -24,19 +24,31 @@ Key SdlEventTranslator::MapKey(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (key - SDLK_0));
   if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (key - SDLK_F1));
   switch (key) {
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
-    default: return Key::Unknown;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    default:
+      return Key::Unknown;
   }
 }
 
@@ -61,7 +73,9 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowSignals& signals) c
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const Kind kind = e.type == SDL_FINGERDOWN ? Kind::PointerDown : e.type == SDL_FINGERUP ? Kind::PointerUp : Kind::PointerMove;
+      const Kind kind = e.type == SDL_FINGERDOWN ? Kind::PointerDown
+                        : e.type == SDL_FINGERUP ? Kind::PointerUp
+                                                 : Kind::PointerMove;
       Input::Push({kind, static_cast<std::int64_t>(e.tfinger.fingerId), TouchPixels(e.tfinger.x, e.tfinger.y)});
       return;
     }
@@ -85,15 +99,21 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowSignals& signals) c
           Input::Push({Kind::FocusGained});
           return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: signals.resized = true; return;
-        case SDL_WINDOWEVENT_CLOSE: signals.quit = true; return;
-        default: return;
+        case SDL_WINDOWEVENT_RESIZED:
+          signals.resized = true;
+          return;
+        case SDL_WINDOWEVENT_CLOSE:
+          signals.quit = true;
+          return;
+        default:
+          return;
       }
     case SDL_QUIT:
       signals.quit = true;
       Input::Push({Kind::Quit});
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

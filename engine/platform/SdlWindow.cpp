@@ -1,8 +1,8 @@
 #include "SdlWindow.h"
 
-#include <string_view>
-
 #include <GLES3/gl3.h>
+
+#include <string_view>
 
 #include "engine/platform/App.h"
 
@@ -29,7 +29,8 @@ std::string SdlWindow::Open(const AppOptions& options) {
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError();
-  if (SDL_GL_MakeCurrent(window_, context_) != 0) return std::string("cannot use the OpenGL ES context: ") + SDL_GetError();
+  if (SDL_GL_MakeCurrent(window_, context_) != 0)
+    return std::string("cannot use the OpenGL ES context: ") + SDL_GetError();
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   const char* driver = SDL_GetCurrentVideoDriver();
   offscreen_ = driver && std::string_view(driver) == "offscreen";

@@ -1,9 +1,9 @@
 #pragma once
 // SdlWindow: the desktop window with its OpenGL ES 3.0 context (vsync when asked). With
 // SDL_VIDEODRIVER=offscreen it renders through EGL without any display.
-#include <string>
-
 #include <SDL2/SDL.h>
+
+#include <string>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "FontAtlas.h"
 
-#include <memory>
-
 #include <stb/stb_truetype.h>
+
+#include <memory>
 
 #include "FontFile.h"
 
@@ -30,7 +30,8 @@ const SharedAtlas& Cache() {
 }
 
 // Code points past Latin Extended-A that the game's texts use.
-const int kExtras[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D, 0x201E, 0x2022, 0x2026, 0x20AC, 0x1E9E, 0xFFFD};
+const int kExtras[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C, 0x201D,
+                       0x201E, 0x2022, 0x2026, 0x20AC, 0x1E9E, 0xFFFD};
 }  // namespace
 
 const FontAtlas* FontAtlas::Shared() { return Cache().atlas.get(); }
@@ -75,7 +76,8 @@ const FontAtlas::Glyph& FontAtlas::Find(char32_t codePoint) const {
 }
 
 float FontAtlas::Kerning(char32_t a, char32_t b) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&font_->info(), static_cast<int>(a), static_cast<int>(b))) * scale_;
+  return static_cast<float>(stbtt_GetCodepointKernAdvance(&font_->info(), static_cast<int>(a), static_cast<int>(b))) *
+         scale_;
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ std::string FontFile::Locate(std::string& error) {
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
       if (it->path().filename() == kFontName) return it->path().string();
   }
-  error = std::string("the font ") + kFontName + " was not found under /usr/share/fonts; install the Debian package fonts-dejavu-core";
+  error = std::string("the font ") + kFontName +
+          " was not found under /usr/share/fonts; install the Debian package fonts-dejavu-core";
   return {};
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // FontFile: DejaVu Sans, found among the system's fonts at run time (no font ships with the game).
 // RUMBLE_FONT may name another TrueType file.
+#include <stb/stb_truetype.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <stb/stb_truetype.h>
 
 namespace engine {
 

@@ -30,7 +30,8 @@ std::string GlProgram::Build(const char* label, const char* vertexSource, const 
   return Build(label, vertexSource, fragmentSource, ProgramCache{});
 }
 
-std::string GlProgram::Build(const char* label, const char* vertexSource, const char* fragmentSource, const ProgramCache& cache) {
+std::string GlProgram::Build(const char* label, const char* vertexSource, const char* fragmentSource,
+                             const ProgramCache& cache) {
   if (id_) glDeleteProgram(id_);
   id_ = cache.Load(vertexSource, fragmentSource);
   fromCache_ = id_ != 0;

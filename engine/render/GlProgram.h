@@ -1,8 +1,8 @@
 #pragma once
 // GlProgram: one linked GLSL ES 3.00 program. Compile and link errors come back as text.
-#include <string>
-
 #include <GLES3/gl3.h>
+
+#include <string>
 
 namespace engine {
 

@@ -48,8 +48,8 @@ MeshData MeshFactory::Lathe(const std::vector<Ring>& profile, int segments) {
     for (int s = 0; s <= segments; ++s) {
       const float a = 2.f * kPi * static_cast<float>(s) / static_cast<float>(segments);
       const float c = std::cos(a), sn = std::sin(a);
-      m.vertices.push_back({{ring.radius * c, ring.y, ring.radius * sn},
-                            glm::normalize(Vec3{ring.nr * c, ring.ny, ring.nr * sn})});
+      m.vertices.push_back(
+          {{ring.radius * c, ring.y, ring.radius * sn}, glm::normalize(Vec3{ring.nr * c, ring.ny, ring.nr * sn})});
     }
   for (std::size_t r = 0; r + 1 < profile.size(); ++r)
     for (int s = 0; s < segments; ++s) {
@@ -96,7 +96,8 @@ MeshData MeshFactory::Cylinder(int segments) {
 MeshData MeshFactory::Cone(int segments) {
   // The slope rises 1 over a run of 0.5, so its outward normal leans (1, 0.5).
   const float nr = 2.f / std::sqrt(5.f), ny = 1.f / std::sqrt(5.f);
-  const std::vector<Ring> profile = {{0.f, -0.5f, 0.f, -1.f}, {0.5f, -0.5f, 0.f, -1.f}, {0.5f, -0.5f, nr, ny}, {0.f, 0.5f, nr, ny}};
+  const std::vector<Ring> profile = {
+      {0.f, -0.5f, 0.f, -1.f}, {0.5f, -0.5f, 0.f, -1.f}, {0.5f, -0.5f, nr, ny}, {0.f, 0.5f, nr, ny}};
   return Lathe(profile, segments);
 }
 

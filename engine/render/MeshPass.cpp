@@ -126,14 +126,16 @@ void MeshPass::DrawOutlines(const std::vector<Item>& items, const RenderFrame& f
     if (outlined) {
       if (!begun) {
         outlineProgram_.Use();
-        glUniformMatrix4fv(outlineProgram_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+        glUniformMatrix4fv(outlineProgram_.Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(frame.viewProjection));
         glUniform1f(outlineProgram_.Uniform("uOutlineWidth"), 0.035f);
         glCullFace(GL_FRONT);
         begun = true;
       }
       const GpuMesh& mesh = ShellOf(*items[start].mesh);
       BindRun(mesh, start);
-      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - start));
+      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(end - start));
       ++stats.drawCalls;
     }
     start = end;
@@ -182,7 +184,8 @@ void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, cons
   items_.clear();
   for (const MeshRenderer* r : renderers)
     if (r->transparent || r->coverAlpha < 1.f)
-      items_.push_back({Mesh(r->mesh), r, glm::dot(r->transform().position() - frame.cameraPosition, frame.cameraForward),
+      items_.push_back({Mesh(r->mesh), r,
+                        glm::dot(r->transform().position() - frame.cameraPosition, frame.cameraForward),
                         items_.size()});
   if (items_.empty()) return;
   // Far to near, ties in list order; std::sort with the order as the tie-break needs no buffer,

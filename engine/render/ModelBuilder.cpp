@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -30,9 +29,11 @@ class RecipeReader {
     if (name == j.end() || !name->is_string() || name->get<std::string>().empty())
       Fail(parentPath, "name", "every part needs a non-empty name");
     const std::string path = parentPath + "/" + name->get<std::string>();
-    static const char* kKnown[] = {"name", "mesh", "position", "rotation", "size", "offset", "color", "emissive", "children"};
+    static const char* kKnown[] = {"name",   "mesh",  "position", "rotation", "size",
+                                   "offset", "color", "emissive", "children"};
     for (auto it = j.begin(); it != j.end(); ++it)
-      if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return it.key() == k; }) == std::end(kKnown))
+      if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return it.key() == k; }) ==
+          std::end(kKnown))
         Fail(path, it.key(), "unknown key");
     GameObject& go = GameObject::Create(name->get<std::string>(), &parent);
     go.SetLayer(parent.gameObject().layer());
@@ -98,7 +99,8 @@ std::string ModelBuilder::BuildFromJson(GameObject& owner, const nlohmann::json&
     if (!recipe.is_object() || !recipe.contains("parts") || !recipe["parts"].is_array())
       reader.Fail("", "parts", "a recipe is {\"parts\": [PART, ...]}");
     if (auto scale = recipe.find("scale"); scale != recipe.end()) {
-      if (!scale->is_number() || scale->get<float>() <= 0.f) reader.Fail("", "scale", "expected a number above 0, got " + scale->dump());
+      if (!scale->is_number() || scale->get<float>() <= 0.f)
+        reader.Fail("", "scale", "expected a number above 0, got " + scale->dump());
       reader.SetScale(scale->get<float>());
     }
     model = &GameObject::Create("Model", &owner.transform());

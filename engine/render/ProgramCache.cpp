@@ -1,13 +1,13 @@
 #include "ProgramCache.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace engine {
 
@@ -31,7 +31,10 @@ std::string GlString(GLenum name) {
 
 class Writer {
  public:
-  template <class T> void Put(const T& value) { Bytes(&value, sizeof value); }
+  template <class T>
+  void Put(const T& value) {
+    Bytes(&value, sizeof value);
+  }
   void Bytes(const void* data, std::size_t size) {
     const auto* p = static_cast<const char*>(data);
     out_.insert(out_.end(), p, p + size);
@@ -46,7 +49,10 @@ class Writer {
 class Reader {
  public:
   explicit Reader(const std::vector<char>& in) : in_(in) {}
-  template <class T> bool Get(T& value) { return Bytes(&value, sizeof value); }
+  template <class T>
+  bool Get(T& value) {
+    return Bytes(&value, sizeof value);
+  }
   bool Bytes(void* out, std::size_t size) {
     if (!ok_ || size > in_.size() - at_) return ok_ = false;
     std::memcpy(out, in_.data() + at_, size);
@@ -79,7 +85,8 @@ std::vector<char> ReadFile(const fs::path& path) {
 }
 }  // namespace
 
-ProgramCache::ProgramCache(std::string folder, std::string driver) : folder_(std::move(folder)), driver_(std::move(driver)) {
+ProgramCache::ProgramCache(std::string folder, std::string driver)
+    : folder_(std::move(folder)), driver_(std::move(driver)) {
   if (driver_.empty()) driver_ = GlString(GL_VENDOR) + '\n' + GlString(GL_RENDERER) + '\n' + GlString(GL_VERSION);
 #ifndef __EMSCRIPTEN__  // WebGL has no program binaries
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats_);

@@ -8,10 +8,10 @@
 //
 // Entry file, little-endian: "RRPB", version, key hash, driver length and text, binary format,
 // binary length, binary checksum, binary.
+#include <GLES3/gl3.h>
+
 #include <cstdint>
 #include <string>
-
-#include <GLES3/gl3.h>
 
 namespace engine {
 

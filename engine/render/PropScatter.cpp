@@ -41,7 +41,8 @@ std::vector<PropSpot> PropScatter::Scatter(const std::vector<FloorRect>& floors,
   if (floors.empty() || count <= 0) return spots;
   FloorRect all = floors.front();
   for (const FloorRect& f : floors)
-    all = {std::min(all.minX, f.minX), std::max(all.maxX, f.maxX), std::min(all.minZ, f.minZ), std::max(all.maxZ, f.maxZ)};
+    all = {std::min(all.minX, f.minX), std::max(all.maxX, f.maxX), std::min(all.minZ, f.minZ),
+           std::max(all.maxZ, f.maxZ)};
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> x(all.minX - kReach, all.maxX + kReach);
   std::uniform_real_distribution<float> z(all.minZ - kReach, all.maxZ + kReach);

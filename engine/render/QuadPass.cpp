@@ -8,7 +8,8 @@ QuadPass::~QuadPass() {
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
-std::string QuadPass::Init(const char* label, const char* vs, const char* fs, std::vector<int> layout, const ProgramCache& cache) {
+std::string QuadPass::Init(const char* label, const char* vs, const char* fs, std::vector<int> layout,
+                           const ProgramCache& cache) {
   if (std::string error = program_.Build(label, vs, fs, cache); !error.empty()) return error;
   static const float kCorners[8] = {-1.f, -1.f, 1.f, -1.f, -1.f, 1.f, 1.f, 1.f};
   glGenVertexArrays(1, &vao_);

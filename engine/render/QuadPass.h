@@ -19,7 +19,8 @@ class QuadPass {
   QuadPass& operator=(const QuadPass&) = delete;
 
   // `layout` lists the float count of each instance attribute (locations 1, 2, ...).
-  std::string Init(const char* label, const char* vs, const char* fs, std::vector<int> layout, const ProgramCache& cache);
+  std::string Init(const char* label, const char* vs, const char* fs, std::vector<int> layout,
+                   const ProgramCache& cache);
   const GlProgram& program() const { return program_; }
   std::vector<float>& instances() { return instances_; }
   int floatsPerInstance() const { return stride_; }

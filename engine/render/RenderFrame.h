@@ -22,9 +22,9 @@ struct RenderFrame {
   Vec3 fogColor{0.8f};
   float fogStart = 0.f, fogEnd = 0.f;  // world units; an end of 0 draws no fog
   Vec3 skyTop{0.f}, skyHorizon{0.f};
-  bool hasSky = false;  // false: the camera's background colour is the backdrop
-  Vec2 screenSize{540.f, 960.f};  // pixels
-  const Camera* camera = nullptr;  // null: no camera, only the UI draws
+  bool hasSky = false;                              // false: the camera's background colour is the backdrop
+  Vec2 screenSize{540.f, 960.f};                    // pixels
+  const Camera* camera = nullptr;                   // null: no camera, only the UI draws
   const FrameStatsOverlay* statsOverlay = nullptr;  // null: the F3 panel is hidden
 };
 

@@ -15,7 +15,8 @@
 namespace engine {
 
 namespace {
-const Color kPressColors[] = {{0.95f, 0.75f, 0.2f, 1.f}, {0.3f, 0.85f, 0.45f, 1.f}, {0.35f, 0.6f, 1.f, 1.f}, {0.95f, 0.4f, 0.4f, 1.f}};
+const Color kPressColors[] = {
+    {0.95f, 0.75f, 0.2f, 1.f}, {0.3f, 0.85f, 0.45f, 1.f}, {0.35f, 0.6f, 1.f, 1.f}, {0.95f, 0.4f, 0.4f, 1.f}};
 }
 
 void RenderShowcase::Bind(Binder<RenderShowcase>& b) {

@@ -7,30 +7,36 @@
 #include "Renderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Sky.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/input/Screen.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/ScreenProjector.h"
 
 namespace engine {
 
 namespace {
-template <class T> void Erase(std::vector<T*>& list, T& item) { std::erase(list, &item); }
-template <class T> void Insert(std::vector<T*>& list, T& item) {
+template <class T>
+void Erase(std::vector<T*>& list, T& item) {
+  std::erase(list, &item);
+}
+template <class T>
+void Insert(std::vector<T*>& list, T& item) {
   if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
 }
 
-template <class T> void Insert(std::vector<T*>& list, std::vector<T*>& index, T& item) {
+template <class T>
+void Insert(std::vector<T*>& list, std::vector<T*>& index, T& item) {
   auto at = std::lower_bound(index.begin(), index.end(), &item, std::less<T*>());
   if (at != index.end() && *at == &item) return;
   index.insert(at, &item);
   list.push_back(&item);
 }
 
-template <class T> void Erase(std::vector<T*>& list, std::vector<T*>& index, T& item) {
+template <class T>
+void Erase(std::vector<T*>& list, std::vector<T*>& index, T& item) {
   auto at = std::lower_bound(index.begin(), index.end(), &item, std::less<T*>());
   if (at == index.end() || *at != &item) return;
   index.erase(at);
@@ -56,7 +62,9 @@ class RenderSystem::Projector final : public ScreenProjector {
   const RenderSystem& system_;
 };
 
-RenderSystem::RenderSystem() : projector_(std::make_unique<Projector>(*this)) { ScreenProjector::SetCurrent(projector_.get()); }
+RenderSystem::RenderSystem() : projector_(std::make_unique<Projector>(*this)) {
+  ScreenProjector::SetCurrent(projector_.get());
+}
 
 RenderSystem::~RenderSystem() {
   if (ScreenProjector::current() == projector_.get()) ScreenProjector::SetCurrent(nullptr);

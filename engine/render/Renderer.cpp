@@ -21,11 +21,11 @@ Vec3 Rgb(const Color& c, float k = 1.f) { return Vec3{c.r, c.g, c.b} * k; }
 std::string Renderer::Init(const std::string& programCacheDir) {
   const ProgramCache cache = programCacheDir.empty() ? ProgramCache{} : ProgramCache{programCacheDir};
   using Step = std::string (*)(Renderer&, const ProgramCache&);
-  for (Step init : {+[](Renderer& r, const ProgramCache& c) { return r.meshes_.Init(c); },
-                    +[](Renderer& r, const ProgramCache& c) { return r.shadows_.Init(c); },
-                    +[](Renderer& r, const ProgramCache& c) { return r.sky_.Init(c); },
-                    +[](Renderer& r, const ProgramCache& c) { return r.particles_.Init(c); },
-                    +[](Renderer& r, const ProgramCache& c) { return r.ui_.Init(c); }})
+  for (Step init : {+[](Renderer&r, const ProgramCache&c) { return r.meshes_.Init(c); },
+                    +[](Renderer&r, const ProgramCache&c) { return r.shadows_.Init(c); },
+                    +[](Renderer&r, const ProgramCache&c) { return r.sky_.Init(c); },
+                    +[](Renderer&r, const ProgramCache&c) { return r.particles_.Init(c); },
+                    +[](Renderer&r, const ProgramCache&c) { return r.ui_.Init(c); }})
     if (std::string error = init(*this, cache); !error.empty()) return error;
   return {};
 }

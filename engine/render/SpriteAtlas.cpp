@@ -19,7 +19,8 @@ void SpriteAtlas::Layout() {
   const float inset = 0.5f;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int cx = static_cast<int>(i) % kColumns * kCell, cy = static_cast<int>(i) / kColumns * kCell;
-    const UvRect uv{{(cx + inset) / width_, (cy + inset) / height_}, {(cx + kCell - inset) / width_, (cy + kCell - inset) / height_}};
+    const UvRect uv{{(cx + inset) / width_, (cy + inset) / height_},
+                    {(cx + kCell - inset) / width_, (cy + kCell - inset) / height_}};
     cells_[names[i]] = Cell{uv, cx, cy, false};
   }
 }

@@ -28,7 +28,8 @@ void SpriteCanvas::FillGradient(const Shape& shape, const Color& top, const Colo
   }
 }
 
-void SpriteCanvas::Stamp(const std::vector<std::uint8_t>& coverage, int width, int height, Vec2 origin, const Color& color) {
+void SpriteCanvas::Stamp(const std::vector<std::uint8_t>& coverage, int width, int height, Vec2 origin,
+                         const Color& color) {
   const int ox = static_cast<int>(std::lround(origin.x)), oy = static_cast<int>(std::lround(origin.y));
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -77,7 +78,7 @@ SpriteCanvas::Shape SpriteCanvas::Polygon(std::vector<Vec2> v) {
       const Vec2 e = v[j] - v[i], w = p - v[i];
       const Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f);
       d = std::min(d, glm::dot(b, b));
-      const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+      const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -55,7 +55,8 @@ void Letters(SpriteCanvas& canvas, const char* text, Vec2 centre, float height, 
 Painter Icon(const char* colour, std::function<void(SpriteCanvas&, float, const Color&)> symbol) {
   return [colour, symbol](SpriteCanvas& c, float k) {
     const Color base = Hex(colour);
-    c.FillGradient(S::Circle(P(.5f, .5f, k), .47f * k), Color::Lerp(base, Colors::White, .25f), Color::Lerp(base, Colors::Black, .25f));
+    c.FillGradient(S::Circle(P(.5f, .5f, k), .47f * k), Color::Lerp(base, Colors::White, .25f),
+                   Color::Lerp(base, Colors::Black, .25f));
     c.Fill(S::Ring(P(.5f, .5f, k), .455f * k, .018f * k), Color::Lerp(base, Colors::Black, .5f));
     symbol(c, k, Colors::White);
   };
@@ -64,10 +65,14 @@ Painter Icon(const char* colour, std::function<void(SpriteCanvas&, float, const 
 Painter RankBadge(const char* letters, const char* colour) {
   return [letters, colour](SpriteCanvas& c, float k) {
     const Color base = Hex(colour);
-    auto shield = S::Polygon({P(.5f, .04f, k), P(.92f, .2f, k), P(.86f, .68f, k), P(.5f, .96f, k), P(.14f, .68f, k), P(.08f, .2f, k)});
+    auto shield = S::Polygon(
+        {P(.5f, .04f, k), P(.92f, .2f, k), P(.86f, .68f, k), P(.5f, .96f, k), P(.14f, .68f, k), P(.08f, .2f, k)});
     c.FillGradient(shield, Color::Lerp(base, Colors::White, .35f), Color::Lerp(base, Colors::Black, .3f));
     c.Fill(S::Outline(shield, .025f * k), Color::Lerp(base, Colors::Black, .55f));
-    const float height = (std::char_traits<char>::length(letters) > 2 ? .34f : std::char_traits<char>::length(letters) > 1 ? .42f : .56f) * k;
+    const float height = (std::char_traits<char>::length(letters) > 2   ? .34f
+                          : std::char_traits<char>::length(letters) > 1 ? .42f
+                                                                        : .56f) *
+                         k;
     Letters(c, letters, P(.5f, .49f, k), height, Colors::White);
   };
 }

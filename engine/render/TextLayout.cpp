@@ -123,7 +123,11 @@ void TextLayout::Emit(const Rect& rect, const TextStyle& style, std::vector<Glyp
       const FontAtlas::Glyph& g = font_.Find(c.cp);
       const float s = Scale(c.run->size);
       if (g.x1 > g.x0) {
-        GlyphQuad q{{x + g.x0 * s, baseline + g.y0 * s}, {x + g.x1 * s, baseline + g.y1 * s}, {g.u0, g.v0}, {g.u1, g.v1}, c.run->color};
+        GlyphQuad q{{x + g.x0 * s, baseline + g.y0 * s},
+                    {x + g.x1 * s, baseline + g.y1 * s},
+                    {g.u0, g.v0},
+                    {g.u1, g.v1},
+                    c.run->color};
         out.push_back(q);
         if (c.run->bold) {  // a second copy a hair to the right thickens the strokes
           q.min.x += c.run->size * 0.04f;

@@ -14,7 +14,7 @@ namespace engine {
 class FontAtlas;
 
 struct GlyphQuad {
-  Vec2 min, max;  // local units
+  Vec2 min, max;      // local units
   Vec2 uvMin, uvMax;  // uvMin is the top-left of the glyph in the atlas
   Color color;
 };
@@ -44,7 +44,7 @@ class TextLayout {
   struct Line {
     std::size_t begin, end;  // into chars_
     float width = 0.f;
-    float size = 0.f;        // largest font size on the line
+    float size = 0.f;  // largest font size on the line
   };
   void Decode(const std::vector<TextRun>& runs, float fallbackSize);
   void BreakLines(float maxWidth, bool wrap);

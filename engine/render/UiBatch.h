@@ -8,10 +8,10 @@
 namespace engine {
 
 struct UiVertex {
-  float x, y;     // pixels
+  float x, y;  // pixels
   float u, v;
   float r, g, b, a;
-  float kind;     // 0 sprite atlas, 1 font atlas
+  float kind;  // 0 sprite atlas, 1 font atlas
 };
 
 struct UvRect {

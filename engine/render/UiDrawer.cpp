@@ -7,8 +7,8 @@
 #include "SpriteAtlas.h"
 #include "engine/fx/DamageNumberSpawner.h"
 #include "engine/fx/FxSystem.h"
-#include "engine/render/SpriteFactory.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -34,10 +34,14 @@ Rect FitSquare(const Rect& r) {
 // The clock angle (degrees, counter-clockwise from +X) each radial origin starts at.
 float OriginAngle(int origin) {
   switch (origin) {
-    case 1: return 0.f;     // right
-    case 2: return 90.f;    // top
-    case 3: return 180.f;   // left
-    default: return -90.f;  // bottom
+    case 1:
+      return 0.f;  // right
+    case 2:
+      return 90.f;  // top
+    case 3:
+      return 180.f;  // left
+    default:
+      return -90.f;  // bottom
   }
 }
 
@@ -76,7 +80,8 @@ void UiDrawer::DrawImage(const UiNode& node, const Image& image, UiBatch& batch)
       const Rect full = node.rect->rect();
       const float fx0 = (visible.x - full.x) / full.width, fx1 = (visible.xMax() - full.x) / full.width;
       const float fy0 = (visible.y - full.y) / full.height, fy1 = (visible.yMax() - full.y) / full.height;
-      visible = {rect.x + fx0 * rect.width, rect.y + fy0 * rect.height, (fx1 - fx0) * rect.width, (fy1 - fy0) * rect.height};
+      visible = {rect.x + fx0 * rect.width, rect.y + fy0 * rect.height, (fx1 - fx0) * rect.width,
+                 (fy1 - fy0) * rect.height};
     }
   }
   if (visible.width <= 0.f || visible.height <= 0.f) return;
@@ -120,7 +125,8 @@ void UiDrawer::DrawRadial(const UiNode& node, const Image& image, const Rect& re
     if (rel > 0.f && rel < std::abs(sweep)) angles.push_back(start + rel * (sweep < 0.f ? -1.f : 1.f));
   }
   angles.push_back(start + sweep);
-  std::sort(angles.begin() + 1, angles.end() - 1, [&](float a, float b) { return (a - start) * sweep < (b - start) * sweep; });
+  std::sort(angles.begin() + 1, angles.end() - 1,
+            [&](float a, float b) { return (a - start) * sweep < (b - start) * sweep; });
   auto toPixels = [&](Vec2 local) { return UiApply(node.toCanvas, local) * node.scaleFactor; };
   const Vec2 centre = rect.center();
   const Color color = image.drawColor();
@@ -135,7 +141,8 @@ void UiDrawer::DrawRadial(const UiNode& node, const Image& image, const Rect& re
 void UiDrawer::EmitGlyphs(const std::vector<GlyphQuad>& glyphs, const std::function<Vec2(Vec2)>& toPixels, float alpha,
                           UiBatch& batch) {
   for (const GlyphQuad& g : glyphs) {
-    const Vec2 corners[4] = {toPixels(g.min), toPixels({g.min.x, g.max.y}), toPixels(g.max), toPixels({g.max.x, g.min.y})};
+    const Vec2 corners[4] = {toPixels(g.min), toPixels({g.min.x, g.max.y}), toPixels(g.max),
+                             toPixels({g.max.x, g.min.y})};
     Color c = g.color;
     c.a *= alpha;
     batch.AddQuad(corners, UvRect{g.uvMin, g.uvMax}, c, UiBatch::kText);
@@ -156,23 +163,28 @@ void UiDrawer::DrawLabel(const UiNode& node, const Label& label, UiBatch& batch)
     r.color.g *= label.stateTint().g;
     r.color.b *= label.stateTint().b;
   }
-  layout_.Layout(runs, node.rect->rect(), TextStyle{label.alignment, label.enableWordWrapping, label.overflowMode}, glyphs_);
+  layout_.Layout(runs, node.rect->rect(), TextStyle{label.alignment, label.enableWordWrapping, label.overflowMode},
+                 glyphs_);
   const float alpha = label.color.a > 0.f ? color.a / label.color.a : 0.f;
-  EmitGlyphs(glyphs_, [&](Vec2 local) { return UiApply(node.toCanvas, local) * node.scaleFactor; }, alpha, batch);
+  EmitGlyphs(
+      glyphs_, [&](Vec2 local) { return UiApply(node.toCanvas, local) * node.scaleFactor; }, alpha, batch);
 }
 
 void UiDrawer::DrawCanvases(UiBatch& batch) {
   UiWalker::Walk([&](const UiNode& node) {
     const GameObject& go = node.rect->gameObject();
-    if (const Image* image = go.GetComponent<Image>(); image && image->isActiveAndEnabled()) DrawImage(node, *image, batch);
-    if (const Label* label = go.GetComponent<Label>(); label && label->isActiveAndEnabled()) DrawLabel(node, *label, batch);
+    if (const Image* image = go.GetComponent<Image>(); image && image->isActiveAndEnabled())
+      DrawImage(node, *image, batch);
+    if (const Label* label = go.GetComponent<Label>(); label && label->isActiveAndEnabled())
+      DrawLabel(node, *label, batch);
   });
 }
 
 void UiDrawer::DrawDamageNumbers(const RenderFrame& frame, UiBatch& batch) {
   FxSystem* fx = FxSystem::Find();
   if (!fx || !frame.camera) return;
-  const float pixelsPerUnitAtOne = frame.screenSize.y / (2.f * std::tan(glm::radians(frame.camera->fieldOfView) * 0.5f));
+  const float pixelsPerUnitAtOne =
+      frame.screenSize.y / (2.f * std::tan(glm::radians(frame.camera->fieldOfView) * 0.5f));
   bool any = false;
   for (const DamageNumberSpawner* spawner : fx->spawners()) any = any || spawner->liveCount() > 0;
   if (!any) return;
@@ -204,15 +216,18 @@ void UiDrawer::DrawDamageNumbers(const RenderFrame& frame, UiBatch& batch) {
       // A dark rim first, so that the number reads over bright floors and dark bodies alike.
       const float rim = std::max(1.5f, 0.07f * height);  // pixels
       const Color dark{0.08f, 0.06f, 0.06f, n.color.a};
-      constexpr float kDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+      constexpr float kDirections[8][2] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                           {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
       for (const auto& d : kDirections) {
         const Vec2 offset{d[0] * rim, d[1] * rim};
         for (const GlyphQuad& g : glyphs_) {
-          const Vec2 corners[4] = {g.min + offset, Vec2{g.min.x, g.max.y} + offset, g.max + offset, Vec2{g.max.x, g.min.y} + offset};
+          const Vec2 corners[4] = {g.min + offset, Vec2{g.min.x, g.max.y} + offset, g.max + offset,
+                                   Vec2{g.max.x, g.min.y} + offset};
           batch.AddQuad(corners, UvRect{g.uvMin, g.uvMax}, dark, UiBatch::kText);
         }
       }
-      EmitGlyphs(glyphs_, [](Vec2 p) { return p; }, 1.f, batch);
+      EmitGlyphs(
+          glyphs_, [](Vec2 p) { return p; }, 1.f, batch);
     }
 }
 
@@ -231,7 +246,8 @@ void UiDrawer::DrawStatsPanel(const std::vector<std::string>& lines, const Vec2&
   glyphs_.clear();
   const Rect text{box.x + pad, box.y + pad, width + pad, height};
   layout_.Layout(runs, text, TextStyle{TextAnchor::UpperLeft, false, TextOverflow::Overflow}, glyphs_);
-  EmitGlyphs(glyphs_, [](Vec2 p) { return p; }, 1.f, batch);
+  EmitGlyphs(
+      glyphs_, [](Vec2 p) { return p; }, 1.f, batch);
 }
 
 void UiDrawer::DrawOverlay(const Vec2& screenSize, const Color& color, UiBatch& batch) {

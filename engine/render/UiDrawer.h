@@ -3,8 +3,8 @@
 // the HUD), then every canvas in drawing order (images with their fills, labels with their runs).
 #include <vector>
 
-#include "RenderFrame.h"
 #include "DamageNumberPlacer.h"
+#include "RenderFrame.h"
 #include "TextLayout.h"
 #include "UiBatch.h"
 
@@ -33,7 +33,8 @@ class UiDrawer {
   void DrawRadial(const UiNode& node, const Image& image, const Rect& rect, const UvRect& uv, UiBatch& batch);
   void DrawSliced(const Rect& rect, const UvRect& uv, float fraction, float border, const Color& color,
                   const std::function<Vec2(Vec2)>& toPixels, UiBatch& batch);
-  void EmitGlyphs(const std::vector<GlyphQuad>& glyphs, const std::function<Vec2(Vec2)>& toPixels, float alpha, UiBatch& batch);
+  void EmitGlyphs(const std::vector<GlyphQuad>& glyphs, const std::function<Vec2(Vec2)>& toPixels, float alpha,
+                  UiBatch& batch);
 
   const SpriteAtlas& sprites_;
   const FontAtlas& font_;

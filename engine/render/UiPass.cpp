@@ -1,16 +1,15 @@
 #include "UiPass.h"
 
 #include <algorithm>
-#include <vector>
-
 #include <glm/gtc/type_ptr.hpp>
+#include <vector>
 
 #include "FontAtlas.h"
 #include "Shaders.h"
 #include "UiDrawer.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/FrameStatsOverlay.h"
 #include "engine/motion/ScreenEffects.h"
+#include "engine/render/FrameStatsOverlay.h"
 
 namespace engine {
 
@@ -63,8 +62,8 @@ GLuint UiPass::AllocateSprites() {
   glBindTexture(GL_TEXTURE_2D, id);
   const std::vector<std::uint8_t> clear(static_cast<std::size_t>(atlas_.width()) * atlas_.height() * 4, 0);
   for (int mip = 0; mip < SpriteAtlas::kLevels; ++mip)
-    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, std::max(atlas_.width() >> mip, 1), std::max(atlas_.height() >> mip, 1), 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, std::max(atlas_.width() >> mip, 1), std::max(atlas_.height() >> mip, 1),
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
   SetFilters(SpriteAtlas::kLevels);
   return id;
 }
@@ -81,7 +80,8 @@ void UiPass::UploadPaintedSprites() {
         cell.rgba = HalfSize(cell.rgba, size, size, 4);
         size = std::max(size / 2, 1);
       }
-      glTexSubImage2D(GL_TEXTURE_2D, mip, cell.x >> mip, cell.y >> mip, size, size, GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
+      glTexSubImage2D(GL_TEXTURE_2D, mip, cell.x >> mip, cell.y >> mip, size, size, GL_RGBA, GL_UNSIGNED_BYTE,
+                      cell.rgba.data());
     }
   }
 }
@@ -110,7 +110,8 @@ GLuint UiPass::Upload(const std::uint8_t* pixels, int width, int height, bool rg
 std::string UiPass::Init(const ProgramCache& cache) {
   const FontAtlas* font = FontAtlas::Shared();
   if (!font) return "UI text: " + FontAtlas::error();
-  if (std::string error = program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, cache); !error.empty()) return error;
+  if (std::string error = program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, cache); !error.empty())
+    return error;
   atlas_.Layout();
   sprites_ = AllocateSprites();
   font_ = Upload(font->pixels().data(), FontAtlas::kSize, FontAtlas::kSize, false);
@@ -154,7 +155,8 @@ void UiPass::Draw(const RenderFrame& frame, RenderStats& stats) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+               GL_STREAM_DRAW);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   glBindVertexArray(0);

@@ -19,7 +19,8 @@ class WorldReader {
   Color Colour(const char* key) const {
     Color c;
     const auto& v = Need(key);
-    if (!v.is_string() || !ParseHexColor(v.get<std::string>().c_str(), c)) Fail(key, "expected \"#rrggbb\", got " + v.dump());
+    if (!v.is_string() || !ParseHexColor(v.get<std::string>().c_str(), c))
+      Fail(key, "expected \"#rrggbb\", got " + v.dump());
     return c;
   }
   float Number(const char* key) const {
@@ -29,7 +30,8 @@ class WorldReader {
   }
   Vec2 Span(const char* key) const {
     const auto& v = Need(key);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() || v[0].get<float>() > v[1].get<float>())
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number() ||
+        v[0].get<float>() > v[1].get<float>())
       Fail(key, "expected [smallest, largest], got " + v.dump());
     return {v[0].get<float>(), v[1].get<float>()};
   }

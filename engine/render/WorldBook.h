@@ -1,10 +1,9 @@
 #pragma once
 // WorldBook: the worlds of content/worlds.json, the look a stretch of levels shares: sky, fog,
 // sun, ground, the floors' and walls' colour and pattern, the hills on the horizon and the props.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 
@@ -21,8 +20,8 @@ struct WorldStyle {
   std::string hillMesh = "sphere";
   Color hillColor;
   Vec2 hillHeight{10.f, 18.f}, hillWidth{30.f, 50.f};  // world units, smallest and largest
-  std::vector<std::string> edgeProps;  // low recipes for the strip along the rooms' walls
-  std::vector<std::string> farProps;   // any height, further out
+  std::vector<std::string> edgeProps;                  // low recipes for the strip along the rooms' walls
+  std::vector<std::string> farProps;                   // any height, further out
 };
 
 class WorldBook {

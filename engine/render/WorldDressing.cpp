@@ -52,9 +52,12 @@ Surfaces FindSurfaces() {
     if (!go) continue;
     MeshRenderer* r = go->GetComponent<MeshRenderer>();
     if (!r) continue;
-    if (go->name() == "Ground" && go->layer() != groundLayer) s.ground = r;
-    else if (go->layer() == groundLayer && groundLayer >= 0) s.floors.push_back(r);
-    else if (go->layer() == wallLayer && wallLayer >= 0 && go->name() != "Lock") s.walls.push_back(r);
+    if (go->name() == "Ground" && go->layer() != groundLayer)
+      s.ground = r;
+    else if (go->layer() == groundLayer && groundLayer >= 0)
+      s.floors.push_back(r);
+    else if (go->layer() == wallLayer && wallLayer >= 0 && go->name() != "Lock")
+      s.walls.push_back(r);
   }
   return s;
 }
@@ -130,7 +133,8 @@ void WorldDressing::Dress(const WorldStyle& style, int level) {
   if (!floors.empty()) {
     FloorRect all = floors.front();
     for (const FloorRect& f : floors)
-      all = {std::min(all.minX, f.minX), std::max(all.maxX, f.maxX), std::min(all.minZ, f.minZ), std::max(all.maxZ, f.maxZ)};
+      all = {std::min(all.minX, f.minX), std::max(all.maxX, f.maxX), std::min(all.minZ, f.minZ),
+             std::max(all.maxZ, f.maxZ)};
     centre = {(all.minX + all.maxX) * 0.5f, (all.minZ + all.maxZ) * 0.5f};
     extent = {all.maxX - all.minX, all.maxZ - all.minZ};
   }
@@ -150,7 +154,8 @@ void WorldDressing::Dress(const WorldStyle& style, int level) {
     const Vec3 at = ground->transform().position();
     ground->offset = {(centre.x - at.x) / ground->transform().lossyScale().x, ground->offset.y,
                       (centre.y - at.z) / ground->transform().lossyScale().z};
-    ground->size = {1200.f / ground->transform().lossyScale().x, ground->size.y, 1200.f / ground->transform().lossyScale().z};
+    ground->size = {1200.f / ground->transform().lossyScale().x, ground->size.y,
+                    1200.f / ground->transform().lossyScale().z};
   }
   ground->color = style.ground;
   ground->pattern = style.groundPattern;
@@ -167,7 +172,8 @@ void WorldDressing::Dress(const WorldStyle& style, int level) {
       const float w = glm::mix(style.hillWidth.x, style.hillWidth.y, unit(rng));
       GameObject& hill = GameObject::Create("Hill", &dressing.transform());
       const bool cone = style.hillMesh == "cone";
-      hill.transform().SetPosition({centre.x + std::cos(angle) * distance, groundTop + (cone ? h * 0.5f - 0.5f : -h * 0.2f),
+      hill.transform().SetPosition({centre.x + std::cos(angle) * distance,
+                                    groundTop + (cone ? h * 0.5f - 0.5f : -h * 0.2f),
                                     centre.y + std::sin(angle) * distance * (extent.y > extent.x ? 1.4f : 1.f)});
       auto& r = hill.AddComponent<MeshRenderer>();
       r.mesh = style.hillMesh;
@@ -185,7 +191,8 @@ void WorldDressing::Dress(const WorldStyle& style, int level) {
   for (const PropSpot& spot : spots) {
     if (glm::distance(spot.position, Vec2{eye.x, eye.z}) < kCameraClearance) continue;
     const auto& list = spot.low ? style.edgeProps : style.farProps;
-    const std::string& recipe = list[static_cast<std::size_t>(unit(rng) * static_cast<float>(list.size())) % list.size()];
+    const std::string& recipe =
+        list[static_cast<std::size_t>(unit(rng) * static_cast<float>(list.size())) % list.size()];
     if (std::find(failed.begin(), failed.end(), recipe) != failed.end()) continue;
     GameObject& prop = GameObject::Create(recipe, &dressing.transform());
     prop.transform().SetPosition({spot.position.x, groundTop, spot.position.y});

@@ -85,7 +85,8 @@ bool CharacterWalker::CheckGround() const {
     any = true;
   }
   const Vec3 p = body->position();
-  Physics::OverlapSphere({p.x, feet, p.z}, groundCheckDistance, groundHits_, groundLayers, QueryTriggerInteraction::Ignore);
+  Physics::OverlapSphere({p.x, feet, p.z}, groundCheckDistance, groundHits_, groundLayers,
+                         QueryTriggerInteraction::Ignore);
   for (Collider* c : groundHits_)
     if (c->attachedRigidbody() != body) return true;
   return false;
@@ -100,7 +101,8 @@ void CharacterWalker::FixedUpdate() {
   grounded_ = CheckGround();
   moveDirection_ = ComputeMoveDirection(ReadInput());
   ApplyMovement(moveDirection_, GetMovementSpeed());
-  const bool jump = (mobileInput && mobileInput->IsJumpKeyPressed()) || (keyboardInput && keyboardInput->IsJumpKeyPressed());
+  const bool jump =
+      (mobileInput && mobileInput->IsJumpKeyPressed()) || (keyboardInput && keyboardInput->IsJumpKeyPressed());
   if (jump && grounded_) {
     Vec3 v = mover->velocity();
     v.y = jumpSpeed;

@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 // Visits the enabled groups from `object` upwards until one ignores the groups above it.
-template <class F> void ForEachGroup(const GameObject& object, F&& visit) {
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
     const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>();
     if (!g || !g->enabled()) continue;

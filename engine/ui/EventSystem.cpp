@@ -117,8 +117,10 @@ void EventSystem::UpdateHover(GameObject* hit) {
   hover_ = hit;
   // Moving between two graphics of one control is not leaving it.
   if (oldH.object && oldH.object == newH.object) return;
-  if (oldH.handler && oldH.handler->AcceptsPointer()) oldH.handler->OnPointerEvent(EventTriggerType::PointerExit, data_);
-  if (newH.handler && newH.handler->AcceptsPointer()) newH.handler->OnPointerEvent(EventTriggerType::PointerEnter, data_);
+  if (oldH.handler && oldH.handler->AcceptsPointer())
+    oldH.handler->OnPointerEvent(EventTriggerType::PointerExit, data_);
+  if (newH.handler && newH.handler->AcceptsPointer())
+    newH.handler->OnPointerEvent(EventTriggerType::PointerEnter, data_);
 }
 
 void EventSystem::Press(GameObject* hit) {

@@ -1,13 +1,12 @@
 #include "engine/ui/EventTrigger.h"
 
 #include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
-void EventTrigger::Bind(Binder<EventTrigger>& b) {
-  b.Field(BIND(triggers));
-}
+void EventTrigger::Bind(Binder<EventTrigger>& b) { b.Field(BIND(triggers)); }
 
 void EventTriggerEntry::Bind(Binder<EventTriggerEntry>& b) {
   b.Field(BIND(eventID));
@@ -32,7 +31,8 @@ void EventTrigger::AddListener(EventTriggerType kind, TriggerEvent::Listener lis
 }
 
 bool EventTrigger::HandlesPointer(EventTriggerType kind) const {
-  return std::any_of(triggers.begin(), triggers.end(), [kind](const EventTriggerEntry& e) { return e.eventID == kind; });
+  return std::any_of(triggers.begin(), triggers.end(),
+                     [kind](const EventTriggerEntry& e) { return e.eventID == kind; });
 }
 
 void EventTrigger::OnPointerEvent(EventTriggerType kind, PointerEventData& data) {

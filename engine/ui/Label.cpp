@@ -26,8 +26,7 @@ std::span<const detail::EnumName> TextOverflowNames() {
 
 const std::vector<TextRun>& Label::runs() const {
   // Labels are read every frame and change rarely: parse only when something changed.
-  if (text == parsedText_ && color == parsedColor_ && fontSize == parsedSize_ && richText == parsedRich_)
-    return runs_;
+  if (text == parsedText_ && color == parsedColor_ && fontSize == parsedSize_ && richText == parsedRich_) return runs_;
   parsedText_ = text;
   parsedColor_ = color;
   parsedSize_ = fontSize;

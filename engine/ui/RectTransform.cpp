@@ -96,8 +96,8 @@ Rect RectTransform::parentLocalRect() const {
 }
 
 Rect RectTransform::RectIn(const Rect& parentRectangle) const {
-  const Vec2 size = isCanvasRoot() ? parentRectangle.size()
-                                   : (anchorMax - anchorMin) * parentRectangle.size() + sizeDelta;
+  const Vec2 size =
+      isCanvasRoot() ? parentRectangle.size() : (anchorMax - anchorMin) * parentRectangle.size() + sizeDelta;
   return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
 }
 

@@ -18,7 +18,8 @@ struct Tag {
 };
 
 std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 
@@ -37,10 +38,14 @@ bool ReadSize(std::string_view v, Tag& tag) {
 // The tag spelled by `body` (the text between '<' and '>'), or None when it is not one we know.
 Tag ReadTag(std::string_view body) {
   Tag t;
-  if (body == "/color") t.kind = TagKind::ColorClose;
-  else if (body == "b") t.kind = TagKind::BoldOpen;
-  else if (body == "/b") t.kind = TagKind::BoldClose;
-  else if (body == "/size") t.kind = TagKind::SizeClose;
+  if (body == "/color")
+    t.kind = TagKind::ColorClose;
+  else if (body == "b")
+    t.kind = TagKind::BoldOpen;
+  else if (body == "/b")
+    t.kind = TagKind::BoldClose;
+  else if (body == "/size")
+    t.kind = TagKind::SizeClose;
   else if (body.starts_with("color=")) {
     const std::string value(Unquote(body.substr(6)));
     if (ParseHexColor(value.c_str(), t.color)) t.kind = TagKind::ColorOpen;
@@ -57,13 +62,23 @@ class RunBuilder {
   // Applies a tag; false when it closes something not open (then it is plain text).
   bool Apply(const Tag& t) {
     switch (t.kind) {
-      case TagKind::ColorOpen: colors_.push_back(t.color); return true;
-      case TagKind::ColorClose: return Pop(colors_);
-      case TagKind::BoldOpen: ++bold_; return true;
-      case TagKind::BoldClose: return bold_ > 0 ? (--bold_, true) : false;
-      case TagKind::SizeOpen: sizes_.push_back(t.percent ? size() * t.size / 100.f : t.size); return true;
-      case TagKind::SizeClose: return Pop(sizes_);
-      case TagKind::None: return false;
+      case TagKind::ColorOpen:
+        colors_.push_back(t.color);
+        return true;
+      case TagKind::ColorClose:
+        return Pop(colors_);
+      case TagKind::BoldOpen:
+        ++bold_;
+        return true;
+      case TagKind::BoldClose:
+        return bold_ > 0 ? (--bold_, true) : false;
+      case TagKind::SizeOpen:
+        sizes_.push_back(t.percent ? size() * t.size / 100.f : t.size);
+        return true;
+      case TagKind::SizeClose:
+        return Pop(sizes_);
+      case TagKind::None:
+        return false;
     }
     return false;
   }
@@ -83,7 +98,8 @@ class RunBuilder {
   std::vector<TextRun> Take() { return std::move(runs_); }
 
  private:
-  template <class V> static bool Pop(V& v) {
+  template <class V>
+  static bool Pop(V& v) {
     if (v.empty()) return false;
     v.pop_back();
     return true;

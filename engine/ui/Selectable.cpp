@@ -46,11 +46,20 @@ bool Selectable::HandlesPointer(EventTriggerType kind) const {
 
 void Selectable::OnPointerEvent(EventTriggerType kind, PointerEventData& data) {
   switch (kind) {
-    case EventTriggerType::PointerEnter: pointerInside_ = true; break;
-    case EventTriggerType::PointerExit: pointerInside_ = false; break;
-    case EventTriggerType::PointerDown: pointerDown_ = true; break;
-    case EventTriggerType::PointerUp: pointerDown_ = false; break;
-    default: break;
+    case EventTriggerType::PointerEnter:
+      pointerInside_ = true;
+      break;
+    case EventTriggerType::PointerExit:
+      pointerInside_ = false;
+      break;
+    case EventTriggerType::PointerDown:
+      pointerDown_ = true;
+      break;
+    case EventTriggerType::PointerUp:
+      pointerDown_ = false;
+      break;
+    default:
+      break;
   }
   OnSelectablePointer(kind, data);
   ApplyTint();
@@ -74,10 +83,17 @@ void Selectable::ApplyTint() {
   }
   Color c = colors.normalColor;
   switch (state()) {
-    case State::Highlighted: c = colors.highlightedColor; break;
-    case State::Pressed: c = colors.pressedColor; break;
-    case State::Disabled: c = colors.disabledColor; break;
-    case State::Normal: break;
+    case State::Highlighted:
+      c = colors.highlightedColor;
+      break;
+    case State::Pressed:
+      c = colors.pressedColor;
+      break;
+    case State::Disabled:
+      c = colors.disabledColor;
+      break;
+    case State::Normal:
+      break;
   }
   const float m = colors.colorMultiplier;
   g->SetStateTint({c.r * m, c.g * m, c.b * m, c.a * m});

@@ -63,8 +63,10 @@ void Slider::UpdateVisuals() {
   const bool reversed = Reversed(direction);
   if (RectTransform* fill = fillRect.get()) {
     Vec2 lo(0.f), hi(1.f);
-    if (reversed) lo[axis] = 1.f - n;
-    else hi[axis] = n;
+    if (reversed)
+      lo[axis] = 1.f - n;
+    else
+      hi[axis] = n;
     fill->anchorMin = lo;
     fill->anchorMax = hi;
   }

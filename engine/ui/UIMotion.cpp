@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/motion/Tintable.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -74,19 +74,28 @@ float EvaluateUIMotionEase(UIMotionEase ease, float t) {
   t = Clamp01(t);
   constexpr float kBack = 1.70158f;
   switch (ease) {
-    case UIMotionEase::Linear: return t;
-    case UIMotionEase::InQuad: return t * t;
-    case UIMotionEase::OutQuad: return 1.f - (1.f - t) * (1.f - t);
-    case UIMotionEase::InOutQuad: return t < 0.5f ? 2.f * t * t : 1.f - 2.f * (1.f - t) * (1.f - t);
-    case UIMotionEase::InCubic: return t * t * t;
-    case UIMotionEase::OutCubic: return 1.f - std::pow(1.f - t, 3.f);
-    case UIMotionEase::InOutCubic: return t < 0.5f ? 4.f * t * t * t : 1.f - 4.f * std::pow(1.f - t, 3.f);
-    case UIMotionEase::InBack: return t * t * ((kBack + 1.f) * t - kBack);
+    case UIMotionEase::Linear:
+      return t;
+    case UIMotionEase::InQuad:
+      return t * t;
+    case UIMotionEase::OutQuad:
+      return 1.f - (1.f - t) * (1.f - t);
+    case UIMotionEase::InOutQuad:
+      return t < 0.5f ? 2.f * t * t : 1.f - 2.f * (1.f - t) * (1.f - t);
+    case UIMotionEase::InCubic:
+      return t * t * t;
+    case UIMotionEase::OutCubic:
+      return 1.f - std::pow(1.f - t, 3.f);
+    case UIMotionEase::InOutCubic:
+      return t < 0.5f ? 4.f * t * t * t : 1.f - 4.f * std::pow(1.f - t, 3.f);
+    case UIMotionEase::InBack:
+      return t * t * ((kBack + 1.f) * t - kBack);
     case UIMotionEase::OutBack: {
       const float u = t - 1.f;
       return 1.f + u * u * ((kBack + 1.f) * u + kBack);
     }
-    case UIMotionEase::OutBounce: return OutBounce(t);
+    case UIMotionEase::OutBounce:
+      return OutBounce(t);
   }
   return t;
 }
@@ -191,7 +200,8 @@ void UIMotion::ApplyAt(float seconds) {
   if (animateRotation) t.SetLocalEulerAngles({0.f, 0.f, Lerp(from->rotation, to->rotation, e)});
   if (animateAlpha) {
     const float a = Lerp(from->alpha, to->alpha, e);
-    if (CanvasGroup* g = go.GetComponent<CanvasGroup>()) g->alpha = a;
+    if (CanvasGroup* g = go.GetComponent<CanvasGroup>())
+      g->alpha = a;
     else if (Tintable* tint = go.GetComponent<Tintable>()) {
       Color c = tint->GetTint();
       c.a = a;

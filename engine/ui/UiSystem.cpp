@@ -13,10 +13,14 @@
 namespace engine {
 
 namespace {
-template <class T> void AddOnce(std::vector<T*>& v, T& item) {
+template <class T>
+void AddOnce(std::vector<T*>& v, T& item) {
   if (std::find(v.begin(), v.end(), &item) == v.end()) v.push_back(&item);
 }
-template <class T> void Erase(std::vector<T*>& v, T& item) { std::erase(v, &item); }
+template <class T>
+void Erase(std::vector<T*>& v, T& item) {
+  std::erase(v, &item);
+}
 int Depth(const Component& c) {
   int d = 0;
   for (const Transform* t = c.transform().parent(); t; t = t->parent()) ++d;

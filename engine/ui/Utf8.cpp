@@ -12,10 +12,14 @@ char32_t Next(std::string_view text, std::size_t& i) {
   int extra;
   char32_t cp;
   char32_t min;
-  if ((b0 & 0xE0) == 0xC0) extra = 1, cp = b0 & 0x1F, min = 0x80;
-  else if ((b0 & 0xF0) == 0xE0) extra = 2, cp = b0 & 0x0F, min = 0x800;
-  else if ((b0 & 0xF8) == 0xF0) extra = 3, cp = b0 & 0x07, min = 0x10000;
-  else return kReplacement;
+  if ((b0 & 0xE0) == 0xC0)
+    extra = 1, cp = b0 & 0x1F, min = 0x80;
+  else if ((b0 & 0xF0) == 0xE0)
+    extra = 2, cp = b0 & 0x0F, min = 0x800;
+  else if ((b0 & 0xF8) == 0xF0)
+    extra = 3, cp = b0 & 0x07, min = 0x10000;
+  else
+    return kReplacement;
   if (i + extra > text.size()) return kReplacement;
   for (int k = 0; k < extra; ++k) {
     const auto b = static_cast<unsigned char>(text[i + k]);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/core/PerRuntime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/ui/SpriteRef.h"
 #include "engine/ui/UIMotion.h"
 

@@ -1,7 +1,5 @@
 // `rumble --autoplay` as CI and the balance script run it: headless, one summary line at the end.
 #include <gtest/gtest.h>
-
-#include "app/RunRumble.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -12,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/RunRumble.h"
 
 namespace {
 

@@ -67,14 +67,21 @@ TEST_F(ContentValidatorTest, EachProblemIsReportedOnceWithItsFileObjectFieldValu
   // The prefab is doubtful once; three files meet it.
   content.Prefab("Bomb", R"({"name": "Bomb", "components": [{"type": "Fuse", "fields": {"fltDelay": -3}}]})");
   content.Prefab("Trap", R"({"name": "Trap", "components": [{"type": "Fuse"}]})");
-  content.Scene("Arena", R"({"objects": [{"prefab": "Bomb"}, {"prefab": "Trap", "overrides": {":Fuse": {"fltChance": 250}}}]})");
+  content.Scene("Arena",
+                R"({"objects": [{"prefab": "Bomb"}, {"prefab": "Trap", "overrides": {":Fuse": {"fltChance": 250}}}]})");
   content.Scene("Level 1", R"({"objects": [{"prefab": "Bomb"}]})");
   content.Scene("Level 2", R"({"objects": [{"prefab": "Trap", "overrides": {":Fuse": {"intSparks": -1}}}]})");
   const auto errors = Run();
   for (const auto& e : errors) SCOPED_TRACE(e);
-  EXPECT_EQ(CountMentioning(errors, "Bomb.json: object '/', field 'fltDelay': -3 is outside its range at least 0 seconds"), 1u);
-  EXPECT_EQ(CountMentioning(errors, "Arena.json: object '/Trap', field 'fltChance': 250 is outside its range 0 to 100 percent"), 1u);
-  EXPECT_EQ(CountMentioning(errors, "Level 2.json: object '/Trap', field 'intSparks': -1 is outside its range at least 0 count"), 1u);
+  EXPECT_EQ(
+      CountMentioning(errors, "Bomb.json: object '/', field 'fltDelay': -3 is outside its range at least 0 seconds"),
+      1u);
+  EXPECT_EQ(CountMentioning(errors,
+                            "Arena.json: object '/Trap', field 'fltChance': 250 is outside its range 0 to 100 percent"),
+            1u);
+  EXPECT_EQ(CountMentioning(
+                errors, "Level 2.json: object '/Trap', field 'intSparks': -1 is outside its range at least 0 count"),
+            1u);
   EXPECT_EQ(CountMentioning(errors, "Level 1.json: a level holds exactly one LevelManager"), 1u)
       << "a level that loads is held to the level rules";
   EXPECT_EQ(CountMentioning(errors, "Level 2.json: a level holds"), 0u) << "a level that fails to load is not";
@@ -221,10 +228,13 @@ TEST_F(ContentValidatorTest, ValuesEqualToWhatTheFieldHoldsAreOneWarningPerFileA
 TEST_F(ContentValidatorTest, AStatisticsTableNamesItsUnknownKindsAndItsValuesOutOfRange) {
   content.Write("build.json", R"({"scenes": ["Level 1", "Level 2"]})");
   content.Prefab("Trap", R"({"name": "Trap", "components": [{"type": "Fuse"}]})");
-  content.Scene("Level 1", R"({"objects": [{"prefab": "Trap"}], "prefabDefaults": {"Tarp": {":Fuse": {"fltDelay": 2}}}})");
-  content.Scene("Level 2", R"({"objects": [{"prefab": "Trap"}], "prefabDefaults": {"Trap": {":Fuse": {"fltChance": 250}}}})");
+  content.Scene("Level 1",
+                R"({"objects": [{"prefab": "Trap"}], "prefabDefaults": {"Tarp": {":Fuse": {"fltDelay": 2}}}})");
+  content.Scene("Level 2",
+                R"({"objects": [{"prefab": "Trap"}], "prefabDefaults": {"Trap": {":Fuse": {"fltChance": 250}}}})");
   const auto errors = Run();
   for (const auto& e : errors) SCOPED_TRACE(e);
-  EXPECT_EQ(CountMentioning(errors, "Level 1.json, field 'prefabDefaults': 'Tarp' names a prefab that no instance"), 1u);
+  EXPECT_EQ(CountMentioning(errors, "Level 1.json, field 'prefabDefaults': 'Tarp' names a prefab that no instance"),
+            1u);
   EXPECT_EQ(CountMentioning(errors, "Level 2.json: object '/Trap', field 'fltChance': 250 is outside its range"), 1u);
 }

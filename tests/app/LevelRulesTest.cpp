@@ -250,7 +250,10 @@ TEST_F(LevelRulesTest, EachBrokenRuleIsNamedWithItsObjectAndField) {
          l[room1]["children"].push_back(Enemy("Ogre", true));
        },
        {"object '/Room 1/Ogre', field 'isBoss'", "no boss bar follows this boss"}},
-      {"a second boss of the end room", [&](json& l) { endBoss(l, {"Ogre", "Warlock"}); },
+      {"a second boss of the end room",
+       [&](json& l) {
+         endBoss(l, {"Ogre", "Warlock"});
+       },
        {"object '/Room 2/Warlock', field 'isBoss'", "not the first boss"}},
       {"a link without a bar",
        [&](json& l) {

@@ -115,7 +115,7 @@ TEST(ReplayFile, AnErrorEchoesAtMostSixtyPrintableCharacters) {
   const std::string head = "rumble-replay 1\nseed 3\nscene Level 1\nscreen 540 960\n";
   const std::string binary("\x01\x02\x1b[2J\xff\xfe\x7f", 9);
   const std::string masked = std::string(3, '?') + "[2J" + std::string(3, '?');  // what shows of `binary`
-  const std::string huge(8u << 20, 'w');  // a word of megabytes
+  const std::string huge(8u << 20, 'w');                                         // a word of megabytes
   const struct {
     std::string text;
     std::string error;

@@ -1,8 +1,6 @@
 // `rumble --record` and `rumble --replay`: a played level written down and played back frame by
 // frame, as a bug report would carry it.
 #include <gtest/gtest.h>
-
-#include "app/RunRumble.h"
 #include <sys/wait.h>
 
 #include <array>
@@ -13,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/RunRumble.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The rumble executable as a player or CI would run it.
 #include <gtest/gtest.h>
-
-#include "app/RunRumble.h"
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -12,7 +11,7 @@
 #include <regex>
 #include <string>
 
-#include <sys/wait.h>
+#include "app/RunRumble.h"
 
 namespace {
 
@@ -51,7 +50,9 @@ TEST(RumbleCli, UnknownSceneFailsWithOneClearLine) {
 TEST(RumbleCli, BrokenSceneFailsNamingFileObjectAndField) {
   TempDir dir;
   dir.Write("build.json", R"({"scenes": ["Broken"]})");
-  dir.Write("scenes/Broken.json", R"({"objects": [{"name": "Hero", "components": [{"type": "DemoTicker", "fields": {"tickCount": "many"}}]}]})");
+  dir.Write(
+      "scenes/Broken.json",
+      R"({"objects": [{"name": "Hero", "components": [{"type": "DemoTicker", "fields": {"tickCount": "many"}}]}]})");
   const Result r = RunRumble("--headless --frames 1 --content " + dir.path.string());
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.output.find("Broken.json"), std::string::npos) << r.output;
@@ -126,8 +127,8 @@ TEST(RumbleCli, TimingsPrintTheColdStartFiguresAfterTheFirstFrame) {
   const auto at = r.output.find("timings:");
   ASSERT_NE(at, std::string::npos) << r.output;
   ASSERT_EQ(std::sscanf(r.output.c_str() + at,
-                        "timings: scene load %d ms, session open %d ms, first frame %d ms, together %d ms, cpu %d ms", &load,
-                        &open, &first, &together, &cpu),
+                        "timings: scene load %d ms, session open %d ms, first frame %d ms, together %d ms, cpu %d ms",
+                        &load, &open, &first, &together, &cpu),
             5)
       << r.output;
   EXPECT_GE(load, 0);
@@ -145,7 +146,8 @@ TEST(RumbleCli, AWindowedRunKeepsItsShaderProgramsBesideTheStore) {
   const Result r = RunRumble("--scene Arena --frames 1 --store " + (dir.path / "s.db").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   int entries = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir.path / "programs")) entries += e.path().extension() == ".bin";
+  for (const auto& e : std::filesystem::directory_iterator(dir.path / "programs"))
+    entries += e.path().extension() == ".bin";
   EXPECT_EQ(entries, 6) << "mesh, outline, sky, shadow, particle and UI programs";
 }
 
@@ -192,7 +194,8 @@ TEST(RumbleCli, HelpListsTheScenes) {
   const Result r = RunRumble("--help");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.output.find("--scene"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("Scenes (--scene): Title, Level 1 \u2026 Level 28, Home, Arena,"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Scenes (--scene): Title, Level 1 \u2026 Level 28, Home, Arena,"), std::string::npos)
+      << r.output;
 }
 
 TEST(RumbleCli, AHeadlessRunNamesItsSceneAndSumsUpAtTheEnd) {
@@ -247,9 +250,9 @@ TEST(RumbleCli, FieldsListsATypesFieldsWithUnitRangeAndDefaultFromTheRegistry) {
   ASSERT_EQ(one.exitCode, 0) << one.output;
   EXPECT_EQ(one.output.rfind("CharacterStatusModule : Component\n", 0), 0u) << one.output;
   // A line per field, base fields first: the name, its unit, its range and the default it starts with.
-  for (const char* line : {"fltEvasion\\s+percent\\s+0 to 100\\s+default 0\\n",
-                           "fltCriticalDamage\\s+percent\\s+at least 0\\s+default 100\\n",
-                           "intLayerDeath\\s+0 to 31\\s+default 10\\n"})
+  for (const char* line :
+       {"fltEvasion\\s+percent\\s+0 to 100\\s+default 0\\n",
+        "fltCriticalDamage\\s+percent\\s+at least 0\\s+default 100\\n", "intLayerDeath\\s+0 to 31\\s+default 10\\n"})
     EXPECT_TRUE(std::regex_search(one.output, std::regex(std::string("\\n  ") + line))) << line << "\n" << one.output;
   EXPECT_EQ(one.output.find("EnemyController"), std::string::npos) << "one type asked, one type told";
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kWarmUpFrames = 600;    // ten seconds of fighting, and on to the top combo rank
-constexpr int kCountedFrames = 600;   // ten more, with punches, hits, bars and numbers
+constexpr int kWarmUpFrames = 600;   // ten seconds of fighting, and on to the top combo rank
+constexpr int kCountedFrames = 600;  // ten more, with punches, hits, bars and numbers
 
 TEST(ArenaAllocations, AFightAllocatesNothingPerFrameAfterWarmUp) {
   for (int dummies : {12, 30}) {

@@ -18,9 +18,9 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
 #include "Script/Enemy/EnemyController.h"
-#include "Script/UI/MiniHealthBarController.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
 #include "Script/Manager/GameManager.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/UIController.h"
 #include "engine/animation/Animator.h"
@@ -46,6 +46,10 @@
 
 namespace {
 
+using engine::InputEvent;
+using engine::Key;
+using engine::Vec2;
+using engine::Vec3;
 using Vesk::GameManager;
 using Vesk::Gameplay::CharacterController;
 using Vesk::Gameplay::CharacterMobileJoystickInput;
@@ -54,10 +58,6 @@ using Vesk::Gameplay::Combo;
 using Vesk::Gameplay::EnemyController;
 using Vesk::UI::PanelCombo;
 using Vesk::UI::UIController;
-using engine::InputEvent;
-using engine::Key;
-using engine::Vec2;
-using engine::Vec3;
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kFramesPerSecond = 60;
@@ -76,9 +76,10 @@ class ArenaPlay : public ::testing::Test {
     rumble::RegisterAllTypes(engine::TypeRegistry::Get());
     engine::SettingsStore::OpenMemory();
     engine::Random::Seed(11);
-    logSubscription_ = engine::Log::Subscribe([this](const std::string& line, const std::string&, engine::LogType type) {
-      if (type == engine::LogType::Error || type == engine::LogType::Exception) errors_.push_back(line);
-    });
+    logSubscription_ =
+        engine::Log::Subscribe([this](const std::string& line, const std::string&, engine::LogType type) {
+          if (type == engine::LogType::Error || type == engine::LogType::Exception) errors_.push_back(line);
+        });
     loadError_ = rt_.sceneManager().LoadNow("Arena");
   }
   ~ArenaPlay() override {
@@ -112,8 +113,8 @@ class ArenaPlay : public ::testing::Test {
     std::string state = "attack count-down " + std::to_string(driver->fltAttackCountDown) + " s";
     if (driver->animator) state += ", state " + driver->animator->GetCurrentStateName();
     if (nearest)
-      state += ", nearest dummy " + std::to_string(glm::length(Flat(nearest->transform().position() - PlayerPosition()))) +
-               " away";
+      state += ", nearest dummy " +
+               std::to_string(glm::length(Flat(nearest->transform().position() - PlayerPosition()))) + " away";
     return state;
   }
 

@@ -51,8 +51,10 @@ TEST_P(BossSize, BossesStandTwiceAsTallAsTheCommonEnemies) {
   std::vector<std::pair<std::string, float>> bosses;
   for (auto* enemy : runbot::All<Vesk::Gameplay::EnemyController>(true)) {
     const float h = DrawnHeight(*enemy);
-    if (enemy->isBoss) bosses.emplace_back(enemy->gameObject().name(), h);
-    else common.push_back(h);
+    if (enemy->isBoss)
+      bosses.emplace_back(enemy->gameObject().name(), h);
+    else
+      common.push_back(h);
   }
   ASSERT_FALSE(bosses.empty()) << GetParam() << " ends with a boss";
   ASSERT_GE(common.size(), 3u);

@@ -11,9 +11,7 @@
 namespace {
 struct ContentTest : ::testing::Test {
   engine::Runtime rt;
-  void SetUp() override {
-    rumble::RegisterAllTypes(engine::TypeRegistry::Get());
-  }
+  void SetUp() override { rumble::RegisterAllTypes(engine::TypeRegistry::Get()); }
 };
 }  // namespace
 

@@ -20,7 +20,6 @@
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/UIController.h"
 #include "demo/DemoTicker.h"
-#include "replay/StateHash.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,6 +35,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "replay/StateHash.h"
 
 namespace determinism {
 
@@ -43,16 +43,16 @@ inline constexpr float kFrame = 1.f / 60.f;
 
 struct ArenaScript {
   std::uint32_t seed = 11;
-  int frames = 1800;           // frames after the tap
-  int walkFrames = 30;         // frames of W alone right after the tap
-  int joystickFrom = 900;      // from this frame after the tap the joystick steers instead of the keys
-  float punchReach = 1.1f;     // world units: the script stops walking this close to a dummy
+  int frames = 1800;        // frames after the tap
+  int walkFrames = 30;      // frames of W alone right after the tap
+  int joystickFrom = 900;   // from this frame after the tap the joystick steers instead of the keys
+  float punchReach = 1.1f;  // world units: the script stops walking this close to a dummy
 };
 
 struct ArenaTrace {
-  std::string error;               // why the run could not be played, empty when it was
+  std::string error;                  // why the run could not be played, empty when it was
   std::vector<std::uint64_t> hashes;  // the state's hash after every frame, tap frames included
-  int bestCombo = 0;               // hits
+  int bestCombo = 0;                  // hits
   int deadDummies = 0;
 };
 
@@ -62,8 +62,6 @@ using rumble::replay::DescribeState;
 using rumble::replay::Fnv1a;
 using rumble::replay::HashState;
 
-
-
 // Plays the script in a runtime of its own, all at once (Play, where `onFrame` sees the runtime
 // after every frame) or a frame at a time (Begin, Step, Finish), so that two runs can play side
 // by side. Between frames another runtime may be current: whatever the script reads or feeds
@@ -72,7 +70,8 @@ class ArenaPlayer {
  public:
   explicit ArenaPlayer(const ArenaScript& script) : script_(script) {}
 
-  template <class OnFrame> ArenaTrace Play(OnFrame&& onFrame) {
+  template <class OnFrame>
+  ArenaTrace Play(OnFrame&& onFrame) {
     if (Begin())
       while (Step()) onFrame(*rt_, frame_ - 1);
     return Finish();
@@ -126,7 +125,8 @@ class ArenaPlayer {
     auto* ui = Vesk::UI::UIController::instance.get();
     return Vesk::GameManager::instance && Vesk::Gameplay::CharacterController::instance && ui && ui->eventStartGame;
   }
-  template <class F> void InArena(F&& step) {
+  template <class F>
+  void InArena(F&& step) {
     const engine::Runtime::Scope scope(*rt_);
     step();
   }
@@ -134,7 +134,10 @@ class ArenaPlayer {
   // Frame 0 shows the arena; frames 1 and 2 tap the start control; then the script walks.
   void Feed(int frame) {
     if (frame == 1) {
-      start_ = Vesk::UI::UIController::instance->eventStartGame->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
+      start_ = Vesk::UI::UIController::instance->eventStartGame->gameObject()
+                   .GetComponent<engine::RectTransform>()
+                   ->screenRect()
+                   .center();
       Pointer(engine::InputEvent::Kind::PointerDown, start_);
     } else if (frame == 2) {
       Pointer(engine::InputEvent::Kind::PointerUp, start_);
@@ -208,7 +211,8 @@ class ArenaPlayer {
     const engine::Vec3 to = ToNearestDummy();
     const float distance = glm::length(to);
     // Screen positions start bottom-left: an upward drag walks +z.
-    const engine::Vec2 drag = distance > script_.punchReach ? engine::Vec2(to.x, to.z) / distance * 120.f : engine::Vec2(0.f);
+    const engine::Vec2 drag =
+        distance > script_.punchReach ? engine::Vec2(to.x, to.z) / distance * 120.f : engine::Vec2(0.f);
     Pointer(engine::InputEvent::Kind::PointerMove, anchor + drag);
   }
 

@@ -14,8 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -88,8 +88,8 @@ struct Phone {
 // On a boss level the boss bar shows under the icon row, which holds the run's power-ups, while
 // the combo panel stands at the right: on any phone none of them covers another.
 TEST_F(HudPanels, TheBossBarClearsTheIconRowAndTheComboPanel) {
-  const Phone phones[] = {{"1080x1920", 1080, 1920}, {"1080x2400", 1080, 2400}, {"720x1280", 720, 1280},
-                          {"1536x2048 tablet", 1536, 2048}};
+  const Phone phones[] = {
+      {"1080x1920", 1080, 1920}, {"1080x2400", 1080, 2400}, {"720x1280", 720, 1280}, {"1536x2048 tablet", 1536, 2048}};
   engine::GameObject* hud = engine::FindObjectByName("Hud");
   ASSERT_TRUE(hud);
   const auto part = [&](const char* path) {
@@ -120,7 +120,8 @@ TEST_F(HudPanels, TheBossBarClearsTheIconRowAndTheComboPanel) {
       if (!icon->gameObject().activeSelf()) continue;
       const engine::Rect iconRect = icon->gameObject().GetComponent<engine::RectTransform>()->screenRect();
       EXPECT_FALSE(overlaps(barRect, iconRect)) << icon->gameObject().name() << " covers the boss bar";
-      EXPECT_FALSE(overlaps(comboRect.screenRect(), iconRect)) << "the combo panel covers " << icon->gameObject().name();
+      EXPECT_FALSE(overlaps(comboRect.screenRect(), iconRect))
+          << "the combo panel covers " << icon->gameObject().name();
     }
   }
 }

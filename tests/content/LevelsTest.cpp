@@ -26,8 +26,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -94,7 +94,8 @@ class Levels : public ::testing::Test {
     return out;
   }
 
-  template <class T> static std::vector<T*> Active() {
+  template <class T>
+  static std::vector<T*> Active() {
     std::vector<T*> out;
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
       for (T* c : root->GetComponentsInChildren<T>(false))
@@ -103,7 +104,8 @@ class Levels : public ::testing::Test {
   }
   // A plain thumb: to the nearest woken enemy, else to the nearest power-up on offer. Returns
   // when the level is finished, the fighter is down or the time is up.
-  void Play(float seconds, const std::function<bool()>& until = [] { return false; }) {
+  void Play(
+      float seconds, const std::function<bool()>& until = [] { return false; }) {
     const engine::Vec2 centre{270, 300};
     auto pointer = [](engine::InputEvent::Kind kind, engine::Vec2 at) {
       engine::Input::Push({kind, engine::Input::kMouseFinger, at});
@@ -179,7 +181,8 @@ TEST_F(Levels, EveryLevelPlaysAFewHundredFramesWithAnIdleFighterWithoutErrors) {
 TEST_F(Levels, TheFirstLevelTeachesOneEnemyThenTwoAndIsWonByWalkingAtThem) {
   StartLevel(1);
   std::vector<int> enemiesPerRoom;
-  for (auto* room : Active<Vesk::Gameplay::RoomController>()) enemiesPerRoom.push_back(static_cast<int>(room->listEnemies.size()));
+  for (auto* room : Active<Vesk::Gameplay::RoomController>())
+    enemiesPerRoom.push_back(static_cast<int>(room->listEnemies.size()));
   EXPECT_EQ(enemiesPerRoom, std::vector<int>{1}) << "one room, one enemy at the start";
   // The first door offers an obvious choice: a heal at full health, or more power.
   auto* first = Active<Vesk::Gameplay::RoomController>().front();
@@ -210,7 +213,8 @@ TEST_F(Levels, EveryLevelIsAChainOfThreeToSixRoomsBeforeItsEndRoom) {
       if (auto* r = go ? go->GetComponent<Vesk::Gameplay::RoomController>() : nullptr; r && r->isStartingRoom) room = r;
     ASSERT_NE(room, nullptr) << name;
     int rooms = 0;
-    for (; room && !dynamic_cast<const Vesk::Gameplay::EndRoomController*>(room) && rooms <= 6; room = room->roomNext.get())
+    for (; room && !dynamic_cast<const Vesk::Gameplay::EndRoomController*>(room) && rooms <= 6;
+         room = room->roomNext.get())
       ++rooms;
     EXPECT_NE(room, nullptr) << name << ": the chain does not reach an end room";
     EXPECT_GE(rooms, 3) << name;

@@ -17,8 +17,8 @@
 #include "Script/UI/UIController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -113,8 +113,9 @@ TEST_F(RunPictures, DoorsTheSlotAndTheEndOfALevelAreOnScreen) {
 
   auto* second = runbot::Find<RoomController>("Room 2");
   ASSERT_NE(second, nullptr);
-  ASSERT_TRUE(PlayUntil([&] { return second->gameObject().activeInHierarchy() && second->transform().position().y > -0.01f; }))
-      << "the first room cleared and the second rose";
+  ASSERT_TRUE(PlayUntil([&] {
+    return second->gameObject().activeInHierarchy() && second->transform().position().y > -0.01f;
+  })) << "the first room cleared and the second rose";
   Shoot("1 first room cleared, its door open");
   const Rgb open = At(door);
   ASSERT_TRUE(OnScreen(locked) && OnScreen(open)) << "the first room's door is in view";

@@ -1,7 +1,7 @@
 // The result panel, the stage selection, the pause, continue and settings panels, the consent
-// popup and the notice that progress cannot be saved drawn offscreen on a small phone and on a tall one with a notch: every text is drawn
-// inside its rectangle, inside the safe area, and fits in it. The pictures are written to <build>/screens/ for a person
-// to look at.
+// popup and the notice that progress cannot be saved drawn offscreen on a small phone and on a tall one with a notch:
+// every text is drawn inside its rectangle, inside the safe area, and fits in it. The pictures are written to
+// <build>/screens/ for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,8 +14,8 @@
 #include "TextFit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/App.h"
@@ -37,9 +37,9 @@ struct Shot {
 };
 
 const Phone kPhones[] = {{"540x960", 540, 960, ""}, {"1080x2400-notch", 1080, 2400, "top=130,bottom=70"}};
-const Shot kShots[] = {{"Result Screen", "Canvas/Result", false}, {"Home", "Canvas/Safe/Grid", false},
-                       {"Arena", "Hud/Canvas/PanelPause", true},  {"Arena", "Hud/Canvas/PanelContinue", false},
-                       {"Home", "Canvas/PanelSettings", false},   {"Title", "Canvas/GDPR/Popup", false},
+const Shot kShots[] = {{"Result Screen", "Canvas/Result", false},       {"Home", "Canvas/Safe/Grid", false},
+                       {"Arena", "Hud/Canvas/PanelPause", true},        {"Arena", "Hud/Canvas/PanelContinue", false},
+                       {"Home", "Canvas/PanelSettings", false},         {"Title", "Canvas/GDPR/Popup", false},
                        {"Arena", "Hud/Canvas/SaveNotice/Box", false, 1}};
 
 class ScreenShot : public ::testing::TestWithParam<std::tuple<Phone, Shot>> {

@@ -11,10 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Localization.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/ui/Label.h"
 

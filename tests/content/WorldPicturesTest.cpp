@@ -13,8 +13,9 @@
 
 #include "AllTypes.h"
 #include "Script/Character/CharacterController.h"
-#include "Script/Enemy/EnemyController.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "Script/Enemy/EnemyController.h"
+#include "TextFit.h"
 #include "app/autoplay/Autoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -28,7 +29,6 @@
 #include "engine/render/WorldDressing.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "TextFit.h"
 #include "game/Room/RunBot.h"
 #include "platform/DesktopSession.h"
 
@@ -68,7 +68,8 @@ class WorldPictures : public ::testing::TestWithParam<World> {
   // The share of the frame taken by its commonest exact colour.
   double LargestFlatShare() const {
     std::map<int, int> counts;
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) ++counts[pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]];
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+      ++counts[pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]];
     int most = 0;
     for (const auto& [colour, n] : counts) most = std::max(most, n);
     return static_cast<double>(most) / (session.width() * session.height());
@@ -152,13 +153,15 @@ TEST_P(WorldPictures, AFightReadsAtPhoneSize) {
       for (int x = std::max(0, int(r.x)); x < std::min(session.width(), int(r.xMax())); ++x, ++area) {
         const Px p = At(x, y);
         ink += std::abs(p.r - int(label->color.r * 255)) + std::abs(p.g - int(label->color.g * 255)) +
-                   std::abs(p.b - int(label->color.b * 255)) < 60;
+                   std::abs(p.b - int(label->color.b * 255)) <
+               60;
       }
     if (area > 0) EXPECT_LT(ink, area * 6 / 10) << "'" << label->shownText() << "' melts into what is behind it";
   }
 
   // The outline: the dark pixels round the fighter, counted with it and then without it.
-  auto parts = Vesk::Gameplay::CharacterController::instance->gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+  auto parts =
+      Vesk::Gameplay::CharacterController::instance->gameObject().GetComponentsInChildren<engine::MeshRenderer>();
   std::erase_if(parts, [](engine::MeshRenderer* r) { return !r->outline; });
   ASSERT_GE(parts.size(), 6u) << "the fighter's parts are outlined";
   const engine::Rect box = FighterBox(parts);
@@ -167,8 +170,8 @@ TEST_P(WorldPictures, AFightReadsAtPhoneSize) {
   session.Tick(1.f / 60.f);
   pixels = session.ReadPixels();
   const int without = DarkIn(box);
-  EXPECT_GT(withOutline, without + 120) << "the fighter's dark edge shows (" << withOutline << " dark pixels, " << without
-                                        << " without the edge)";
+  EXPECT_GT(withOutline, without + 120) << "the fighter's dark edge shows (" << withOutline << " dark pixels, "
+                                        << without << " without the edge)";
 
   // The warnings: points inside each patch, drawn with it and then without it, must mostly change.
   std::vector<engine::Vec3> inside;
@@ -176,7 +179,8 @@ TEST_P(WorldPictures, AFightReadsAtPhoneSize) {
     const float radius = 0.5f * warn->size.x * warn->transform().lossyScale().x;
     for (int i = -4; i <= 4; ++i)
       for (int j = -4; j <= 4; ++j)
-        if (i * i + j * j <= 16) inside.push_back(warn->transform().position() + engine::Vec3(i, 0, j) * (0.2f * radius));
+        if (i * i + j * j <= 16)
+          inside.push_back(warn->transform().position() + engine::Vec3(i, 0, j) * (0.2f * radius));
   }
   std::vector<Px> shown;
   for (const engine::Vec3& p : inside) shown.push_back(AtWorld(p));

@@ -32,10 +32,12 @@ SpriteImage AppIcon::Draw(int size) {
   ParseHexColor("#6f9c5a", floor);
   sky.FillGradient([](Vec2) { return -1e9f; }, top, bottom);
   // The arena's grass under the badge, as a soft ellipse.
-  sky.Fill([k](Vec2 p) {
-    const Vec2 d{(p.x - .5f * k) / (.36f * k), (p.y - .8f * k) / (.07f * k)};
-    return (std::sqrt(d.x * d.x + d.y * d.y) - 1.f) * .07f * k;
-  }, Color{floor.r, floor.g, floor.b, .85f});
+  sky.Fill(
+      [k](Vec2 p) {
+        const Vec2 d{(p.x - .5f * k) / (.36f * k), (p.y - .8f * k) / (.07f * k)};
+        return (std::sqrt(d.x * d.x + d.y * d.y) - 1.f) * .07f * k;
+      },
+      Color{floor.r, floor.g, floor.b, .85f});
   SpriteImage icon = sky.Finish();
   const int badge = std::max(1, static_cast<int>(std::lround(k * kBadgeShare)));
   Over(icon, SpriteFactory::Draw(kBadge, badge), (size - badge) / 2, (size - badge) / 2 - size / 40);

@@ -5,8 +5,8 @@
 
 #include "BrowserSession.h"
 #include "UiLayoutReport.h"
-#include "platform/WindowedApp.h"
 #include "engine/data/SettingsStore.h"
+#include "platform/WindowedApp.h"
 
 namespace engine {
 

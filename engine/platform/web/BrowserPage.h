@@ -7,9 +7,9 @@
 namespace engine {
 
 enum class PageNotice {
-  ContextLost,  // the graphics context is gone and could not be brought back: reload the page
+  ContextLost,      // the graphics context is gone and could not be brought back: reload the page
   ContextRestored,  // the graphics came back: a notice that they had stopped is stale
-  Ended,        // the game quit
+  Ended,            // the game quit
 };
 
 class BrowserSession;

@@ -15,10 +15,10 @@ class RenderScale {
  public:
   static constexpr double kMaxScale = 2.0;
   static constexpr double kMinScale = 1.0;
-  static constexpr int kWindow = 30;             // frames averaged before a decision
-  static constexpr double kStep = 0.85;          // each step down keeps this much of a side
-  static constexpr double kSlowFactor = 1.15;    // a mean this far over the budget is slow
-  static constexpr double kSteadyFactor = 1.05;  // a mean within this of the budget is on budget
+  static constexpr int kWindow = 30;               // frames averaged before a decision
+  static constexpr double kStep = 0.85;            // each step down keeps this much of a side
+  static constexpr double kSlowFactor = 1.15;      // a mean this far over the budget is slow
+  static constexpr double kSteadyFactor = 1.05;    // a mean within this of the budget is on budget
   static constexpr int kSteadyWindowsToRise = 20;  // windows on budget before trying a step up
 
   // `pixelRatio` is the device's (window.devicePixelRatio).

@@ -83,7 +83,10 @@ std::string UiLayoutReport::Json() {
     const bool catches = graphic && graphic->raycastTarget && node.blocksRaycasts;
     const Selectable* control = object.GetComponent<Selectable>();
     if (control && control->isActiveAndEnabled()) {
-      controls.push_back({{"path", PathOf(object)}, {"kind", KindOf(*control)}, {"rect", Array(box)}, {"alpha", node.alpha},
+      controls.push_back({{"path", PathOf(object)},
+                          {"kind", KindOf(*control)},
+                          {"rect", Array(box)},
+                          {"alpha", node.alpha},
                           {"interactable", control->interactable && node.interactable}});
       open.push_back({node.depth, controls.size() - 1, catches ? box : Rect{}});
     } else if (!open.empty() && catches) {
@@ -91,11 +94,15 @@ std::string UiLayoutReport::Json() {
     }
     const Label* label = object.GetComponent<Label>();
     if (label && label->isActiveAndEnabled() && !label->text.empty())
-      labels.push_back({{"path", PathOf(object)}, {"text", label->text}, {"rect", Array(box)},
-                        {"linePx", LinePixels(node, *label)}, {"alpha", node.alpha * label->color.a}});
+      labels.push_back({{"path", PathOf(object)},
+                        {"text", label->text},
+                        {"rect", Array(box)},
+                        {"linePx", LinePixels(node, *label)},
+                        {"alpha", node.alpha * label->color.a}});
   });
   close(0);
-  const nlohmann::json report = {{"screen", {Screen::width(), Screen::height()}}, {"controls", controls}, {"labels", labels}};
+  const nlohmann::json report = {
+      {"screen", {Screen::width(), Screen::height()}}, {"controls", controls}, {"labels", labels}};
   return report.dump();
 }
 

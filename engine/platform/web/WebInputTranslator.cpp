@@ -11,9 +11,12 @@ using Kind = InputEvent::Kind;
 
 Kind PointerKind(WebPhase phase) {
   switch (phase) {
-    case WebPhase::Start: return Kind::PointerDown;
-    case WebPhase::Move: return Kind::PointerMove;
-    default: return Kind::PointerUp;  // a cancelled touch ends like a lifted one
+    case WebPhase::Start:
+      return Kind::PointerDown;
+    case WebPhase::Move:
+      return Kind::PointerMove;
+    default:
+      return Kind::PointerUp;  // a cancelled touch ends like a lifted one
   }
 }
 
@@ -44,7 +47,8 @@ void WebInputTranslator::Mouse(WebPhase phase, int button, float x, float y) con
 
 Key WebInputTranslator::MapKey(std::string_view code) {
   auto offset = [](Key first, int by) { return static_cast<Key>(static_cast<int>(first) + by); };
-  if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z') return offset(Key::A, code[3] - 'A');
+  if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z')
+    return offset(Key::A, code[3] - 'A');
   if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9')
     return offset(Key::Num0, code[5] - '0');
   if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F') {
@@ -53,10 +57,18 @@ Key WebInputTranslator::MapKey(std::string_view code) {
     if (n >= 1 && n <= 12) return offset(Key::F1, n - 1);
   }
   static constexpr std::array<std::pair<std::string_view, Key>, 12> kNamed{{
-      {"ArrowUp", Key::Up},       {"ArrowDown", Key::Down},        {"ArrowLeft", Key::Left},
-      {"ArrowRight", Key::Right}, {"Space", Key::Space},           {"Enter", Key::Enter},
-      {"NumpadEnter", Key::Enter}, {"Escape", Key::Escape},        {"Tab", Key::Tab},
-      {"Backspace", Key::Backspace}, {"ShiftLeft", Key::LeftShift}, {"ShiftRight", Key::RightShift},
+      {"ArrowUp", Key::Up},
+      {"ArrowDown", Key::Down},
+      {"ArrowLeft", Key::Left},
+      {"ArrowRight", Key::Right},
+      {"Space", Key::Space},
+      {"Enter", Key::Enter},
+      {"NumpadEnter", Key::Enter},
+      {"Escape", Key::Escape},
+      {"Tab", Key::Tab},
+      {"Backspace", Key::Backspace},
+      {"ShiftLeft", Key::LeftShift},
+      {"ShiftRight", Key::RightShift},
   }};
   for (const auto& [name, key] : kNamed)
     if (name == code) return key;

@@ -10,9 +10,9 @@
 #include "Script/Manager/SaveGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,8 +35,10 @@ void FortuneWheelManager::Bind(engine::Binder<FortuneWheelManager>& b) {
   b.Method(BIND(TurnWheelButtonClick));
   b.Method(BIND(OpenScene));
   b.Check([](const FortuneWheelManager& wheel, std::vector<std::string>& problems) {
-    if (wheel.Sectors.empty()) problems.push_back("Sectors: empty; the wheel has nothing to draw");
-    else if (wheel.TotalWeight() <= 0) problems.push_back("Sectors: the weights (Probability) sum to 0 or less");
+    if (wheel.Sectors.empty())
+      problems.push_back("Sectors: empty; the wheel has nothing to draw");
+    else if (wheel.TotalWeight() <= 0)
+      problems.push_back("Sectors: the weights (Probability) sum to 0 or less");
   });
 }
 
@@ -57,13 +59,20 @@ AbstractUpgradeModule* FortuneWheelManager::ModuleFor(int id) const {
   if (!player || !player->upgrade) return nullptr;
   const auto& u = *player->upgrade;
   switch (id) {
-    case 0: return u.getAttackSpeedUpgrade();
-    case 1: return u.getHealthUpgrade();
-    case 2: return u.getKnockbackUpgrade();
-    case 3: return u.getMoveSpeedUpgrade();
-    case 4: return u.getPowerUpgrade();
-    case 5: return u.getRegenerationUpgrade();
-    default: return nullptr;
+    case 0:
+      return u.getAttackSpeedUpgrade();
+    case 1:
+      return u.getHealthUpgrade();
+    case 2:
+      return u.getKnockbackUpgrade();
+    case 3:
+      return u.getMoveSpeedUpgrade();
+    case 4:
+      return u.getPowerUpgrade();
+    case 5:
+      return u.getRegenerationUpgrade();
+    default:
+      return nullptr;
   }
 }
 
@@ -82,8 +91,8 @@ void FortuneWheelManager::Initialize() {
   }
   if (!CanSpin() && !refusalReported_) {
     refusalReported_ = true;
-    engine::Log::Error("FortuneWheelManager on '" + gameObject().name() +
-                       "': the sectors' weights sum to " + std::to_string(TotalWeight()) + "; the wheel cannot spin");
+    engine::Log::Error("FortuneWheelManager on '" + gameObject().name() + "': the sectors' weights sum to " +
+                       std::to_string(TotalWeight()) + "; the wheel cannot spin");
   }
 }
 
@@ -118,8 +127,10 @@ int FortuneWheelManager::SectorFor(int r) const {
 
 void FortuneWheelManager::OpenScene(const std::string& _scene) {
   // The scene's own manager copy is gone by now; the one kept across scenes does the switch.
-  if (GameManager::instance) GameManager::instance->ChangeScene(_scene);
-  else engine::SceneManager::LoadScene(_scene);
+  if (GameManager::instance)
+    GameManager::instance->ChangeScene(_scene);
+  else
+    engine::SceneManager::LoadScene(_scene);
 }
 
 int FortuneWheelManager::DrawSector() const { return SectorFor(engine::Random::Range(1, TotalWeight() + 1)); }

@@ -37,8 +37,8 @@ class FortuneWheelManager : public engine::Component {
   float _startAngle = 0.f;                  // degrees
   float _currentLerpRotationTime = 0.f;     // seconds
   bool IsPaidTurnEnabled = true;
-  int _finalSector = -1;                    // index into Sectors of the current spin
-  int intUpgradeCost = 50;                  // gems per wheel level
+  int _finalSector = -1;    // index into Sectors of the current spin
+  int intUpgradeCost = 50;  // gems per wheel level
   engine::Ref<engine::Label> txtUpgradeCost;
   int intUpgradeLevel = 1;
 

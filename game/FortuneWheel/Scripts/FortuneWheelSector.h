@@ -10,10 +10,10 @@
 struct FortuneWheelSector {
   RUMBLE_RECORD(FortuneWheelSector)
 
-  std::string strPrizeName;  // shown to the player; no behaviour reads it
-  int intID = 0;             // 0..5 select an upgrade module, any other grants nothing
+  std::string strPrizeName;                         // shown to the player; no behaviour reads it
+  int intID = 0;                                    // 0..5 select an upgrade module, any other grants nothing
   engine::Ref<engine::GameObject> ValueTextObject;  // carries a label; may be absent
-  int RewardValue = 100;     // no behaviour reads it
-  int Probability = 100;     // weight in the draw
-  engine::Event RewardCallback;  // the scene attaches TriggerPermanentUpgrade with intID
+  int RewardValue = 100;                            // no behaviour reads it
+  int Probability = 100;                            // weight in the draw
+  engine::Event RewardCallback;                     // the scene attaches TriggerPermanentUpgrade with intID
 };

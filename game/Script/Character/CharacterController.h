@@ -34,7 +34,7 @@ class CharacterController : public engine::Component {
   bool disablePlayerAttackAtStart = false;
   engine::Ref<engine::DetectionSensor> sensor;  // finds the nearest enemy
   engine::Ref<engine::ParticleSystem> vfxHalo;
-  float fltInviTime = 3.f;  // seconds of invincibility after a continue
+  float fltInviTime = 3.f;                                        // seconds of invincibility after a continue
   std::vector<engine::Ref<CharacterStatusModule>> arrCharacters;  // selectable fighters
 
   bool isRoomComplete = false;  // the level's end room is complete

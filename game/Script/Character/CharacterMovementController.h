@@ -1,9 +1,9 @@
 #pragma once
 // CharacterMovementController: feeds the character walker the character's movement speed and
 // its two input sources (the on-screen joystick and the keyboard).
-#include "Script/EngineFwd.h"
 #include <string>
 
+#include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
 #include "engine/sensing/CharacterWalker.h"
 

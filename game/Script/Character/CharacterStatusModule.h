@@ -15,14 +15,14 @@ class CharacterStatusModule : public engine::Component {
 
  public:
   // Designer values.
-  float fltHealth = 0.f;          // maximum health, health points
-  float fltPower = 0.f;           // damage of one normal hit, health points
-  float fltAttackDelay = 0.f;     // seconds of cool-down after an attack
-  float fltMoveSpeed = 0.f;       // world units per second; also scales turning
-  float fltKnockback = 0.f;       // impulse given to the targets of this character's hits
-  float fltRegeneration = 0.f;    // health points restored each second
-  float fltEvasion = 0.f;         // percent chance that an incoming hit misses
-  float fltCriticalChance = 0.f;  // percent chance that a hit is critical
+  float fltHealth = 0.f;            // maximum health, health points
+  float fltPower = 0.f;             // damage of one normal hit, health points
+  float fltAttackDelay = 0.f;       // seconds of cool-down after an attack
+  float fltMoveSpeed = 0.f;         // world units per second; also scales turning
+  float fltKnockback = 0.f;         // impulse given to the targets of this character's hits
+  float fltRegeneration = 0.f;      // health points restored each second
+  float fltEvasion = 0.f;           // percent chance that an incoming hit misses
+  float fltCriticalChance = 0.f;    // percent chance that a hit is critical
   float fltCriticalDamage = 100.f;  // extra damage of a critical hit, percent of fltPower
   std::string strDeathBoolName;     // animation boolean that shows death
   int intLayerDeath = 10;           // physics layer of the dead body

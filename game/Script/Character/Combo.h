@@ -20,8 +20,8 @@ class Combo : public engine::Component {
  public:
   static inline engine::PerRuntime<Combo> instance;
   int intCurrentCombo = 0;
-  float fltCurrentTime = 0.f;       // seconds since the last hit
-  float fltComboResetTime = 5.f;    // seconds without a hit that end the combo
+  float fltCurrentTime = 0.f;     // seconds since the last hit
+  float fltComboResetTime = 5.f;  // seconds without a hit that end the combo
   int intBestCombo = 0;
   int intBestComboRank = 0;
 

@@ -37,13 +37,13 @@ class GetHitCheckerModule : public engine::Component {
   engine::Ref<engine::FeedbackPlayer> mmfDeath;
   engine::Ref<engine::FeedbackPlayer> mmfDamage;
   engine::Ref<engine::FeedbackPlayer> mmfKnockCamera;
-  float fltDamageDelay = 0.2f;               // seconds of hit cool-down
-  float fltForceDeath = 1000.f;              // impulse given to a dead body
+  float fltDamageDelay = 0.2f;   // seconds of hit cool-down
+  float fltForceDeath = 1000.f;  // impulse given to a dead body
   float fltChanceKnockbackToCamera = 30.f;
   engine::Ref<engine::ParticleSystem> vfxMiss;
   engine::Ref<engine::TweenAnimation> dtHitEffect;  // hit flash
-  float fltDamageBlock = 0.f;                // percent of incoming damage blocked
-  float fltDamageCountDown = 0.f;            // seconds left of the hit cool-down
+  float fltDamageBlock = 0.f;                       // percent of incoming damage blocked
+  float fltDamageCountDown = 0.f;                   // seconds left of the hit cool-down
 
   // Found at creation.
   engine::Ref<engine::Rigidbody> rigidbody;

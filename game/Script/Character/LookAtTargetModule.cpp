@@ -19,13 +19,10 @@ void LookAtTargetModule::Bind(engine::Binder<LookAtTargetModule>& b) {
   b.Method("ForceLookAtTarget", static_cast<void (Self::*)()>(&Self::ForceLookAtTarget));
 }
 
-void LookAtTargetModule::Awake() {
-  status = GetComponentInParent<CharacterStatusModule>(true);
-}
+void LookAtTargetModule::Awake() { status = GetComponentInParent<CharacterStatusModule>(true); }
 
 void LookAtTargetModule::Update() {
-  if ((status && status->isDead) || !GameManager::instance || !GameManager::instance->isGamePlay || isPause)
-    return;
+  if ((status && status->isDead) || !GameManager::instance || !GameManager::instance->isGamePlay || isPause) return;
   ChooseTarget();
   rotFlag = goTarget ? engine::Vec3(0.f, YawToward(*goTarget), 0.f) : rotEulerDefault;
   if (!goModel) return;

@@ -8,8 +8,8 @@ class PlayerHeart : public engine::Component {
 
  public:
   engine::Ref<engine::Image> dynamicIcon;  // its fill shows the heart
-  int defaultHearthValue = 0;  // health of a full heart
-  int currentHearthValue = 0;  // health in this heart
+  int defaultHearthValue = 0;              // health of a full heart
+  int currentHearthValue = 0;              // health in this heart
 
   void InitHeart(int value, int maxValueForEachHeart);
   void SetHeart();

@@ -1,8 +1,8 @@
 #include "Script/Enemy/BossBarLinkModule.h"
 
 #include "Script/Character/CharacterStatusModule.h"
-#include "Script/Enemy/EnemyController.h"
 #include "Script/Character/HealthBar.h"
+#include "Script/Enemy/EnemyController.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {

@@ -10,7 +10,7 @@
 namespace Vesk::Gameplay {
 
 namespace {
-constexpr float kPushableMass = 1.f;    // kilograms
+constexpr float kPushableMass = 1.f;     // kilograms
 constexpr float kStandFirmMass = 100.f;  // kilograms: pushes change its speed a hundred times less
 }  // namespace
 

@@ -6,8 +6,6 @@ namespace Vesk {
 
 using namespace Gameplay;
 
-void RegisterEnemyTypes(engine::TypeRegistry& registry) {
-  registry.Register<EnemyController>();
-}
+void RegisterEnemyTypes(engine::TypeRegistry& registry) { registry.Register<EnemyController>(); }
 
 }  // namespace Vesk

@@ -13,16 +13,16 @@ class CharacterMobileJoystickInput : public engine::WalkerInput {
  public:
   engine::Ref<engine::RectTransform> rectTransJoystickParent;  // the base
   engine::Ref<engine::RectTransform> rectTransAnalog;          // the knob
-  float fltMaxRadius = 0.f;         // pixels the finger may move before the base follows
-  float fltMaxSpeedRadius = 50.f;   // pixels per axis for full input
-  float fltMinSpeedRadius = 10.f;   // dead zone per axis, pixels
-  float fltHorizontalPosition = 0.f;  // -1 .. 1
-  float fltVerticalPosition = 0.f;    // -1 .. 1
-  float fltDistance = 0.f;            // pixels from the centre, last frame
-  engine::Vec3 firstCenterPoint{0.f};  // the base's centre, screen pixels
-  engine::Vec2 posMouse{0.f};          // the finger, last frame
-  engine::Vec2 offsetFromCenter{0.f};  // finger minus centre, last frame
-  engine::Vec2 clampedPosition{0.f};   // the offset cut to fltMaxRadius while the base follows
+  float fltMaxRadius = 0.f;                                    // pixels the finger may move before the base follows
+  float fltMaxSpeedRadius = 50.f;                              // pixels per axis for full input
+  float fltMinSpeedRadius = 10.f;                              // dead zone per axis, pixels
+  float fltHorizontalPosition = 0.f;                           // -1 .. 1
+  float fltVerticalPosition = 0.f;                             // -1 .. 1
+  float fltDistance = 0.f;                                     // pixels from the centre, last frame
+  engine::Vec3 firstCenterPoint{0.f};                          // the base's centre, screen pixels
+  engine::Vec2 posMouse{0.f};                                  // the finger, last frame
+  engine::Vec2 offsetFromCenter{0.f};                          // finger minus centre, last frame
+  engine::Vec2 clampedPosition{0.f};                           // the offset cut to fltMaxRadius while the base follows
 
   void OnEnable() override;
   void Update() override;

@@ -4,17 +4,16 @@
 #include <charconv>
 #include <climits>
 
+#include "Script/Manager/SaveGuard.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "Script/Manager/SaveGuard.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SettingsStore.h"
 
 namespace Vesk {
-
 
 void GameManager::Bind(engine::Binder<GameManager>& b) {
   using enum engine::FieldUnit;

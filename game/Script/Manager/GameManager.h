@@ -9,8 +9,8 @@
 
 #include "Script/EngineFwd.h"
 #include "Script/Manager/ComboRank.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TypeDecl.h"
+#include "engine/data/SceneManager.h"
 
 namespace Vesk {
 
@@ -67,9 +67,9 @@ class GameManager : public engine::Component {
   float floatStageDuration = 0.f;  // seconds of play in this attempt
   std::optional<ResultData> resultData;
   int intCountTryReview = 0;
-  bool isSaveRefused = false;  // the store refused a save this run; progress lives in memory only
-  bool isSaveRefusalShown = false;  // a notice has told the player so (once a run)
-  bool isSaveReplaced = false;      // the store found its file damaged, kept it aside and started anew
+  bool isSaveRefused = false;        // the store refused a save this run; progress lives in memory only
+  bool isSaveRefusalShown = false;   // a notice has told the player so (once a run)
+  bool isSaveReplaced = false;       // the store found its file damaged, kept it aside and started anew
   bool isSaveReplacedShown = false;  // a notice has told the player so
 
   void Awake() override;
@@ -120,8 +120,7 @@ class GameManager : public engine::Component {
   void NextLevel();
   void RestartStageFromResult();
   void RestartLevel();
-  std::shared_ptr<engine::AsyncOperation> LoadInitialLevel(const std::string& _scene,
-                                                            engine::LoadSceneMode mode);
+  std::shared_ptr<engine::AsyncOperation> LoadInitialLevel(const std::string& _scene, engine::LoadSceneMode mode);
   void OpenResultScene();
   void PlayBGM(bool _isCombo);
 

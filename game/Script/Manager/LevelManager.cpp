@@ -6,9 +6,7 @@
 
 namespace Vesk::Gameplay {
 
-void LevelManager::Bind(engine::Binder<LevelManager>& b) {
-  b.Method(BIND(UpdateStage));
-}
+void LevelManager::Bind(engine::Binder<LevelManager>& b) { b.Method(BIND(UpdateStage)); }
 
 void LevelManager::Awake() { instance = this; }
 

@@ -14,7 +14,9 @@ void Remember() {
 }
 }  // namespace
 
-int SaveGuard::ReadInt(const std::string& key, int defaultValue) { return engine::SettingsStore::GetInt(key, defaultValue); }
+int SaveGuard::ReadInt(const std::string& key, int defaultValue) {
+  return engine::SettingsStore::GetInt(key, defaultValue);
+}
 
 bool SaveGuard::Report(bool saved, const std::string& what) {
   if (!saved && !AlreadyReported()) {

@@ -6,8 +6,8 @@
 #include "Script/Module/PoolerContainer.h"
 #include "Script/Module/PoolerObject.h"
 #include "Script/Module/RandomActivateObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "Script/Module/TriggerEventModule.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
 

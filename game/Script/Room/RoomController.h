@@ -29,11 +29,11 @@ class RoomController : public engine::Component {
   engine::Ref<engine::GameObject> objBackWall;
   engine::Ref<RoomController> roomNext;                   // left empty: the next room after this one (FollowingRoom)
   std::vector<engine::Ref<EnemyController>> listEnemies;  // left empty: the enemies inside
-  std::vector<engine::Ref<DoorController>> arrDoors;  // drawn in this order
+  std::vector<engine::Ref<DoorController>> arrDoors;      // drawn in this order
   bool isStartingRoom = false;
-  float fltDelayDoorUpdate = 1.f;  // seconds that close the door-drawing routine
+  float fltDelayDoorUpdate = 1.f;                                  // seconds that close the door-drawing routine
   std::vector<engine::Ref<SlotUpgradeReshuffleController>> slots;  // entries may be empty
-  std::vector<std::string> listDoorPowerUpName;  // names on offer, one per drawn door
+  std::vector<std::string> listDoorPowerUpName;                    // names on offer, one per drawn door
 
   void Awake() override;
   void Start() override;

@@ -25,8 +25,8 @@ class SlotUpgradeReshuffleController : public engine::Component {
   int intGemStartingPrice = -1;  // gems; negative: breaks at the first hit, no redraw
   int intGemAddPerUse = 0;       // gems added to the price after each redraw
   bool isInfiniteUse = false;
-  float fltInitDelay = 1.f;      // seconds between Init and the first hit accepted
-  int intGemPriceNow = 0;        // gems
+  float fltInitDelay = 1.f;                // seconds between Init and the first hit accepted
+  int intGemPriceNow = 0;                  // gems
   engine::Ref<engine::AudioSource> audio;  // found on the first frame
   engine::Ref<RoomController> room;        // found on the first frame
   bool isBroken = false;

@@ -1,7 +1,7 @@
 #include "GameTypes.h"
-#include "engine/core/TypeRegistry.h"
 #include "Script/Trap/TrapAttackCheckerModule.h"
 #include "Script/Trap/TrapTimingModule.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
 

@@ -16,7 +16,7 @@ class TrapTimingModule : public engine::Component {
   engine::Event onTriggerPhase2;
   float fltTimerPhase1 = 0.f;
   float fltTimerPhase2 = 0.f;
-  float fltDelay = 0.f;        // seconds before the first phase
+  float fltDelay = 0.f;  // seconds before the first phase
 
   float fltTimer = 0.f;  // seconds left in the current phase
   bool isPhase1 = false;

@@ -14,13 +14,13 @@ class MiniHealthBarController : public HealthBar {
  public:
   MiniHealthBarController() { fltHealthFlashUpdateDelay = 1.f; }
 
-  engine::Ref<engine::Slider> sliderHealth;  // 0..1; its object is what Show and Hide switch
-  engine::Ref<engine::Image> healthFlash;    // optional lag bar
+  engine::Ref<engine::Slider> sliderHealth;   // 0..1; its object is what Show and Hide switch
+  engine::Ref<engine::Image> healthFlash;     // optional lag bar
   engine::Ref<CharacterStatusModule> status;  // whose health is shown
-  float fltHealthFlashUpdateDelay;      // catch-ups per second (not a scene setting)
-  float fltCurrentHealth = 0.f;         // slider value seen at the last change (a ratio)
-  float fltStartHealthAnimation = 0.f;  // lag fill when the running catch-up began
-  float fltTimerAnimation = 0.f;        // catch-up progress; 1 or more is idle
+  float fltHealthFlashUpdateDelay;            // catch-ups per second (not a scene setting)
+  float fltCurrentHealth = 0.f;               // slider value seen at the last change (a ratio)
+  float fltStartHealthAnimation = 0.f;        // lag fill when the running catch-up began
+  float fltTimerAnimation = 0.f;              // catch-up progress; 1 or more is idle
 
   void Start() override {}
   void Update() override;

@@ -19,17 +19,17 @@ class PanelCombo : public engine::Component {
   engine::Ref<engine::Label> comboNumber;    // the count line
   engine::Ref<engine::Label> comboRankText;  // the rank name
   engine::Ref<engine::Image> comboRank;      // the rank badge
-  std::vector<ComboRank> comboSetting;  // the rank table; index 0 is the starting rank
+  std::vector<ComboRank> comboSetting;       // the rank table; index 0 is the starting rank
   engine::Ref<engine::UIMotion> comboTextMotion;
   engine::Ref<engine::UIMotion> comboNumberMotion;
-  engine::Ref<engine::UIMotion> parentMotion;  // its user flag is the panel's shown flag
+  engine::Ref<engine::UIMotion> parentMotion;               // its user flag is the panel's shown flag
   engine::Ref<engine::TweenAnimation> backgroundAnimation;  // tweens "0" (shown), "1" (breaking)
-  engine::Ref<engine::AudioSource> audio;  // plays the rank sounds
-  int currentComboRank = 0;  // index into comboSetting of the rank shown
+  engine::Ref<engine::AudioSource> audio;                   // plays the rank sounds
+  int currentComboRank = 0;                                 // index into comboSetting of the rank shown
   int currentComboCount = 0;
 
-  static constexpr float kShowDelay = 0.1f;        // seconds between the panel's entry and its rank
-  static constexpr float kBreakDelay = 0.25f;      // seconds of the break before the panel leaves
+  static constexpr float kShowDelay = 0.1f;         // seconds between the panel's entry and its rank
+  static constexpr float kBreakDelay = 0.25f;       // seconds of the break before the panel leaves
   static constexpr float kClimbKeyDuration = 0.1f;  // seconds per keyframe of the climb's pop
 
   void ShowCombo(int _currentCombo);

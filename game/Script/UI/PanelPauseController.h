@@ -18,7 +18,7 @@ class PanelPauseController : public engine::Component {
   float fltDelay = 0.f;                            // seconds; kept for the designers, not read
   engine::Ref<engine::GameObject> objConfirmExit;  // the "Are you sure?" question, inactive until asked
   std::string strHomeScene = "Home";
-  engine::Ref<engine::GameObject> objExitButton;   // found as Safe/Frame/Exit when left empty
+  engine::Ref<engine::GameObject> objExitButton;  // found as Safe/Frame/Exit when left empty
 
   void Awake() override;
   void Show();

@@ -10,9 +10,7 @@
 
 namespace Vesk::Gameplay {
 
-void PlayerHealthBarController::Bind(engine::Binder<PlayerHealthBarController>& b) {
-  b.Field(BIND(txtHealth));
-}
+void PlayerHealthBarController::Bind(engine::Binder<PlayerHealthBarController>& b) { b.Field(BIND(txtHealth)); }
 
 void PlayerHealthBarController::Start() {
   if (CharacterController::instance) status = CharacterController::instance->status.get();

@@ -16,9 +16,9 @@ class PowerUpButton : public engine::Component {
   RUMBLE_TYPE(PowerUpButton, engine::Component)
 
  public:
-  engine::Ref<engine::Image> iconGroundSpriteRenderer;  // the power-up's icon
-  engine::Ref<engine::Image> backGroundSpriteRenderer;  // the card background
-  engine::Ref<engine::Label> TmpDesc;                   // description
+  engine::Ref<engine::Image> iconGroundSpriteRenderer;                // the power-up's icon
+  engine::Ref<engine::Image> backGroundSpriteRenderer;                // the card background
+  engine::Ref<engine::Label> TmpDesc;                                 // description
   engine::Ref<Gameplay::AbstractUpgradeTriggerModule> powerUpModule;  // the pickup a press takes
 
   void Init(const SpriteHandle& icon, const SpriteHandle& back, const std::string& description,

@@ -27,7 +27,7 @@ class SaveNoticeModule : public engine::Component {
 
   static constexpr float kLongTextScale = 0.7f;  // of the caption's font size, for the kept-aside text
 
-  float shownFor_ = -1.f;  // seconds the notice has been up; negative while it is not
+  float shownFor_ = -1.f;         // seconds the notice has been up; negative while it is not
   float captionFontSize_ = -1.f;  // the label's own size, canvas units; negative until first shown
 };
 

@@ -35,7 +35,7 @@ class UIController : public engine::Component {
   engine::Ref<engine::DamageNumberSpawner> damageNumber;
   engine::Ref<Gameplay::BossHealthBarController> bossHP;
   engine::Ref<engine::Button> btnRemoveAds;
-  engine::Ref<engine::GameObject> objSpeedLine;  // optional
+  engine::Ref<engine::GameObject> objSpeedLine;      // optional
   engine::Ref<engine::EventTrigger> eventStartGame;  // optional
   engine::Ref<engine::GameObject> movementJoyStick;
   static inline engine::PerRuntime<UIController> instance;

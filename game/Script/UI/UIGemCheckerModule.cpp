@@ -8,9 +8,7 @@
 
 namespace Vesk::UI {
 
-void UIGemCheckerModule::Bind(engine::Binder<UIGemCheckerModule>& b) {
-  b.Field(BIND(txtGem));
-}
+void UIGemCheckerModule::Bind(engine::Binder<UIGemCheckerModule>& b) { b.Field(BIND(txtGem)); }
 
 void UIGemCheckerModule::Update() {
   if (txtGem && GameManager::instance) txtGem->SetText(std::to_string(GameManager::instance->intGemHave));

@@ -1,10 +1,9 @@
 #pragma once
 // A runtime with the animation types and a receiver of clip events registered, plus a helper
 // that builds a controller from JSON text.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"

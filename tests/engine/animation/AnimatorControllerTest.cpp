@@ -20,7 +20,8 @@ struct ControllerErrorTest : AnimationTest, ::testing::Test {};
 
 TEST_F(ControllerErrorTest, ErrorsNameTheFileAndThePlaceInIt) {
   const std::vector<BadController> cases = {
-      {"unknown behaviour", R"({"states": [{"name": "Idle"}, {"name": "Punch", "behaviours": ["Nope"]}]})",
+      {"unknown behaviour",
+       R"({"states": [{"name": "Idle"}, {"name": "Punch", "behaviours": ["Nope"]}]})",
        {"state 'Punch'", "Nope"}},
       {"event method no type has",
        R"({"states": [{"name": "Punch", "clip": {"length": 1, "events": [{"time": 0.5, "method": "Explode"}]}}]})",
@@ -57,7 +58,8 @@ TEST_F(ControllerErrorTest, ErrorsNameTheFileAndThePlaceInIt) {
       {"behaviour field of the wrong type",
        R"({"states": [{"name": "Pick", "behaviours": [{"type": "PickVariant", "fields": {"intValue": "two"}}]}]})",
        {"state 'Pick'", "behaviour 'PickVariant'", "whole number"}},
-      {"missing shared clip", R"({"states": [{"name": "Idle", "clip": "NoSuchClip"}]})",
+      {"missing shared clip",
+       R"({"states": [{"name": "Idle", "clip": "NoSuchClip"}]})",
        {"state 'Idle'", "NoSuchClip"}},
       {"no states", R"({"states": []})", {"states"}},
       {"unknown default", R"({"states": [{"name": "A"}], "defaultState": "Z"})", {"no state 'Z'"}},
@@ -114,7 +116,8 @@ const char* kPunchController = R"({
 
 TEST_F(ControllerSceneTest, AnAnimatorFieldNamesAControllerLoadedOnceWithItsSharedClips) {
   WriteController("Hero", kPunchController);
-  content.Write("animators/clips/Breathe.json", R"({"length": 2, "tracks": [{"path": "", "scale": [[0, [1, 1, 1]], [2, [1, 2, 1]]]}]})");
+  content.Write("animators/clips/Breathe.json",
+                R"({"length": 2, "tracks": [{"path": "", "scale": [[0, [1, 1, 1]], [2, [1, 2, 1]]]}]})");
   content.Scene("S", R"({"objects": [
     {"name": "Hero", "components": [{"type": "EventSink"}, {"type": "Animator", "fields": {"controller": "Hero"}}]},
     {"name": "Twin", "components": [{"type": "EventSink"}, {"type": "Animator", "fields": {"controller": "Hero", "speed": 0.5}}]}]})");

@@ -148,7 +148,8 @@ TEST_F(AnimatorTest, ConditionsCompareParameters) {
   for (const auto& c : cases) {
     const std::string text = std::string(R"({"parameters": [)") + c.param +
                              R"(], "states": [{"name": "A"}, {"name": "B"}],
-        "transitions": [{"from": "A", "to": "B", "conditions": [)" + c.condition + "]}]}";
+        "transitions": [{"from": "A", "to": "B", "conditions": [)" +
+                             c.condition + "]}]}";
     auto& a = Animated(text);
     c.set(a);
     Frames(1);

@@ -19,9 +19,7 @@ void Jukebox::Bind(engine::Binder<Jukebox>& b) {
 }
 
 struct ClipFieldTest : AudioTest {
-  ClipFieldTest() {
-    engine::TypeRegistry::Get().Register<Jukebox>();
-  }
+  ClipFieldTest() { engine::TypeRegistry::Get().Register<Jukebox>(); }
   std::string Scene(const std::string& fields) {
     return R"({"objects": [{"name": "Box", "components": [{"type": "Jukebox", "fields": )" + fields + "}]}]}";
   }
@@ -43,7 +41,11 @@ TEST_F(ClipFieldTest, ClipsAreWrittenByNameAndListsWorkToo) {
 }
 
 TEST_F(ClipFieldTest, AnUnknownClipFailsTheLoadNamingTheField) {
-  struct Case { const char* fields; const char* field; const char* value; };
+  struct Case {
+    const char* fields;
+    const char* field;
+    const char* value;
+  };
   for (const Case c : {Case{R"({"clipHit": "boing"})", "clipHit", "boing"},
                        Case{R"({"arrClipSwings": ["swing", "whoosh"]})", "arrClipSwings", "whoosh"},
                        Case{R"({"clipHit": 3})", "clipHit", "audio clip name"}}) {

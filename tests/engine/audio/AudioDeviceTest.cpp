@@ -16,7 +16,8 @@ TEST_F(AudioTest, AHeadlessRuntimeUsesTheNullDevice) {
 TEST_F(AudioTest, ADeviceThatCannotOpenFallsBackToNullWithOneLine) {
   setenv("ALSOFT_DRIVERS", "null", 0);  // no sound card probing noise
   std::vector<std::string> lines;
-  const auto id = engine::Log::Subscribe([&lines](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  const auto id = engine::Log::Subscribe(
+      [&lines](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
   AudioDevice& device = AudioDevice::Get();
   const bool opened = device.Open(AudioBackendKind::OpenAL, "no such sound card");
   engine::Log::Unsubscribe(id);

@@ -39,7 +39,8 @@ struct AudioTest : ::testing::Test {
     engine::Log::SetEcho(true);
   }
   void Frames(int n) { rt.TickFrames(n, kDt); }
-  engine::AudioSource& Source(const engine::AudioClipRef& clip, float pitch = 1.f, const std::string& name = "speaker") {
+  engine::AudioSource& Source(const engine::AudioClipRef& clip, float pitch = 1.f,
+                              const std::string& name = "speaker") {
     auto& s = engine::GameObject::Create(name).AddComponent<engine::AudioSource>();
     s.playOnAwake = false;
     s.clip = clip;

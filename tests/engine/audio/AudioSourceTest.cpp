@@ -6,7 +6,10 @@ using engine::AudioDevice;
 using engine::AudioSource;
 
 TEST_F(AudioTest, PitchSetsHowLongAClipPlaysOnGameTime) {
-  struct Case { float length, pitch; int lastPlayingFrame; };
+  struct Case {
+    float length, pitch;
+    int lastPlayingFrame;
+  };
   for (const Case c : {Case{1.f, 1.f, 7}, Case{1.f, 2.f, 3}, Case{1.f, 0.5f, 15}, Case{0.5f, 1.25f, 3}}) {
     AudioSource& s = Source(Tone(c.length), c.pitch);
     s.Play();

@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "AudioFixture.h"
 #include "engine/audio/AudioClipLibrary.h"
@@ -16,7 +15,9 @@ using engine::Synth;
 using engine::SynthRecipe;
 
 namespace {
-SynthRecipe Recipe(const std::string& text) { return SynthRecipe::Parse(nlohmann::json::parse(text), "test", "test.json"); }
+SynthRecipe Recipe(const std::string& text) {
+  return SynthRecipe::Parse(nlohmann::json::parse(text), "test", "test.json");
+}
 
 std::string ParseError(const std::string& text) {
   try {
@@ -37,16 +38,18 @@ float LargestStep(const std::vector<float>& s) {
 TEST(Synth, EveryRecipeOfTheGameMakesAnAudibleUnclippedClipOfItsLength) {
   engine::Runtime rt;
   const std::vector<std::string> names = AudioClipLibrary::Names(RUMBLE_CONTENT_DIR);
-  for (const char* needed : {"punch", "heavy_punch", "swing", "footstep", "gem_tick", "stamp", "lose", "rank_d", "rank_c",
-                             "rank_b", "rank_a", "rank_s", "rank_ss", "rank_sss", "music_normal", "music_top", "music_desert",
-                             "music_snow", "music_lava", "hit_critical", "hit_uppercut", "boss_slam", "sting_room_clear",
-                             "sting_level_end"})
+  for (const char* needed :
+       {"punch",      "heavy_punch",  "swing",        "footstep",  "gem_tick",         "stamp",
+        "lose",       "rank_d",       "rank_c",       "rank_b",    "rank_a",           "rank_s",
+        "rank_ss",    "rank_sss",     "music_normal", "music_top", "music_desert",     "music_snow",
+        "music_lava", "hit_critical", "hit_uppercut", "boss_slam", "sting_room_clear", "sting_level_end"})
     EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
   for (const std::string& name : names) {
     std::string error;
     engine::AudioClipRef clip = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, name, &error);
     ASSERT_TRUE(clip) << error;
-    const nlohmann::json recipe = nlohmann::json::parse(std::ifstream(std::string(RUMBLE_CONTENT_DIR) + "/audio/" + name + ".json"));
+    const nlohmann::json recipe =
+        nlohmann::json::parse(std::ifstream(std::string(RUMBLE_CONTENT_DIR) + "/audio/" + name + ".json"));
     EXPECT_NEAR(clip->length(), recipe["duration"].get<float>(), 1e-3f) << name;
     EXPECT_EQ(clip->name(), name);
     EXPECT_LE(clip->peak(), 1.f) << name;
@@ -68,7 +71,8 @@ TEST(Synth, TheSameRecipeAlwaysGivesTheSameSamples) {
 TEST(Synth, ALoudMixIsBroughtUnderFullScaleAndNormalizeSetsThePeak) {
   const std::vector<float> loud = Synth::Render(Recipe(R"({"duration": 0.1, "layers": [
       {"wave": "square", "freq": 200, "gain": 4}, {"wave": "square", "freq": 200, "gain": 4}]})"));
-  const float peak = std::abs(*std::max_element(loud.begin(), loud.end(), [](float x, float y) { return std::abs(x) < std::abs(y); }));
+  const float peak =
+      std::abs(*std::max_element(loud.begin(), loud.end(), [](float x, float y) { return std::abs(x) < std::abs(y); }));
   EXPECT_LE(peak, 1.f);
   EXPECT_GT(peak, 0.9f);
   const engine::AudioClipRef quiet = Synth::Build(Recipe(R"({"duration": 0.1, "normalize": 0.5,
@@ -82,7 +86,8 @@ TEST(Synth, PatternsPlaceVoicesAtTheirSteps) {
       {"wave": "square", "freq": 500, "steps": 0.1, "hits": "x..o", "length": 0.02, "release": 0}]})"));
   auto energy = [&s](float from, float to) {
     float e = 0.f;
-    for (auto i = static_cast<std::size_t>(from * 10000); i < static_cast<std::size_t>(to * 10000); ++i) e += s[i] * s[i];
+    for (auto i = static_cast<std::size_t>(from * 10000); i < static_cast<std::size_t>(to * 10000); ++i)
+      e += s[i] * s[i];
     return e;
   };
   EXPECT_GT(energy(0.f, 0.02f), 1.f);
@@ -128,14 +133,18 @@ TEST(Synth, MusicLoopsCarryOnWithoutDeadAir) {
 }
 
 TEST(Synth, RecipeErrorsNameTheFileAndTheKey) {
-  struct Case { const char* text; const char* expected; };
-  for (const Case c : {Case{R"({"duration": 1, "layers": [{"wave": "piano"}]})", "layers[0]: unknown wave 'piano'"},
-                       Case{R"({"duration": 1, "layers": [{"wave": "sine", "frq": 3}]})", "layers[0]: unknown key 'frq'"},
-                       Case{R"({"duration": -1, "layers": [{"wave": "sine"}]})", "'duration' must be within"},
-                       Case{R"({"duration": 1, "layers": []})", "'layers' must list"},
-                       Case{R"({"duration": 1, "layers": [{"hits": "x.x"}]})", "need 'steps'"},
-                       Case{R"({"duration": 1, "layers": [{"steps": 0.1, "hits": "x-x"}]})", "'hits' is made of"},
-                       Case{R"({"duration": 1, "layers": [{"steps": 0.1, "notes": [60, 200]}]})", "MIDI note numbers"}}) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  for (const Case c :
+       {Case{R"({"duration": 1, "layers": [{"wave": "piano"}]})", "layers[0]: unknown wave 'piano'"},
+        Case{R"({"duration": 1, "layers": [{"wave": "sine", "frq": 3}]})", "layers[0]: unknown key 'frq'"},
+        Case{R"({"duration": -1, "layers": [{"wave": "sine"}]})", "'duration' must be within"},
+        Case{R"({"duration": 1, "layers": []})", "'layers' must list"},
+        Case{R"({"duration": 1, "layers": [{"hits": "x.x"}]})", "need 'steps'"},
+        Case{R"({"duration": 1, "layers": [{"steps": 0.1, "hits": "x-x"}]})", "'hits' is made of"},
+        Case{R"({"duration": 1, "layers": [{"steps": 0.1, "notes": [60, 200]}]})", "MIDI note numbers"}}) {
     const std::string error = ParseError(c.text);
     EXPECT_NE(error.find("test.json"), std::string::npos) << c.text;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
@@ -223,5 +232,6 @@ TEST(AudioClipLibrary, MakesSamplesWhenFirstReadOrPreparedOneClipAtATime) {
   EXPECT_FALSE(AudioClipLibrary::PrepareNext());
   const SynthRecipe recipe = SynthRecipe::Load(std::string(RUMBLE_CONTENT_DIR) + "/audio/punch.json", "punch");
   const auto samples = punch->samples();
-  EXPECT_EQ(std::vector<float>(samples.begin(), samples.end()), Synth::Render(recipe)) << "the same samples, only later";
+  EXPECT_EQ(std::vector<float>(samples.begin(), samples.end()), Synth::Render(recipe))
+      << "the same samples, only later";
 }

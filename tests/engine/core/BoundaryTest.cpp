@@ -48,8 +48,8 @@ std::string Where(const Include& i) { return i.file.string() + ":" + std::to_str
 // ---- The engine's modules, as engine/CMakeLists.txt builds them.
 
 struct EngineModules {
-  std::map<std::string, std::string> moduleOfFolder;   // "data" -> "core"
-  std::map<std::string, std::set<std::string>> deps;   // module -> every module it is built on
+  std::map<std::string, std::string> moduleOfFolder;  // "data" -> "core"
+  std::map<std::string, std::set<std::string>> deps;  // module -> every module it is built on
 
   static EngineModules Read() {
     std::ifstream in(kRoot / "engine" / "CMakeLists.txt");
@@ -157,8 +157,8 @@ TEST(Boundary, APublicHeaderSitsInTheFolderThatImplementsIt) {
     const std::string folder = EngineModules::FolderOf(fs::relative(e.path(), kRoot));
     ++paired;
     EXPECT_NE(std::find(found->second.begin(), found->second.end(), folder), found->second.end())
-        << fs::relative(e.path(), kRoot) << " is implemented in engine/" << found->second.front() << "/, not engine/" << folder
-        << "/";
+        << fs::relative(e.path(), kRoot) << " is implemented in engine/" << found->second.front() << "/, not engine/"
+        << folder << "/";
   }
   EXPECT_GT(paired, 50);
 }
@@ -169,11 +169,16 @@ enum class GameLayer { Helpers, Managers, Gameplay, Screens, Registration };
 
 const char* Name(GameLayer layer) {
   switch (layer) {
-    case GameLayer::Helpers: return "helpers";
-    case GameLayer::Managers: return "managers";
-    case GameLayer::Gameplay: return "gameplay";
-    case GameLayer::Screens: return "screens";
-    case GameLayer::Registration: return "registration";
+    case GameLayer::Helpers:
+      return "helpers";
+    case GameLayer::Managers:
+      return "managers";
+    case GameLayer::Gameplay:
+      return "gameplay";
+    case GameLayer::Screens:
+      return "screens";
+    case GameLayer::Registration:
+      return "registration";
   }
   return "?";
 }
@@ -182,12 +187,12 @@ const char* Name(GameLayer layer) {
 // names no known folder, which the test reports so that a new folder gets a place.
 std::optional<GameLayer> LayerOf(const std::string& path) {
   static const std::vector<std::pair<std::string, GameLayer>> kFolders = {
-      {"Script/EngineFwd.h", GameLayer::Helpers},   {"Script/Module/", GameLayer::Helpers},
-      {"Script/Manager/", GameLayer::Managers},     {"Script/Input/", GameLayer::Gameplay},
-      {"Script/Animator/", GameLayer::Gameplay},    {"Script/Character/", GameLayer::Gameplay},
-      {"Script/Enemy/", GameLayer::Gameplay},       {"Script/Room/", GameLayer::Gameplay},
-      {"Script/Trap/", GameLayer::Gameplay},        {"Script/UI/", GameLayer::Screens},
-      {"FortuneWheel/", GameLayer::Screens},        {"GameTypes.h", GameLayer::Helpers},  // declarations only
+      {"Script/EngineFwd.h", GameLayer::Helpers}, {"Script/Module/", GameLayer::Helpers},
+      {"Script/Manager/", GameLayer::Managers},   {"Script/Input/", GameLayer::Gameplay},
+      {"Script/Animator/", GameLayer::Gameplay},  {"Script/Character/", GameLayer::Gameplay},
+      {"Script/Enemy/", GameLayer::Gameplay},     {"Script/Room/", GameLayer::Gameplay},
+      {"Script/Trap/", GameLayer::Gameplay},      {"Script/UI/", GameLayer::Screens},
+      {"FortuneWheel/", GameLayer::Screens},      {"GameTypes.h", GameLayer::Helpers},  // declarations only
       {"GameTypes.cpp", GameLayer::Registration},
   };
   for (const auto& [prefix, layer] : kFolders)
@@ -277,8 +282,8 @@ TEST(Boundary, GameFoldersIncludeOnlyTheirOwnLayerOrTheOnesBelow) {
   }
   // A pending include that is gone leaves the list, so it cannot come back unnoticed.
   for (const auto& pending : kPendingUpwardIncludes)
-    EXPECT_TRUE(pendingSeen.count(pending)) << pending.first << " no longer includes " << pending.second
-                                            << ": drop it from kPendingUpwardIncludes";
+    EXPECT_TRUE(pendingSeen.count(pending))
+        << pending.first << " no longer includes " << pending.second << ": drop it from kPendingUpwardIncludes";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ using engine::GameObject;
 
 namespace {
 const std::vector<std::string>& J() { return Journal(); }
-}
+}  // namespace
 
 TEST(Component, HooksRunInLifecycleOrder) {
   CoreTest t;
@@ -208,8 +208,10 @@ TEST(GameObject, AnObjectDestroyedEarlierInTheEndOfFramePassReadsAsGoneAtOnce) {
     std::vector<bool> seen;
     witness.Watch(victim, seen);
     t.Frame();
-    if (c.destroyComponentOnly) engine::Destroy(victim);
-    else engine::Destroy(first);
+    if (c.destroyComponentOnly)
+      engine::Destroy(victim);
+    else
+      engine::Destroy(first);
     engine::Destroy(witness.gameObject());
     t.Frame();
     EXPECT_EQ(seen, c.expected);

@@ -1,11 +1,10 @@
-#include "engine/core/EventBus.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Fixtures.h"
+#include "engine/core/EventBus.h"
 
 using engine::EventBus;
 using engine::GameObject;

@@ -23,9 +23,9 @@ struct Case {
 
 TEST(ParseFloat, ReadsTheNumbersDataIsWrittenWith) {
   const Case cases[] = {
-      {"0", 0.f},         {"12", 12.f},      {"-3", -3.f},       {"1.5", 1.5f},     {"-0.25", -0.25f},
-      {".5", 0.5f},       {"5.", 5.f},       {"2e3", 2000.f},    {"2E3", 2000.f},   {"1.5e-2", 0.015f},
-      {"-4e+1", -40.f},   {"80", 80.f},      {"1e-50", 0.f},
+      {"0", 0.f},       {"12", 12.f}, {"-3", -3.f},    {"1.5", 1.5f},   {"-0.25", -0.25f},
+      {".5", 0.5f},     {"5.", 5.f},  {"2e3", 2000.f}, {"2E3", 2000.f}, {"1.5e-2", 0.015f},
+      {"-4e+1", -40.f}, {"80", 80.f}, {"1e-50", 0.f},
   };
   for (const Case& c : cases) {
     const auto got = ParseFloat(c.text);
@@ -35,8 +35,8 @@ TEST(ParseFloat, ReadsTheNumbersDataIsWrittenWith) {
 }
 
 TEST(ParseFloat, RefusesAnythingButExactlyOneNumber) {
-  for (const char* text : {"", "-", ".", "-.", "+1", " 1", "1 ", "1,5", "1.5.2", "1e", "1e+", "abc", "12px", "0x10",
-                           "--1", "1e99"})
+  for (const char* text :
+       {"", "-", ".", "-.", "+1", " 1", "1 ", "1,5", "1.5.2", "1e", "1e+", "abc", "12px", "0x10", "--1", "1e99"})
     EXPECT_FALSE(ParseFloat(text).has_value()) << '"' << text << '"';
 }
 
@@ -63,13 +63,15 @@ class CommaLocale : public ::testing::Test {
     std::random_device rd;
     dir_ = std::filesystem::temp_directory_path() / ("rumble-locale-" + std::to_string(rd()));
     std::filesystem::create_directories(dir_);
-    std::ofstream(dir_ / "comma.def") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+    std::ofstream(dir_ / "comma.def")
+        << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n";
     // localedef warns about the categories the file leaves out and exits 1 although it wrote the locale.
     const std::string command = "localedef -c -f UTF-8 -i '" + (dir_ / "comma.def").string() + "' '" +
                                 (dir_ / "comma.UTF-8").string() + "' >/dev/null 2>&1";
     (void)std::system(command.c_str());
     setenv("LOCPATH", dir_.c_str(), 1);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "comma.UTF-8"), nullptr) << "localedef did not build a comma locale in " << dir_;
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "comma.UTF-8"), nullptr)
+        << "localedef did not build a comma locale in " << dir_;
     char printed[16];
     std::snprintf(printed, sizeof printed, "%.1f", 1.5);
     ASSERT_STREQ(printed, "1,5") << "the locale must really use a decimal comma";

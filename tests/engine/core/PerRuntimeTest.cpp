@@ -1,10 +1,9 @@
-#include "engine/core/PerRuntime.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "Fixtures.h"
+#include "engine/core/PerRuntime.h"
 
 using coretest::Recorder;
 using engine::GameObject;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "core/RoutineScheduler.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "core/RoutineScheduler.h"
 
 using namespace coretest;
 using engine::GameObject;

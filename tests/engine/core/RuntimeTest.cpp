@@ -11,10 +11,12 @@ std::vector<int>& Animated() {
   static std::vector<int> v;
   return v;
 }
-template <int N> struct Numbered : engine::System {
+template <int N>
+struct Numbered : engine::System {
   void Animate(float) override { Animated().push_back(N); }
 };
-template <int... N> void MakeAll(std::integer_sequence<int, N...>) {
+template <int... N>
+void MakeAll(std::integer_sequence<int, N...>) {
   (engine::Runtime::Current().GetSystem<Numbered<N + 1>>(), ...);
 }
 // Makes twenty more systems the first time it animates, as a hook using a module first would.
@@ -62,7 +64,8 @@ TEST(Runtime, FrameRunsPhasesInOrder) {
   t.rt.GetSystem<PhaseSystem>();
   engine::GameObject::Create("h").AddComponent<Hooks>();
   t.rt.Tick(0.02f);
-  EXPECT_EQ(order, (std::vector<std::string>{"begin", "start", "fixed", "physics", "update", "animate", "late", "render", "end"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"begin", "start", "fixed", "physics", "update", "animate", "late",
+                                             "render", "end"}));
 }
 
 TEST(Runtime, EndingAnOlderRuntimeLeavesTheNewerOneCurrent) {
@@ -95,7 +98,8 @@ struct LateOnly : engine::Component {
   std::string label;
   void LateUpdate() override { Calls().push_back(label + ":late"); }
 };
-template <class C> C& Make(const std::string& label) {
+template <class C>
+C& Make(const std::string& label) {
   auto& c = engine::GameObject::Create(label).AddComponent<C>();
   c.label = label;
   return c;
@@ -119,8 +123,8 @@ TEST(Runtime, EachHookReachesTheComponentsThatWriteItInCreationOrder) {
   Make<Updating>("d");
   Make<LateOnly>("e");
   t.rt.Tick(0.02f);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"a:update", "c:update", "b:late", "c:update", "d:update", "b:late",
-                                               "e:late"}));
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{"a:update", "c:update", "b:late", "c:update", "d:update", "b:late", "e:late"}));
 }
 
 namespace {

@@ -125,7 +125,9 @@ TEST_F(LoaderTest, ObjectsWakeOnlyAfterTheWholeFileIsBuilt) {
 }
 
 TEST_F(LoaderTest, PrefabInstancesCopyTheTemplateWithOverrides) {
-  content.Prefab("Enemy", R"({"name": "Enemy", "tag": "Enemy", "components": [{"type": "Linker", "fields": {"goTarget": "/Body", "fltValue": 1}}],
+  content.Prefab(
+      "Enemy",
+      R"({"name": "Enemy", "tag": "Enemy", "components": [{"type": "Linker", "fields": {"goTarget": "/Body", "fltValue": 1}}],
     "children": [{"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "body"}}]}]})");
   content.Scene("S", R"({"objects": [
     {"prefab": "Enemy", "name": "Enemy 1", "position": [5, 0, 0]},
@@ -146,7 +148,8 @@ TEST_F(LoaderTest, PrefabInstancesCopyTheTemplateWithOverrides) {
 }
 
 TEST_F(LoaderTest, PrefabReferencesPointAtTheTemplate) {
-  content.Prefab("Bullet", R"({"name": "Bullet", "components": [{"type": "Recorder", "fields": {"label": "bullet"}}]})");
+  content.Prefab("Bullet",
+                 R"({"name": "Bullet", "components": [{"type": "Recorder", "fields": {"label": "bullet"}}]})");
   content.Scene("S", R"({"objects": [{"name": "Gun", "components": [{"type": "Linker", "fields": {
       "goTarget": {"prefab": "Bullet"}, "recorder": {"prefab": "Bullet"}}}]}]})");
   ASSERT_EQ(Load("S"), "");
@@ -166,26 +169,37 @@ TEST_F(LoaderTest, BadDataFailsWithFileObjectAndField) {
     std::vector<std::string> mentions;
   };
   const std::vector<Case> cases = {
-      {"unknown type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+      {"unknown type",
+       R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
        {"S.json", "/A/B", "Nope"}},
-      {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"fltNope": 1}}]}]})",
+      {"unknown field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"fltNope": 1}}]}]})",
        {"S.json", "/A", "fltNope"}},
-      {"wrong value type", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "fields": {"fltValue": "fast"}}]}]})",
+      {"wrong value type",
+       R"({"objects": [{"name": "A", "components": [{"type": "Linker", "fields": {"fltValue": "fast"}}]}]})",
        {"/A", "fltValue", "number"}},
-      {"broken reference", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "fields": {"goTarget": "/Ghost"}}]}]})",
+      {"broken reference",
+       R"({"objects": [{"name": "A", "components": [{"type": "Linker", "fields": {"goTarget": "/Ghost"}}]}]})",
        {"/A", "goTarget", "/Ghost"}},
-      {"reference without the component", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "fields": {"recorder": "/A"}}]}]})",
+      {"reference without the component",
+       R"({"objects": [{"name": "A", "components": [{"type": "Linker", "fields": {"recorder": "/A"}}]}]})",
        {"/A", "recorder", "Recorder"}},
-      {"unknown method", R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "RankTable", "fields": {"onRank": [{"target": "/A", "method": "Fly"}]}}]}]})",
+      {"unknown method",
+       R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "RankTable", "fields": {"onRank": [{"target": "/A", "method": "Fly"}]}}]}]})",
        {"/A", "onRank", "Fly"}},
-      {"wrong argument", R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "RankTable", "fields": {"onRank": [{"target": "/A", "method": "Take", "arg": "x"}]}}]}]})",
+      {"wrong argument",
+       R"({"objects": [{"name": "A", "components": [{"type": "Recorder"}, {"type": "RankTable", "fields": {"onRank": [{"target": "/A", "method": "Take", "arg": "x"}]}}]}]})",
        {"/A", "onRank", "Take"}},
       {"unknown layer", R"({"objects": [{"name": "A", "layer": "Sky"}]})", {"/A", "layer", "Sky"}},
       {"missing prefab", R"({"objects": [{"prefab": "Ghost"}]})", {"Ghost.json"}},
-      {"record used as a component", R"({"objects": [{"name": "A", "components": [{"type": "Rank"}]}]})", {"/A", "Rank"}},
-      {"huge integer", R"({"objects": [{"name": "A", "components": [{"type": "RankTable", "fields": {"arrRanks": [{"intCombo": 99999999999999999999}]}}]}]})",
+      {"record used as a component",
+       R"({"objects": [{"name": "A", "components": [{"type": "Rank"}]}]})",
+       {"/A", "Rank"}},
+      {"huge integer",
+       R"({"objects": [{"name": "A", "components": [{"type": "RankTable", "fields": {"arrRanks": [{"intCombo": 99999999999999999999}]}}]}]})",
        {"/A", "arrRanks", "whole number"}},
-      {"nan-like number", R"({"objects": [{"name": "A", "components": [{"type": "Linker", "fields": {"fltValue": 1e999}}]}]})",
+      {"nan-like number",
+       R"({"objects": [{"name": "A", "components": [{"type": "Linker", "fields": {"fltValue": 1e999}}]}]})",
        {"S.json", "1e999"}},
       {"malformed json", R"({"objects": [{"name": "A")", {"S.json", "JSON"}},
   };
@@ -281,7 +295,8 @@ TEST_F(LoaderTest, KeyedOverridesReachNestedChildrenByPathAndComponent) {
   EXPECT_NEAR(crown->transform().localPosition().y, 2.f, 1e-5f);
   EXPECT_EQ(Find("Boss/Model/Body")->components().size(), 2u);
   EXPECT_EQ(static_cast<Recorder&>(*Find("Boss/Model/Body")->components()[1]).label, "boss echo");
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"boss:Awake", "boss:OnEnable", "boss echo:Awake", "boss echo:OnEnable"}))
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"boss:Awake", "boss:OnEnable", "boss echo:Awake", "boss echo:OnEnable"}))
       << "overrides are in place before waking";
 }
 
@@ -307,7 +322,9 @@ TEST_F(LoaderTest, KeyedOverridesNameWhatTheyMiss) {
 }
 
 TEST_F(LoaderTest, PrefabsNestInPrefabsAndOverridesReachIntoTheNestedCopies) {
-  content.Prefab("Enemy", R"({"name": "Enemy", "children": [{"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "grunt"}}]}]})");
+  content.Prefab(
+      "Enemy",
+      R"({"name": "Enemy", "children": [{"name": "Body", "components": [{"type": "Recorder", "fields": {"label": "grunt"}}]}]})");
   // A variant: the whole prefab is an instance of another, with its own overrides.
   content.Prefab("Boss", R"({"prefab": "Enemy", "name": "Boss", "overrides": {"Body:Recorder": {"label": "boss"}}})");
   content.Prefab("Room", R"({"name": "Room", "components": [{"type": "Linker", "fields": {"goTarget": "/Boss/Body"}}],
@@ -322,7 +339,8 @@ TEST_F(LoaderTest, PrefabsNestInPrefabsAndOverridesReachIntoTheNestedCopies) {
   EXPECT_EQ(Find("Room 1/Boss/Body")->GetComponent<Recorder>()->label, "boss");
   EXPECT_EQ(Find("Room 2/Enemy 1/Body")->GetComponent<Recorder>()->label, "second");
   auto* linker = Find("Room 2")->GetComponent<Linker>();
-  EXPECT_EQ(linker->goTarget.get(), Find("Room 2/Boss/Body")) << "a reference inside the prefab points into its own copy";
+  EXPECT_EQ(linker->goTarget.get(), Find("Room 2/Boss/Body"))
+      << "a reference inside the prefab points into its own copy";
   EXPECT_EQ(linker->transTarget.get(), &Find("Room 1")->transform()) << "an override's path is the scene's";
   EXPECT_NEAR(Find("Room 2/Boss")->transform().position().z, 20.f, 1e-5f);
 }
@@ -417,7 +435,8 @@ TEST_F(LoaderTest, APrefabCycleNamesEveryFileOfTheChain) {
   content.Prefab("Minion", R"({"prefab": "Room"})");
   content.Scene("S", R"({"objects": [{"prefab": "Room"}]})");
   const std::string error = Load("S");
-  const std::size_t room = error.find("Room.json"), enemy = error.find("Enemy.json"), minion = error.find("Minion.json");
+  const std::size_t room = error.find("Room.json"), enemy = error.find("Enemy.json"),
+                    minion = error.find("Minion.json");
   ASSERT_TRUE(room != std::string::npos && enemy != std::string::npos && minion != std::string::npos) << error;
   EXPECT_TRUE(room < enemy && enemy < minion) << "in the order they contain each other: " << error;
   EXPECT_NE(error.find("Room.json", minion), std::string::npos) << "the chain closes on the first file: " << error;
@@ -427,7 +446,8 @@ TEST_F(LoaderTest, APrefabCycleNamesEveryFileOfTheChain) {
 TEST_F(LoaderTest, PrefabsNestedTooDeepAreRefused) {
   const int depth = static_cast<int>(engine::SceneLoader::kMaxPrefabNesting) + 2;
   for (int i = 0; i < depth; ++i)
-    content.Prefab("P" + std::to_string(i), R"({"name": "P", "children": [{"prefab": "P)" + std::to_string(i + 1) + R"("}]})");
+    content.Prefab("P" + std::to_string(i),
+                   R"({"name": "P", "children": [{"prefab": "P)" + std::to_string(i + 1) + R"("}]})");
   content.Prefab("P" + std::to_string(depth), R"({"name": "Leaf"})");
   content.Scene("S", R"({"objects": [{"prefab": "P0"}]})");
   const std::string error = Load("S");
@@ -441,20 +461,26 @@ TEST_F(LoaderTest, DoubtfulValuesAreLoggedNamingFileObjectFieldValueAndRange) {
     std::vector<std::string> mentions;
   };
   const std::vector<Case> cases = {
-      {R"({"fltChance": 250})", {"S.json: object '/Room/Gate', field 'fltChance': 250 is outside its range 0 to 100 percent"}},
+      {R"({"fltChance": 250})",
+       {"S.json: object '/Room/Gate', field 'fltChance': 250 is outside its range 0 to 100 percent"}},
       {R"({"fltDelay": -3})", {"field 'fltDelay': -3 is outside its range at least 0 seconds"}},
       {R"({"fltMinGap": 3, "fltMaxGap": 2})", {"object '/Room/Gate': Spawner: fltMinGap is above fltMaxGap"}},
-      {R"({"arrWaves": [{"intCount": 5}, {"intCount": 80}]})", {"field 'arrWaves': Wave: intCount of one wave is above 50"}},
+      {R"({"arrWaves": [{"intCount": 5}, {"intCount": 80}]})",
+       {"field 'arrWaves': Wave: intCount of one wave is above 50"}},
   };
   for (const Case& c : cases) {
     content.Scene("S", R"({"objects": [{"name": "Room", "children": [{"name": "Gate", "components": [
-        {"type": "Recorder"}, {"type": "Spawner", "fields": )" + std::string(c.fields) + "}]}]}]}");
+        {"type": "Recorder"}, {"type": "Spawner", "fields": )" +
+                           std::string(c.fields) + "}]}]}]}");
     LoggedErrors logged;
     ASSERT_EQ(Load("S"), "") << c.fields << ": the game lives with it";
     ASSERT_EQ(logged.lines.size(), 1u) << c.fields;
-    for (const auto& m : c.mentions) EXPECT_NE(logged.lines[0].find(m), std::string::npos) << c.fields << ": " << logged.lines[0];
+    for (const auto& m : c.mentions)
+      EXPECT_NE(logged.lines[0].find(m), std::string::npos) << c.fields << ": " << logged.lines[0];
   }
-  content.Scene("S", R"({"objects": [{"name": "Gate", "components": [{"type": "Spawner", "fields": {"fltChance": 100, "fltDelay": 0, "arrCounts": [0]}}]}]})");
+  content.Scene(
+      "S",
+      R"({"objects": [{"name": "Gate", "components": [{"type": "Spawner", "fields": {"fltChance": 100, "fltDelay": 0, "arrCounts": [0]}}]}]})");
   LoggedErrors logged;
   EXPECT_EQ(Load("S"), "");
   EXPECT_TRUE(logged.lines.empty()) << "the ends of a range are in it: " << logged.lines.front();
@@ -462,12 +488,15 @@ TEST_F(LoaderTest, DoubtfulValuesAreLoggedNamingFileObjectFieldValueAndRange) {
 
 TEST_F(LoaderTest, ACountOutsideItsRangeFailsTheLoad) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {R"({"arrCounts": [2, -1]})", {"S.json: object '/Gate', field 'arrCounts': -1 is outside its range at least 0 count"}},
-      {R"({"arrWaves": [{"intCount": -2}]})", {"field 'arrWaves': Wave 'intCount': -2 is outside its range at least 0 count"}},
+      {R"({"arrCounts": [2, -1]})",
+       {"S.json: object '/Gate', field 'arrCounts': -1 is outside its range at least 0 count"}},
+      {R"({"arrWaves": [{"intCount": -2}]})",
+       {"field 'arrWaves': Wave 'intCount': -2 is outside its range at least 0 count"}},
   };
   for (const auto& [fields, mentions] : cases) {
-    content.Scene("S", R"({"objects": [{"name": "Gate", "components": [{"type": "Recorder"}, {"type": "Spawner", "fields": )" +
-                           fields + "}]}]}");
+    content.Scene(
+        "S", R"({"objects": [{"name": "Gate", "components": [{"type": "Recorder"}, {"type": "Spawner", "fields": )" +
+                 fields + "}]}]}");
     Journal().clear();
     const std::string error = Load("S");
     for (const auto& m : mentions) EXPECT_NE(error.find(m), std::string::npos) << fields << ": " << error;
@@ -521,7 +550,9 @@ TEST_F(LoaderTest, ContentThatWouldCostTooMuchIsRefusedByName) {
   content.Scene("Mob", R"({"objects": [)" + instances + "]}");
   error = Load("Mob");
   EXPECT_NE(error.find("Mob.json"), std::string::npos) << error;
-  EXPECT_NE(error.find("more than " + std::to_string(engine::SceneLoader::kMaxObjectsPerFile) + " objects"), std::string::npos) << error;
+  EXPECT_NE(error.find("more than " + std::to_string(engine::SceneLoader::kMaxObjectsPerFile) + " objects"),
+            std::string::npos)
+      << error;
   EXPECT_EQ(rt->liveObjectCount(), 201u) << "only the template stays of the refused scene";
 
   content.Scene("Mob", R"({"objects": [{"prefab": "Crowd"}]})");

@@ -15,8 +15,12 @@ struct SceneTest : ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     content.Write("build.json", R"({"scenes": ["Title", "Level 1", "Level 2"]})");
-    content.Scene("Title", R"({"objects": [{"name": "Logo", "components": [{"type": "Recorder", "fields": {"label": "logo"}}]}]})");
-    content.Scene("Level 1", R"({"objects": [{"name": "Hero", "components": [{"type": "Recorder", "fields": {"label": "hero"}}]}]})");
+    content.Scene(
+        "Title",
+        R"({"objects": [{"name": "Logo", "components": [{"type": "Recorder", "fields": {"label": "logo"}}]}]})");
+    content.Scene(
+        "Level 1",
+        R"({"objects": [{"name": "Hero", "components": [{"type": "Recorder", "fields": {"label": "hero"}}]}]})");
     content.Scene("Level 2", R"({"objects": [{"name": "Boss"}]})");
     rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{content.dir(), true});
     RegisterFixtures();

@@ -2,10 +2,9 @@
 // A throw-away content folder for tests: write scene and prefab files, then load them.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace coretest {
 
@@ -24,9 +23,7 @@ class TempContent {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
-  void Write(const std::string& relative, const std::string& text) const {
-    std::ofstream(dir_ / relative) << text;
-  }
+  void Write(const std::string& relative, const std::string& text) const { std::ofstream(dir_ / relative) << text; }
   void Scene(const std::string& name, const std::string& text) const { Write("scenes/" + name + ".json", text); }
   void Prefab(const std::string& name, const std::string& text) const { Write("prefabs/" + name + ".json", text); }
   std::string dir() const { return dir_.string(); }

@@ -98,12 +98,14 @@ TEST(Time, FixedStepsFollowGameTime) {
 TEST(Log, ARuntimesSubscribersHearOnlyLinesWrittenWhileItIsCurrent) {
   engine::Log::SetEcho(false);
   std::vector<std::string> process, first, second;
-  const auto all = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { process.push_back(m); });
+  const auto all =
+      engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { process.push_back(m); });
   auto one = std::make_unique<engine::Runtime>();
   engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { first.push_back(m); });
   {
     engine::Runtime two;
-    const auto id = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { second.push_back(m); });
+    const auto id =
+        engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { second.push_back(m); });
     engine::Log::Info("in two");
     {
       const engine::Runtime::Scope scope(*one);
@@ -124,7 +126,8 @@ TEST(Log, ARuntimesSubscribersHearOnlyLinesWrittenWhileItIsCurrent) {
 TEST(Log, SubscribersHearEveryLineWithItsType) {
   std::vector<std::pair<std::string, engine::LogType>> heard;
   engine::Log::SetEcho(false);
-  auto id = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType t) { heard.emplace_back(m, t); });
+  auto id = engine::Log::Subscribe(
+      [&](const std::string& m, const std::string&, engine::LogType t) { heard.emplace_back(m, t); });
   engine::Log::Info("hello");
   engine::Log::Warning("careful");
   engine::Log::Error("broken");

@@ -55,25 +55,67 @@ TEST(Transform, AKeptWorldPoseFollowsEveryMoveAbove) {
     Vec3 scale;
   };
   const Case cases[] = {
-      {"SetLocalPosition", [](engine::Transform& top, engine::Transform&) { top.SetLocalPosition({0, 5, 0}); },
-       {0, 5, 2}, {0, 0, 1}, {1, 1, 1}},
-      {"SetPosition", [](engine::Transform& top, engine::Transform&) { top.SetPosition({3, 0, 0}); },
-       {3, 0, 2}, {0, 0, 1}, {1, 1, 1}},
-      {"SetRotation", [](engine::Transform& top, engine::Transform&) { top.SetEulerAngles({0, 90, 0}); },
-       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
+      {"SetLocalPosition",
+       [](engine::Transform& top, engine::Transform&) {
+         top.SetLocalPosition({0, 5, 0});
+       },
+       {0, 5, 2},
+       {0, 0, 1},
+       {1, 1, 1}},
+      {"SetPosition",
+       [](engine::Transform& top, engine::Transform&) {
+         top.SetPosition({3, 0, 0});
+       },
+       {3, 0, 2},
+       {0, 0, 1},
+       {1, 1, 1}},
+      {"SetRotation",
+       [](engine::Transform& top, engine::Transform&) {
+         top.SetEulerAngles({0, 90, 0});
+       },
+       {2, 0, 0},
+       {1, 0, 0},
+       {1, 1, 1}},
       {"SetLocalRotation",
-       [](engine::Transform& top, engine::Transform&) { top.SetLocalRotation(engine::QuatFromEuler({0, 90, 0})); },
-       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
-      {"SetLocalEulerAngles", [](engine::Transform& top, engine::Transform&) { top.SetLocalEulerAngles({0, 90, 0}); },
-       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
-      {"Rotate", [](engine::Transform& top, engine::Transform&) { top.Rotate({0, 90, 0}); },
-       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
-      {"LookAt", [](engine::Transform& top, engine::Transform&) { top.LookAt({10, 0, 0}); },
-       {2, 0, 0}, {1, 0, 0}, {1, 1, 1}},
-      {"SetLocalScale", [](engine::Transform& top, engine::Transform&) { top.SetLocalScale({2, 2, 2}); },
-       {0, 0, 4}, {0, 0, 1}, {2, 2, 2}},
-      {"SetParent", [](engine::Transform& top, engine::Transform& other) { top.SetParent(&other, false); },
-       {7, 0, 2}, {0, 0, 1}, {1, 1, 1}},
+       [](engine::Transform& top, engine::Transform&) {
+         top.SetLocalRotation(engine::QuatFromEuler({0, 90, 0}));
+       },
+       {2, 0, 0},
+       {1, 0, 0},
+       {1, 1, 1}},
+      {"SetLocalEulerAngles",
+       [](engine::Transform& top, engine::Transform&) {
+         top.SetLocalEulerAngles({0, 90, 0});
+       },
+       {2, 0, 0},
+       {1, 0, 0},
+       {1, 1, 1}},
+      {"Rotate",
+       [](engine::Transform& top, engine::Transform&) {
+         top.Rotate({0, 90, 0});
+       },
+       {2, 0, 0},
+       {1, 0, 0},
+       {1, 1, 1}},
+      {"LookAt",
+       [](engine::Transform& top, engine::Transform&) {
+         top.LookAt({10, 0, 0});
+       },
+       {2, 0, 0},
+       {1, 0, 0},
+       {1, 1, 1}},
+      {"SetLocalScale",
+       [](engine::Transform& top, engine::Transform&) {
+         top.SetLocalScale({2, 2, 2});
+       },
+       {0, 0, 4},
+       {0, 0, 1},
+       {2, 2, 2}},
+      {"SetParent",
+       [](engine::Transform& top, engine::Transform& other) { top.SetParent(&other, false); },
+       {7, 0, 2},
+       {0, 0, 1},
+       {1, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move);

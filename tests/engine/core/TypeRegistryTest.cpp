@@ -1,5 +1,3 @@
-#include "engine/core/TypeRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/FieldListing.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace {
 
@@ -39,7 +38,8 @@ struct BoundRecord {
 // A value type that lists its own numbers, like a range drawn per particle.
 struct Span {
   float lo = 0.f, hi = 0.f;
-  template <class Fn> void ForEachNumber(const Fn& fn) const {
+  template <class Fn>
+  void ForEachNumber(const Fn& fn) const {
     fn(lo);
     fn(hi);
   }

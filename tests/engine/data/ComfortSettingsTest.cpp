@@ -1,11 +1,10 @@
 // The comfort switches are read from the runtime's own store: a runtime beside another, or one
 // made after another, never sees the other's copy of them.
-#include "engine/data/ComfortSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/ComfortSettings.h"
 #include "engine/data/SettingsStore.h"
 
 using datatest::TempFolder;

@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/data/ContentFiles.h"
 #include "engine/data/Localization.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/SceneManager.h"
 
 namespace {
 

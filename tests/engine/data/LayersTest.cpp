@@ -1,11 +1,10 @@
-#include "engine/data/Layers.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "DataTestSupport.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/Layers.h"
 
 using engine::Layers;
 

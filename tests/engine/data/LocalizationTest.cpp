@@ -1,10 +1,9 @@
-#include "engine/data/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/ContentFiles.h"
+#include "engine/data/Localization.h"
 
 using datatest::LogRecorder;
 using datatest::TempFolder;
@@ -142,11 +141,21 @@ TEST(LocalizationCodes, LanguageFromCode) {
     std::optional<SystemLanguage> language;
   };
   const Case cases[] = {
-      {"en", SystemLanguage::English},      {"fr", SystemLanguage::French},      {"de", SystemLanguage::German},
-      {"it", SystemLanguage::Italian},      {"es", SystemLanguage::Spanish},     {"FR", SystemLanguage::French},
-      {"de-AT", SystemLanguage::German},    {"es_MX.UTF-8", SystemLanguage::Spanish}, {"it@euro", SystemLanguage::Italian},
-      {"pt", std::nullopt},                 {"pt_BR", std::nullopt},             {"", std::nullopt},
-      {"english", std::nullopt},            {"f", std::nullopt},                 {"C", std::nullopt},
+      {"en", SystemLanguage::English},
+      {"fr", SystemLanguage::French},
+      {"de", SystemLanguage::German},
+      {"it", SystemLanguage::Italian},
+      {"es", SystemLanguage::Spanish},
+      {"FR", SystemLanguage::French},
+      {"de-AT", SystemLanguage::German},
+      {"es_MX.UTF-8", SystemLanguage::Spanish},
+      {"it@euro", SystemLanguage::Italian},
+      {"pt", std::nullopt},
+      {"pt_BR", std::nullopt},
+      {"", std::nullopt},
+      {"english", std::nullopt},
+      {"f", std::nullopt},
+      {"C", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(Localization::LanguageFromCode(c.code), c.language) << c.code;
   for (SystemLanguage language : kOffered)
@@ -229,7 +238,8 @@ TEST_F(LocalizationData, MissingTextsFallBackToEnglishThenToTheIdName) {
   EXPECT_EQ(problems.size(), gaps);
   const auto mentions = [&](const std::string& id, const std::string& code) {
     for (const auto& line : problems)
-      if (line.find(content / "localization.json") != std::string::npos && line.find("\"" + id + "\"") != std::string::npos &&
+      if (line.find(content / "localization.json") != std::string::npos &&
+          line.find("\"" + id + "\"") != std::string::npos &&
           (code.empty() || line.find("\"" + code + "\"") != std::string::npos))
         return true;
     return false;

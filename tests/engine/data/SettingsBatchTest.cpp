@@ -1,12 +1,11 @@
 // Writes that belong together reach the file in one transaction, and a value that cannot be read
 // is kept aside before a write replaces it.
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <climits>
 #include <csignal>
-
-#include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
 #include "engine/core/Runtime.h"

@@ -1,5 +1,4 @@
-#include "engine/data/SettingsStore.h"
-
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,10 +8,9 @@
 #include <regex>
 #include <set>
 
-#include <gtest/gtest.h>
-
 #include "DataTestSupport.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/SettingsStore.h"
 
 using datatest::LogRecorder;
 using datatest::ReadBytes;
@@ -73,9 +71,18 @@ TEST_F(SettingsFile, RoundTripsEveryIntegerAndKeepsTheLastWrite) {
 }
 
 TEST_F(SettingsFile, KeysAreStoredAsDataNeverAsSql) {
-  const std::vector<std::string> keys = {
-      "PI_Level", "PI_level", "it's", "\"quoted\"", "x'); DROP TABLE settings; --", "a; DELETE FROM settings",
-      "Level_+3", "Niveau é 日本語 🎮", "100%_match", "", std::string("nul\0inside", 10), "nul"};
+  const std::vector<std::string> keys = {"PI_Level",
+                                         "PI_level",
+                                         "it's",
+                                         "\"quoted\"",
+                                         "x'); DROP TABLE settings; --",
+                                         "a; DELETE FROM settings",
+                                         "Level_+3",
+                                         "Niveau é 日本語 🎮",
+                                         "100%_match",
+                                         "",
+                                         std::string("nul\0inside", 10),
+                                         "nul"};
   ASSERT_TRUE(SettingsStore::OpenFile(path));
   for (std::size_t i = 0; i < keys.size(); ++i)
     ASSERT_TRUE(SettingsStore::SetInt(keys[i], static_cast<int>(i) * 7 - 3)) << keys[i];
@@ -255,12 +262,15 @@ TEST_P(SettingsDamage, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsDamage,
     ::testing::Values(
-        DamageCase{"Garbage", [](const std::string& p) { WriteBytes(p, std::string(3000, '\x5a') + "not a database"); }},
+        DamageCase{"Garbage",
+                   [](const std::string& p) { WriteBytes(p, std::string(3000, '\x5a') + "not a database"); }},
         DamageCase{"TruncatedHeader",
                    [](const std::string& p) { WriteBytes(p, std::string("SQLite format 3\0\x10\x00", 18)); }},
         DamageCase{"ForeignDatabase", [](const std::string& p) { MakeSqlite(p, "CREATE TABLE scores (x);"); }},
         DamageCase{"SettingsTableOfAnotherShape",
-                   [](const std::string& p) { MakeSqlite(p, "CREATE TABLE settings (a, b); INSERT INTO settings VALUES (1, 2);"); }},
+                   [](const std::string& p) {
+                     MakeSqlite(p, "CREATE TABLE settings (a, b); INSERT INTO settings VALUES (1, 2);");
+                   }},
         // The value column is missing but the key column prepares: the failing statement's error
         // must not be lost to the next one.
         DamageCase{
@@ -274,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                      MakeSqlite(p,
                                 "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
                                 "PRAGMA writable_schema = ON;"
-                                "UPDATE sqlite_master SET sql = 'CREATE TABLE settings (key TEXT PRIMARY KEY NOT' WHERE name = 'settings';");
+                                "UPDATE sqlite_master SET sql = 'CREATE TABLE settings (key TEXT PRIMARY KEY NOT' "
+                                "WHERE name = 'settings';");
                    }},
         DamageCase{"CorruptPage",
                    [](const std::string& p) {
@@ -327,7 +338,8 @@ TEST_F(SettingsFile, DamagedCopiesAreNeverOverwritten) {
   }
   std::set<std::string> kept;
   for (const auto& name : dir.Matching("settings.db.damaged-"))
-    if (name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos) kept.insert(ReadBytes(dir / name));
+    if (name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos)
+      kept.insert(ReadBytes(dir / name));
   EXPECT_EQ(kept, garbage);
   EXPECT_EQ(errors.lines.size(), garbage.size());
 }

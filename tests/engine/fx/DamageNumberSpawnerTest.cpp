@@ -1,5 +1,4 @@
 #include "FxFixture.h"
-
 #include "engine/fx/DamageNumberSpawner.h"
 
 using engine::DamageNumberSpawner;
@@ -17,9 +16,12 @@ struct SpawnerTest : FxTest {
 }  // namespace
 
 TEST_F(SpawnerTest, ShowsTheNumberRoundedToAWholeNumber) {
-  struct Case { float number; const char* text; };
-  for (const Case c : {Case{12.6f, "13"}, Case{12.4f, "12"}, Case{0.f, "0"}, Case{-3.5f, "-4"}, Case{150000.f, "150000"},
-                       Case{1e20f, "999999999"}}) {
+  struct Case {
+    float number;
+    const char* text;
+  };
+  for (const Case c : {Case{12.6f, "13"}, Case{12.4f, "12"}, Case{0.f, "0"}, Case{-3.5f, "-4"},
+                       Case{150000.f, "150000"}, Case{1e20f, "999999999"}}) {
     spawner.Clear();
     spawner.Spawn({0.f, 0.f, 0.f}, c.number);
     ASSERT_EQ(spawner.liveCount(), 1);
@@ -36,7 +38,7 @@ TEST_F(SpawnerTest, NumbersRiseFadeAndReturnToThePool) {
   EXPECT_NEAR(n.position.x, 1.f, 1e-6f);
   EXPECT_FLOAT_EQ(n.color.a, 1.f);
   EXPECT_FLOAT_EQ(n.color.g, 0.2f);  // the critical tint stays
-  Frames(2);  // 0.75 s: half way through the fade
+  Frames(2);                         // 0.75 s: half way through the fade
   EXPECT_NEAR(spawner.liveNumbers()[0].color.a, 0.5f, 1e-5f);
   const int pooled = spawner.pooledCount();
   Frames(2);  // 1 s: gone

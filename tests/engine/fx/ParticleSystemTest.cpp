@@ -1,5 +1,4 @@
 #include "FxFixture.h"
-
 #include "engine/data/SceneLoader.h"
 
 using engine::ParticleBurst;
@@ -36,7 +35,11 @@ TEST_F(FxTest, LoopingRepeatsItsBurstsEveryCycle) {
 }
 
 TEST_F(FxTest, RateOverTimeEmitsPerSecondAndCarriesFractions) {
-  struct Case { float rate; int frames; int expected; };
+  struct Case {
+    float rate;
+    int frames;
+    int expected;
+  };
   for (const Case c : {Case{8.f, 8, 8}, Case{4.f, 8, 4}, Case{2.f, 3, 0}, Case{2.f, 4, 1}, Case{24.f, 4, 12}}) {
     ParticleSystem& ps = Effect();
     ps.looping = true;
@@ -214,7 +217,10 @@ TEST_F(FxTest, SpeedGravityAndLifetimeCurvesShapeEachParticle) {
 }
 
 TEST_F(FxTest, ShapesKeepParticlesInsideTheirVolume) {
-  struct Case { engine::ParticleShapeType type; float limit; };
+  struct Case {
+    engine::ParticleShapeType type;
+    float limit;
+  };
   for (const Case c : {Case{engine::ParticleShapeType::Sphere, 0.5f}, Case{engine::ParticleShapeType::Cone, 0.5f},
                        Case{engine::ParticleShapeType::Box, 0.5f * std::sqrt(3.f)}}) {
     ParticleSystem& ps = Effect();
@@ -224,7 +230,8 @@ TEST_F(FxTest, ShapesKeepParticlesInsideTheirVolume) {
     ps.bursts = {ParticleBurst{0.f, 200}};
     Frames(1);
     float farthest = 0.f;
-    for (const engine::Vec3& p : ps.positions()) farthest = std::max(farthest, glm::length(p - engine::Vec3(0.f, 10.f, 0.f)));
+    for (const engine::Vec3& p : ps.positions())
+      farthest = std::max(farthest, glm::length(p - engine::Vec3(0.f, 10.f, 0.f)));
     EXPECT_LE(farthest, c.limit + 1e-4f);
     EXPECT_GT(farthest, c.limit * 0.5f);  // spread out, not piled on the centre
     engine::Destroy(ps.gameObject());

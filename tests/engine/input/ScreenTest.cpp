@@ -76,7 +76,7 @@ TEST(SafeAreaOption, ParsesInsetsAndRectangles) {
       {"bottom=12.5", {0.f, 12.5f, 1080.f, 1907.5f}},
       {"0,40,1080,1840", {0.f, 40.f, 1080.f, 1840.f}},
       {"100, 200, 300, 400", {100.f, 200.f, 300.f, 400.f}},
-      {"0,0,2000,3000", {0.f, 0.f, 1080.f, 1920.f}},   // cut to the screen
+      {"0,0,2000,3000", {0.f, 0.f, 1080.f, 1920.f}},      // cut to the screen
       {"left=700,right=700", {700.f, 0.f, 0.f, 1920.f}},  // insets that cross leave nothing, never less
   };
   for (const Case& c : cases) {
@@ -88,9 +88,8 @@ TEST(SafeAreaOption, ParsesInsetsAndRectangles) {
 }
 
 TEST(SafeAreaOption, RejectsMalformedTextNamingIt) {
-  const char* bad[] = {"",         "top=",          "top=-5",         "middle=3",     "top=1,top=2",
-                       "1,2,3",    "1,2,3,4,5",     "a,b,c,d",        "0,0,0,100",    "top=8px",
-                       "top=80;bottom=40", "0,0,10,inf"};
+  const char* bad[] = {"",          "top=",    "top=-5",    "middle=3", "top=1,top=2",      "1,2,3",
+                       "1,2,3,4,5", "a,b,c,d", "0,0,0,100", "top=8px",  "top=80;bottom=40", "0,0,10,inf"};
   for (const char* text : bad) {
     std::string error;
     EXPECT_FALSE(SafeAreaOption::Parse(text, &error)) << text;

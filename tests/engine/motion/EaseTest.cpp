@@ -6,14 +6,15 @@ using engine::Ease;
 
 namespace {
 
-const Ease kAll[] = {Ease::Linear,    Ease::InSine,     Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
-                     Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,   Ease::OutCubic,  Ease::InOutCubic,
-                     Ease::InQuart,   Ease::OutQuart,   Ease::InOutQuart, Ease::InExpo,   Ease::OutExpo,
-                     Ease::InOutExpo, Ease::InBack,     Ease::OutBack,   Ease::InOutBack, Ease::InElastic,
-                     Ease::OutElastic, Ease::InBounce,  Ease::OutBounce, Ease::InOutBounce};
+const Ease kAll[] = {Ease::Linear,     Ease::InSine,    Ease::OutSine,    Ease::InOutSine,  Ease::InQuad,
+                     Ease::OutQuad,    Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,   Ease::InOutCubic,
+                     Ease::InQuart,    Ease::OutQuart,  Ease::InOutQuart, Ease::InExpo,     Ease::OutExpo,
+                     Ease::InOutExpo,  Ease::InBack,    Ease::OutBack,    Ease::InOutBack,  Ease::InElastic,
+                     Ease::OutElastic, Ease::InBounce,  Ease::OutBounce,  Ease::InOutBounce};
 
 bool Overshoots(Ease e) {
-  return e == Ease::InBack || e == Ease::OutBack || e == Ease::InOutBack || e == Ease::InElastic || e == Ease::OutElastic;
+  return e == Ease::InBack || e == Ease::OutBack || e == Ease::InOutBack || e == Ease::InElastic ||
+         e == Ease::OutElastic;
 }
 bool Bounces(Ease e) { return e == Ease::InBounce || e == Ease::OutBounce || e == Ease::InOutBounce; }
 

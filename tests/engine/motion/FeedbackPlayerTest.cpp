@@ -166,11 +166,13 @@ TEST(ScreenEffects, ShakesAddUpAndStopByTheirTag) {
 
 struct FeedbackSceneTest : MotionTest, ::testing::Test {
   coretest::TempContent content;
-  std::unique_ptr<engine::Runtime> local = std::make_unique<engine::Runtime>(engine::RuntimeOptions{content.dir(), true});
+  std::unique_ptr<engine::Runtime> local =
+      std::make_unique<engine::Runtime>(engine::RuntimeOptions{content.dir(), true});
   ~FeedbackSceneTest() override { local.reset(); }
   std::string Load(const std::string& feedbacks) {
-    content.Scene("S", R"({"objects": [{"name": "Hero", "components": [{"type": "FeedbackPlayer", "fields": {"feedbacks": )" +
-                           feedbacks + R"(}}], "children": [{"name": "Model"}]}]})");
+    content.Scene(
+        "S", R"({"objects": [{"name": "Hero", "components": [{"type": "FeedbackPlayer", "fields": {"feedbacks": )" +
+                 feedbacks + R"(}}], "children": [{"name": "Model"}]}]})");
     local->sceneManager().SetBuildList({"S"});
     return local->sceneManager().LoadNow("S");
   }
@@ -189,8 +191,9 @@ TEST_F(FeedbackSceneTest, ScenesSetTheEntries) {
 }
 
 TEST_F(FeedbackSceneTest, BadEntriesFailTheSceneNamingTheField) {
-  for (const char* bad : {R"([{"kind": "sound"}])", R"([{"kind": "rumble"}])", R"([{"amplitude": 1}])",
-                          R"([{"kind": "shake", "duration": -1}])", R"([{"kind": "sound", "clip": "A", "pitchMin": 2}])"}) {
+  for (const char* bad :
+       {R"([{"kind": "sound"}])", R"([{"kind": "rumble"}])", R"([{"amplitude": 1}])",
+        R"([{"kind": "shake", "duration": -1}])", R"([{"kind": "sound", "clip": "A", "pitchMin": 2}])"}) {
     const std::string error = Load(bad);
     EXPECT_NE(error.find("field 'feedbacks'"), std::string::npos) << bad << ": " << error;
   }

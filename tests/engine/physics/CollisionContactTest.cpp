@@ -28,8 +28,7 @@ TEST_F(CollisionContact, FallingBallHitsFloorOnceWithPointsOnTheSurface) {
   EXPECT_NEAR(floorLog.hits[0].GetContact(0).normal.y, -1.f, 1e-3f);
   EXPECT_EQ(floorLog.hits[0].rigidbody.get(), &ball);
   // The deepest contact comes first.
-  for (int i = 1; i < onBall.contactCount(); ++i)
-    EXPECT_LE(first.separation, onBall.GetContact(i).separation);
+  for (int i = 1; i < onBall.contactCount(); ++i) EXPECT_LE(first.separation, onBall.GetContact(i).separation);
   // It was falling at about sqrt(2 g h) = 4.4 units per second, relative to the resting floor.
   EXPECT_NEAR(onBall.relativeVelocity.y, -4.4f, 0.3f);
   EXPECT_NEAR(floorLog.hits[0].relativeVelocity.y, 4.4f, 0.3f);

@@ -45,7 +45,8 @@ TEST_F(Cost, OnlyABodyOfSeveralCollidersCarriesACompound) {
   single.gameObject().GetComponent<engine::SphereCollider>()->center = {0, -2.5f, 0};
   Step();
   EXPECT_EQ(Now().compoundBodies, 1);
-  EXPECT_FALSE(engine::Physics::OverlapSphere({-3, -1.5f, 0}, 0.1f).empty()) << "the ball's sphere moved down with its centre";
+  EXPECT_FALSE(engine::Physics::OverlapSphere({-3, -1.5f, 0}, 0.1f).empty())
+      << "the ball's sphere moved down with its centre";
 }
 
 }  // namespace physicstest

@@ -1,10 +1,10 @@
 #pragma once
 // A runtime ticked one fixed step per frame, with helpers that build bodies and walls in code and
 // a component that writes down every contact its object hears about.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -21,9 +21,9 @@ std::vector<std::string> Names(const std::vector<engine::Collider*>& colliders) 
 }  // namespace
 
 TEST_F(Queries, OverlapSphereUsesExactShapesAndTheMask) {
-  Wall("Box", {3, 0, 0}, {2, 2, 2}).gameObject().SetLayer(9);                // face at x = 2
-  Trigger("Ball", {0, 0, 3.4f}, 0.5f);                                        // surface at z = 2.9
-  auto& corner = Wall("Corner", {2.5f, 0, 2.5f}, {2, 2, 2});                  // nearest corner at 1.5, 1.5
+  Wall("Box", {3, 0, 0}, {2, 2, 2}).gameObject().SetLayer(9);  // face at x = 2
+  Trigger("Ball", {0, 0, 3.4f}, 0.5f);                         // surface at z = 2.9
+  auto& corner = Wall("Corner", {2.5f, 0, 2.5f}, {2, 2, 2});   // nearest corner at 1.5, 1.5
   (void)corner;
   // 2.05 around the origin reaches the box's face (2 away) but not the corner box (2.12 away).
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2.05f)), std::vector<std::string>{"Box"});

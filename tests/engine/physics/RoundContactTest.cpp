@@ -12,8 +12,7 @@ using engine::Vec3;
 
 struct RoundContact : PhysicsTest {
   // A dynamic capsule with its rotation held, as the fighters' bodies are.
-  static engine::Rigidbody& Capsule(const std::string& name, const Vec3& position, int direction,
-                                    bool gravity = true) {
+  static engine::Rigidbody& Capsule(const std::string& name, const Vec3& position, int direction, bool gravity = true) {
     auto& go = Object(name, position);
     auto& capsule = go.AddComponent<engine::CapsuleCollider>();
     capsule.radius = 0.4f;
@@ -34,9 +33,12 @@ struct Pose {
   bool floorFirst;
 };
 constexpr Pose kPoses[] = {
-    {"upright, floor made first", 1, 0.9f, true}, {"upright, capsule made first", 1, 0.9f, false},
-    {"lying along X", 0, 0.4f, true},             {"lying along X, capsule first", 0, 0.4f, false},
-    {"lying along Z", 2, 0.4f, true},             {"lying along Z, capsule first", 2, 0.4f, false},
+    {"upright, floor made first", 1, 0.9f, true},
+    {"upright, capsule made first", 1, 0.9f, false},
+    {"lying along X", 0, 0.4f, true},
+    {"lying along X, capsule first", 0, 0.4f, false},
+    {"lying along Z", 2, 0.4f, true},
+    {"lying along Z, capsule first", 2, 0.4f, false},
 };
 
 TEST_F(RoundContact, ACapsuleDroppedOnAFloorRestsOnItsTopWithTheNormalUp) {

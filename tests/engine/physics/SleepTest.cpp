@@ -33,11 +33,26 @@ TEST_F(Sleep, WhatMovesASleeperWakesIt) {
     std::function<void(engine::Rigidbody&)> act;
   };
   const Case cases[] = {
-      {"a force", [](engine::Rigidbody& b) { b.AddForce({300, 0, 0}); }},
-      {"an impulse", [](engine::Rigidbody& b) { b.AddForce({3, 0, 0}, engine::ForceMode::Impulse); }},
-      {"a velocity", [](engine::Rigidbody& b) { b.SetVelocity({3, 0, 0}); }},
-      {"a move of its transform", [](engine::Rigidbody& b) { b.transform().SetPosition({1, 0.5f, 0}); }},
-      {"a placement", [](engine::Rigidbody& b) { b.SetPosition({1, 0.5f, 0}); }},
+      {"a force",
+       [](engine::Rigidbody& b) {
+         b.AddForce({300, 0, 0});
+       }},
+      {"an impulse",
+       [](engine::Rigidbody& b) {
+         b.AddForce({3, 0, 0}, engine::ForceMode::Impulse);
+       }},
+      {"a velocity",
+       [](engine::Rigidbody& b) {
+         b.SetVelocity({3, 0, 0});
+       }},
+      {"a move of its transform",
+       [](engine::Rigidbody& b) {
+         b.transform().SetPosition({1, 0.5f, 0});
+       }},
+      {"a placement",
+       [](engine::Rigidbody& b) {
+         b.SetPosition({1, 0.5f, 0});
+       }},
   };
   for (const Case& c : cases) {
     engine::Rigidbody& ball = RestingBall(c.what);

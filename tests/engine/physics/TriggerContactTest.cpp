@@ -61,12 +61,16 @@ TEST_F(TriggerContact, DisablingOrDeactivatingSendsNoExitAndComingBackEntersAgai
     Step(2);
     ASSERT_EQ(zoneLog.events, std::vector<std::string>{"enter:Ball"});
     auto& ballCollider = *ball.gameObject().GetComponent<engine::SphereCollider>();
-    if (deactivate) ball.gameObject().SetActive(false);
-    else ballCollider.SetEnabled(false);
+    if (deactivate)
+      ball.gameObject().SetActive(false);
+    else
+      ballCollider.SetEnabled(false);
     Step(3);
     EXPECT_EQ(zoneLog.events, std::vector<std::string>{"enter:Ball"});
-    if (deactivate) ball.gameObject().SetActive(true);
-    else ballCollider.SetEnabled(true);
+    if (deactivate)
+      ball.gameObject().SetActive(true);
+    else
+      ballCollider.SetEnabled(true);
     Step(3);
     EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter:Ball", "enter:Ball"}));
   }

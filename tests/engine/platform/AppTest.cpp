@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <stb/stb_image.h>
 
 #include "OffscreenFixture.h"
 #include "engine/audio/AudioDevice.h"

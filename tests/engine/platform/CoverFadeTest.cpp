@@ -1,6 +1,5 @@
 // A wall or a body between the camera and the fighter fades, so the fighter stays in view.
 #include "OffscreenFixture.h"
-
 #include "engine/render/CameraFollow.h"
 #include "engine/render/RenderSystem.h"
 

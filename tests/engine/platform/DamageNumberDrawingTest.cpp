@@ -1,7 +1,6 @@
 // A damage number reads over any ground: its dark rim shows it even on a floor of its own colour,
 // and a critical hit's number is drawn larger than a plain one.
 #include "OffscreenFixture.h"
-
 #include "engine/fx/DamageNumberSpawner.h"
 
 namespace platformtest {

@@ -1,5 +1,4 @@
 #include "OffscreenFixture.h"
-
 #include "engine/render/FrameStatsOverlay.h"
 
 namespace platformtest {

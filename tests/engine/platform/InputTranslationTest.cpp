@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
-
 #include "engine/input/Input.h"
 #include "platform/SdlEventTranslator.h"
 
@@ -102,10 +101,18 @@ TEST_F(Translation, MouseCopiesOfTouchesAreIgnored) {
 }
 
 TEST_F(Translation, KeysMapToEngineKeys) {
-  const std::pair<SDL_Keycode, Key> table[] = {{SDLK_a, Key::A},         {SDLK_z, Key::Z},         {SDLK_0, Key::Num0},
-                                               {SDLK_9, Key::Num9},      {SDLK_F1, Key::F1},       {SDLK_F12, Key::F12},
-                                               {SDLK_UP, Key::Up},       {SDLK_SPACE, Key::Space}, {SDLK_ESCAPE, Key::Escape},
-                                               {SDLK_RETURN, Key::Enter}, {SDLK_RSHIFT, Key::RightShift}, {SDLK_CAPSLOCK, Key::Unknown}};
+  const std::pair<SDL_Keycode, Key> table[] = {{SDLK_a, Key::A},
+                                               {SDLK_z, Key::Z},
+                                               {SDLK_0, Key::Num0},
+                                               {SDLK_9, Key::Num9},
+                                               {SDLK_F1, Key::F1},
+                                               {SDLK_F12, Key::F12},
+                                               {SDLK_UP, Key::Up},
+                                               {SDLK_SPACE, Key::Space},
+                                               {SDLK_ESCAPE, Key::Escape},
+                                               {SDLK_RETURN, Key::Enter},
+                                               {SDLK_RSHIFT, Key::RightShift},
+                                               {SDLK_CAPSLOCK, Key::Unknown}};
   for (const auto& [sdl, key] : table) EXPECT_EQ(engine::SdlEventTranslator::MapKey(sdl), key) << sdl;
 
   SDL_Event down{};

@@ -77,9 +77,11 @@ class Offscreen : public ::testing::Test {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
   }
   static Pixel Of(const engine::Color& c) {
-    return {static_cast<int>(c.r * 255.f + 0.5f), static_cast<int>(c.g * 255.f + 0.5f), static_cast<int>(c.b * 255.f + 0.5f)};
+    return {static_cast<int>(c.r * 255.f + 0.5f), static_cast<int>(c.g * 255.f + 0.5f),
+            static_cast<int>(c.b * 255.f + 0.5f)};
   }
-  template <class Pred> int Count(int x0, int y0, int x1, int y1, Pred pred) const {
+  template <class Pred>
+  int Count(int x0, int y0, int x1, int y1, Pred pred) const {
     int n = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;

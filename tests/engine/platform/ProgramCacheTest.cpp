@@ -1,9 +1,8 @@
-#include "OffscreenFixture.h"
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "OffscreenFixture.h"
 #include "render/GlProgram.h"
 #include "render/ProgramCache.h"
 
@@ -29,21 +28,26 @@ class ProgramCacheTest : public Offscreen {
   void SetUp() override {
     Offscreen::SetUp();
     if (HasFatalFailure()) return;
-    folder = fs::temp_directory_path() / ("rumble-programs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() /
+             ("rumble-programs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
-    if (!engine::ProgramCache(folder.string()).enabled()) GTEST_SKIP() << "this GL driver offers no program binary format";
+    if (!engine::ProgramCache(folder.string()).enabled())
+      GTEST_SKIP() << "this GL driver offers no program binary format";
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  engine::ProgramCache Cache(const std::string& driver = {}) const { return engine::ProgramCache(folder.string(), driver); }
+  engine::ProgramCache Cache(const std::string& driver = {}) const {
+    return engine::ProgramCache(folder.string(), driver);
+  }
   std::string Entry() const { return Cache().EntryPath(kVertex, kFragment); }
   std::vector<char> Bytes(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void Write(const std::string& path, const std::vector<char>& bytes) const {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   // Builds through the cache and tells whether the program came from an entry; the program must
   // be linked and know its uniform either way.
@@ -79,11 +83,12 @@ TEST_F(ProgramCacheTest, ADamagedEntryIsAMissAndIsWrittenAgain) {
   flipped[sound.size() - 10] ^= 0x5a;
   std::vector<char> longer = sound;
   longer.push_back('x');
-  const std::vector<Case> cases{{"empty", {}},
-                                {"cut short", std::vector<char>(sound.begin(), sound.begin() + static_cast<long>(sound.size() / 2))},
-                                {"a flipped byte in the binary", flipped},
-                                {"trailing bytes", longer},
-                                {"another file", std::vector<char>(200, 'R')}};
+  const std::vector<Case> cases{
+      {"empty", {}},
+      {"cut short", std::vector<char>(sound.begin(), sound.begin() + static_cast<long>(sound.size() / 2))},
+      {"a flipped byte in the binary", flipped},
+      {"trailing bytes", longer},
+      {"another file", std::vector<char>(200, 'R')}};
   for (const Case& c : cases) {
     Write(Entry(), c.bytes);
     EXPECT_FALSE(BuiltFromEntry(Cache())) << c.what;

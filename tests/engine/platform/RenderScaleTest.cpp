@@ -22,8 +22,8 @@ TEST(RenderScale, StartsAtThePixelRatioCappedAtTwo) {
     double pixelRatio, scale;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const Case& c : {Case{1.0, 1.0}, Case{1.5, 1.5}, Case{2.0, 2.0}, Case{3.0, 2.0}, Case{0.75, 0.75}, Case{0.0, 1.0},
-                        Case{nan, 1.0}})
+  for (const Case& c : {Case{1.0, 1.0}, Case{1.5, 1.5}, Case{2.0, 2.0}, Case{3.0, 2.0}, Case{0.75, 0.75},
+                        Case{0.0, 1.0}, Case{nan, 1.0}})
     EXPECT_DOUBLE_EQ(RenderScale(c.pixelRatio).scale(), c.scale) << "pixel ratio " << c.pixelRatio;
 }
 

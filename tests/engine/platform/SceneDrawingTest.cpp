@@ -1,5 +1,4 @@
 #include "OffscreenFixture.h"
-
 #include "engine/render/Light.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/RenderSystem.h"
@@ -80,7 +79,8 @@ TEST_F(Offscreen, OnlyOutwardFacesAreDrawn) {
 
 TEST_F(Offscreen, OpaqueMeshesOfOneKindShareADrawCall) {
   MakeCamera();
-  for (int i = 0; i < 30; ++i) MakeUnlit("box", {static_cast<float>(i % 5) - 2.f, static_cast<float>(i / 5) - 2.f, 12.f}, engine::Colors::Red);
+  for (int i = 0; i < 30; ++i)
+    MakeUnlit("box", {static_cast<float>(i % 5) - 2.f, static_cast<float>(i / 5) - 2.f, 12.f}, engine::Colors::Red);
   for (int i = 0; i < 10; ++i) MakeUnlit("sphere", {static_cast<float>(i) - 5.f, -4.f, 12.f}, engine::Colors::White);
   Draw();
   const auto& stats = runtime.GetSystem<engine::RenderSystem>().stats();

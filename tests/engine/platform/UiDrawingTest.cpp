@@ -1,5 +1,4 @@
 #include "OffscreenFixture.h"
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -132,7 +131,7 @@ TEST_F(OffscreenUi, ASlicedFrameKeepsItsCornersWhereAStretchedOneSmears) {
     int differ = 0;
     for (int dy = 0; dy < 24; ++dy)
       for (int dx = 0; dx < 24; ++dx) {
-        differ += !Near(At(10 + dx, wideTop + dy), At(10 + dx, squareTop + dy), 12);           // upper left
+        differ += !Near(At(10 + dx, wideTop + dy), At(10 + dx, squareTop + dy), 12);                // upper left
         differ += !Near(At(10 + dx, wideBottom - 1 - dy), At(10 + dx, squareBottom - 1 - dy), 12);  // lower left
       }
     return differ;

@@ -109,12 +109,17 @@ TEST_F(WebInput, TheLeftMouseButtonIsAFingerAndTheOthersAreIgnored) {
 
 TEST(WebKeys, KeyCodesMapByWhereTheKeySits) {
   const std::pair<const char*, Key> table[] = {
-      {"KeyA", Key::A},          {"KeyW", Key::W},           {"KeyZ", Key::Z},        {"Digit0", Key::Num0},
-      {"Digit9", Key::Num9},     {"F1", Key::F1},            {"F12", Key::F12},       {"ArrowUp", Key::Up},
-      {"ArrowLeft", Key::Left},  {"Space", Key::Space},      {"Enter", Key::Enter},   {"NumpadEnter", Key::Enter},
-      {"Escape", Key::Escape},   {"ShiftRight", Key::RightShift},
-      {"F13", Key::Unknown},     {"F0", Key::Unknown},       {"F1x", Key::Unknown},   {"Keya", Key::Unknown},
-      {"KeyAB", Key::Unknown},   {"Quote", Key::Unknown},    {"", Key::Unknown},
+      {"KeyA", Key::A},         {"KeyW", Key::W},
+      {"KeyZ", Key::Z},         {"Digit0", Key::Num0},
+      {"Digit9", Key::Num9},    {"F1", Key::F1},
+      {"F12", Key::F12},        {"ArrowUp", Key::Up},
+      {"ArrowLeft", Key::Left}, {"Space", Key::Space},
+      {"Enter", Key::Enter},    {"NumpadEnter", Key::Enter},
+      {"Escape", Key::Escape},  {"ShiftRight", Key::RightShift},
+      {"F13", Key::Unknown},    {"F0", Key::Unknown},
+      {"F1x", Key::Unknown},    {"Keya", Key::Unknown},
+      {"KeyAB", Key::Unknown},  {"Quote", Key::Unknown},
+      {"", Key::Unknown},
   };
   for (const auto& [code, key] : table) EXPECT_EQ(engine::WebInputTranslator::MapKey(code), key) << '"' << code << '"';
 }

@@ -20,11 +20,9 @@ TEST(WebViewport, DrawsAtTheDevicePixelRatioUpToThreePixelsAPoint) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
       {412, 915, 2.625, 1082, 2402},  // a phone of an odd ratio: rounded, not cut
-      {390, 844, 3, 1170, 2532},
-      {540, 960, 1, 540, 960},
-      {360, 800, 4, 1080, 2400},  // capped at 3
-      {360, 800, 0, 360, 800},    // a browser that reports no ratio draws one pixel a point
-      {0, nan, nan, 1, 1},        // a canvas not laid out yet
+      {390, 844, 3, 1170, 2532},     {540, 960, 1, 540, 960}, {360, 800, 4, 1080, 2400},  // capped at 3
+      {360, 800, 0, 360, 800},  // a browser that reports no ratio draws one pixel a point
+      {0, nan, nan, 1, 1},      // a canvas not laid out yet
   };
   for (const Case& c : cases) {
     const WebViewport v(c.width, c.height, c.ratio);

@@ -1,7 +1,6 @@
 // The stylized look drawn for real: outlines round marked meshes, the sky gradient behind them,
 // fog over far surfaces and the floor patterns.
 #include "OffscreenFixture.h"
-
 #include "engine/render/Light.h"
 #include "engine/render/Sky.h"
 

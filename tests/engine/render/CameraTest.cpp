@@ -20,7 +20,8 @@ TEST_F(Headless, WorldToScreenFollowsTheWorldAxes) {
     Vec3 world;
     float x, y;  // expected side: -1 left/below, 0 centre, 1 right/above
   };
-  const Case cases[] = {{{0, 0, 10}, 0, 0}, {{3, 0, 10}, 1, 0}, {{-3, 0, 10}, -1, 0}, {{0, 3, 10}, 0, 1}, {{0, -3, 10}, 0, -1}};
+  const Case cases[] = {
+      {{0, 0, 10}, 0, 0}, {{3, 0, 10}, 1, 0}, {{-3, 0, 10}, -1, 0}, {{0, 3, 10}, 0, 1}, {{0, -3, 10}, 0, -1}};
   for (const Case& c : cases) {
     const Vec3 s = cam.WorldToScreenPoint(c.world);
     EXPECT_FLOAT_EQ(s.z, 10.f);
@@ -63,7 +64,8 @@ TEST_F(Headless, MainCameraPrefersTheTaggedOneAndForgetsDisabledOnes) {
 TEST_F(Headless, TheMainCameraIsTheUiProjector) {
   ASSERT_NE(engine::ScreenProjector::current(), nullptr);
   const Vec3 p{1.f, 2.f, 0.f};
-  EXPECT_EQ(engine::ScreenProjector::current()->WorldToScreen(p), p) << "without a camera, positions are screen positions";
+  EXPECT_EQ(engine::ScreenProjector::current()->WorldToScreen(p), p)
+      << "without a camera, positions are screen positions";
   auto& cam = MakeCamera("Cam");
   EXPECT_EQ(engine::ScreenProjector::current()->WorldToScreen({3, 1, 9}), cam.WorldToScreenPoint({3, 1, 9}));
 }

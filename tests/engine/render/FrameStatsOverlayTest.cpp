@@ -74,5 +74,6 @@ TEST(FrameStatsOverlay, ShowingAgainForgetsWhatWasMeasuredBefore) {
 TEST(FrameStatsOverlay, LinesNameEveryFigureWithItsUnit) {
   FrameStatsOverlay o = Shown();
   o.Sample(1.0 / 60.0, Timings(0.25, 1.5), Draws(12));
-  EXPECT_EQ(o.Lines(), (std::vector<std::string>{"60 fps", "frame 16.7 ms", "draw calls 12", "physics 0.25 ms", "logic 1.50 ms"}));
+  EXPECT_EQ(o.Lines(),
+            (std::vector<std::string>{"60 fps", "frame 16.7 ms", "draw calls 12", "physics 0.25 ms", "logic 1.50 ms"}));
 }

@@ -40,15 +40,15 @@ TEST_P(Primitives, SpanTheirSizeAndAreWoundOutward) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, Primitives,
-                         ::testing::Values(Primitive{"box", {0.5f, 0.5f, 0.5f}}, Primitive{"sphere", {0.5f, 0.5f, 0.5f}},
-                                           Primitive{"capsule", {0.5f, 1.f, 0.5f}}, Primitive{"cylinder", {0.5f, 1.f, 0.5f}},
-                                           Primitive{"ball", {0.5f, 0.5f, 0.5f}}, Primitive{"cone", {0.5f, 0.5f, 0.5f}},
-                                           Primitive{"capsule_low", {0.5f, 1.f, 0.5f}},
-                                           Primitive{"cylinder_low", {0.5f, 1.f, 0.5f}},
-                                           Primitive{"gem", {0.5f, 0.5f, 0.4330127f}},  // six sides: no vertex on z
-                                           Primitive{"plane", {5.f, 0.f, 5.f}}, Primitive{"quad", {0.5f, 0.5f, 0.f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Library, Primitives,
+    ::testing::Values(Primitive{"box", {0.5f, 0.5f, 0.5f}}, Primitive{"sphere", {0.5f, 0.5f, 0.5f}},
+                      Primitive{"capsule", {0.5f, 1.f, 0.5f}}, Primitive{"cylinder", {0.5f, 1.f, 0.5f}},
+                      Primitive{"ball", {0.5f, 0.5f, 0.5f}}, Primitive{"cone", {0.5f, 0.5f, 0.5f}},
+                      Primitive{"capsule_low", {0.5f, 1.f, 0.5f}}, Primitive{"cylinder_low", {0.5f, 1.f, 0.5f}},
+                      Primitive{"gem", {0.5f, 0.5f, 0.4330127f}},  // six sides: no vertex on z
+                      Primitive{"plane", {5.f, 0.f, 5.f}}, Primitive{"quad", {0.5f, 0.5f, 0.f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshLibrary, GeneratedMeshesJoinByNameAndBumpTheRevision) {
   engine::Runtime rt;

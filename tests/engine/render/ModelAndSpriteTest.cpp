@@ -1,5 +1,4 @@
 #include <nlohmann/json.hpp>
-
 #include <set>
 
 #include "RenderFixture.h"
@@ -62,7 +61,8 @@ TEST_F(Headless, RecipeErrorsNameTheFilePartAndFieldAndLeaveNoHalfModel) {
   };
   const Case cases[] = {
       {R"({"parts": [{"name": "Body", "mesh": "teapot"}]})", "part Model/Body, field mesh"},
-      {R"({"parts": [{"name": "Body", "children": [{"name": "Hand", "size": [1, 2]}]}]})", "part Model/Body/Hand, field size"},
+      {R"({"parts": [{"name": "Body", "children": [{"name": "Hand", "size": [1, 2]}]}]})",
+       "part Model/Body/Hand, field size"},
       {R"({"parts": [{"name": "Body", "colour": "#ffffff"}]})", "field colour: unknown key"},
       {R"({"parts": [{"mesh": "box"}]})", "needs a non-empty name"},
       {R"({"parts": [{"name": "Body", "color": "red"}]})", "field color"},
@@ -71,7 +71,8 @@ TEST_F(Headless, RecipeErrorsNameTheFilePartAndFieldAndLeaveNoHalfModel) {
   };
   for (const Case& c : cases) {
     auto& go = engine::GameObject::Create("Broken");
-    const std::string error = engine::ModelBuilder::BuildFromJson(go, nlohmann::json::parse(c.recipe), "models/broken.json");
+    const std::string error =
+        engine::ModelBuilder::BuildFromJson(go, nlohmann::json::parse(c.recipe), "models/broken.json");
     EXPECT_NE(error.find("models/broken.json"), std::string::npos) << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     EXPECT_EQ(go.transform().Find("Model"), nullptr) << c.recipe;
@@ -82,12 +83,37 @@ TEST_F(Headless, RecipeErrorsNameTheFilePartAndFieldAndLeaveNoHalfModel) {
 
 TEST(SpriteFactory, DrawsEveryNamedSpriteDistinctly) {
   const auto& names = engine::SpriteFactory::Names();
-  for (const char* required : {"icon_attack", "icon_knockback", "icon_attack_speed", "icon_critical_chance",
-                               "icon_critical_damage", "icon_health", "icon_move_speed", "icon_regeneration",
-                               "icon_evasion", "icon_double_attack", "icon_dragon_uppercut", "icon_tornado",
-                               "icon_wheel_punch", "icon_million_punch", "rank_d", "rank_c", "rank_b", "rank_a",
-                               "rank_s", "rank_ss", "rank_sss", "gem", "heart_full", "heart_empty", "lock",
-                               "button_frame", "panel", "joystick_base", "joystick_knob", "white", "circle"})
+  for (const char* required : {"icon_attack",
+                               "icon_knockback",
+                               "icon_attack_speed",
+                               "icon_critical_chance",
+                               "icon_critical_damage",
+                               "icon_health",
+                               "icon_move_speed",
+                               "icon_regeneration",
+                               "icon_evasion",
+                               "icon_double_attack",
+                               "icon_dragon_uppercut",
+                               "icon_tornado",
+                               "icon_wheel_punch",
+                               "icon_million_punch",
+                               "rank_d",
+                               "rank_c",
+                               "rank_b",
+                               "rank_a",
+                               "rank_s",
+                               "rank_ss",
+                               "rank_sss",
+                               "gem",
+                               "heart_full",
+                               "heart_empty",
+                               "lock",
+                               "button_frame",
+                               "panel",
+                               "joystick_base",
+                               "joystick_knob",
+                               "white",
+                               "circle"})
     EXPECT_TRUE(engine::SpriteFactory::Has(required)) << required;
   std::set<std::vector<std::uint8_t>> seen;
   for (const auto& name : names) {

@@ -49,7 +49,8 @@ TEST_F(SpriteAtlasTest, ASpriteIsPaintedIntoItsOwnCellOnceWhenFirstLookedUp) {
 
 TEST_F(SpriteAtlasTest, AnUnknownOrEmptyNameDrawsWhiteAndWarnsOncePerName) {
   std::vector<std::string> warnings;
-  const auto id = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { warnings.push_back(m); });
+  const auto id =
+      engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType) { warnings.push_back(m); });
   const engine::UvRect white = atlas.Find("white");
   atlas.TakePainted();
   EXPECT_EQ(atlas.Find("").min, white.min);

@@ -46,9 +46,7 @@ TEST_F(Text, TheAtlasHoldsTheAccentsOfTheFiveLanguages) {
   for (char32_t cp : engine::Utf8::Decode(letters)) EXPECT_TRUE(font->Has(cp)) << std::hex << static_cast<unsigned>(cp);
 }
 
-TEST_F(Text, EveryVisibleCharacterGetsAQuadAndSpacesNone) {
-  EXPECT_EQ(Lay("Größe é", {0, 0, 500, 40}).size(), 6u);
-}
+TEST_F(Text, EveryVisibleCharacterGetsAQuadAndSpacesNone) { EXPECT_EQ(Lay("Größe é", {0, 0, 500, 40}).size(), 6u); }
 
 TEST_F(Text, WrapsAtSpacesToStayInsideTheWidth) {
   const Rect rect{0, 0, 80, 400};  // about two words a line
@@ -70,7 +68,8 @@ TEST_F(Text, AlignmentPlacesTheLineInTheRectangle) {
   EXPECT_NEAR(Right(right), 310.f, 3.f);
   style.alignment = TextAnchor::MiddleCenter;
   const auto centre = Lay("Stage 12", rect, style);
-  const float left = std::min_element(centre.begin(), centre.end(), [](auto& a, auto& b) { return a.min.x < b.min.x; })->min.x;
+  const float left =
+      std::min_element(centre.begin(), centre.end(), [](auto& a, auto& b) { return a.min.x < b.min.x; })->min.x;
   EXPECT_NEAR((left - 10.f) - (310.f - Right(centre)), 0.f, 3.f);
   style.alignment = TextAnchor::LowerLeft;
   EXPECT_GE(Bottom(Lay("Stage 12", rect, style)), 10.f - 6.f);

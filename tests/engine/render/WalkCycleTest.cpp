@@ -39,11 +39,13 @@ TEST_F(Headless, LegsSwingOppositeWhileWalkingAndSettleWhenStopped) {
 
 TEST_F(Headless, ARecipeWithoutTheFlagGetsNoWalkCycleAndABadFlagIsNamed) {
   auto& still = engine::GameObject::Create("Still");
-  ASSERT_EQ(engine::ModelBuilder::BuildFromJson(still, nlohmann::json::parse(R"({"parts": [{"name": "LegL"}]})"), "models/still.json"), "");
+  ASSERT_EQ(engine::ModelBuilder::BuildFromJson(still, nlohmann::json::parse(R"({"parts": [{"name": "LegL"}]})"),
+                                                "models/still.json"),
+            "");
   EXPECT_EQ(still.GetComponent<engine::WalkCycle>(), nullptr);
   auto& bad = engine::GameObject::Create("Bad");
-  const std::string error =
-      engine::ModelBuilder::BuildFromJson(bad, nlohmann::json::parse(R"({"walkCycle": "yes", "parts": []})"), "models/bad.json");
+  const std::string error = engine::ModelBuilder::BuildFromJson(
+      bad, nlohmann::json::parse(R"({"walkCycle": "yes", "parts": []})"), "models/bad.json");
   EXPECT_NE(error.find("models/bad.json: part /, field walkCycle"), std::string::npos) << error;
 }
 

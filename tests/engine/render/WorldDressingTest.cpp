@@ -1,8 +1,7 @@
 // The worlds of content/worlds.json, where their props may stand, and what dressing a scene
 // changes (and leaves alone).
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "RenderFixture.h"
 #include "engine/core/Random.h"
@@ -79,15 +78,19 @@ TEST(WorldBook, ErrorsNameTheFileTheWorldAndTheField) {
       {"skyTop", nullptr, "world moor, field skyTop: missing"},
       {"floorPattern", "plaid", "world moor, field floorPattern: no pattern named"},
       {"fogEnd", 5, "world moor, field fogEnd"},
-      {"hills", R"({"mesh": "teapot", "color": "#000000", "height": [1, 2], "width": [1, 2]})"_json, "world moor, hills, field mesh"},
-      {"hills", R"({"mesh": "ball", "color": "#000000", "height": [9, 2], "width": [1, 2]})"_json, "hills, field height"},
+      {"hills", R"({"mesh": "teapot", "color": "#000000", "height": [1, 2], "width": [1, 2]})"_json,
+       "world moor, hills, field mesh"},
+      {"hills", R"({"mesh": "ball", "color": "#000000", "height": [9, 2], "width": [1, 2]})"_json,
+       "hills, field height"},
       {"edgeProps", nlohmann::json::array(), "world moor, field edgeProps"},
       {"wall", "grey", "world moor, field wall: expected \"#rrggbb\""},
   };
   for (const Case& c : cases) {
     nlohmann::json world = good;
-    if (c.value.is_null()) world.erase(c.field);
-    else world[c.field] = c.value;
+    if (c.value.is_null())
+      world.erase(c.field);
+    else
+      world[c.field] = c.value;
     const std::string error = book.Read({{"worlds", {world}}}, "worlds.json");
     EXPECT_NE(error.find("worlds.json: "), std::string::npos) << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
@@ -97,9 +100,11 @@ TEST(WorldBook, ErrorsNameTheFileTheWorldAndTheField) {
   overlapping["name"] = "fen";
   overlapping["firstLevel"] = 3;
   overlapping["lastLevel"] = 5;
-  EXPECT_NE(book.Read({{"worlds", {good, overlapping}}}, "worlds.json").find("world fen, field firstLevel: its levels overlap"),
+  EXPECT_NE(book.Read({{"worlds", {good, overlapping}}}, "worlds.json")
+                .find("world fen, field firstLevel: its levels overlap"),
             std::string::npos);
-  EXPECT_NE(book.Read({{"worlds", {good, good}}}, "worlds.json").find("world moor, field name: named twice"), std::string::npos);
+  EXPECT_NE(book.Read({{"worlds", {good, good}}}, "worlds.json").find("world moor, field name: named twice"),
+            std::string::npos);
 }
 
 // Two rooms in a row, the second wider, as levels chain them.

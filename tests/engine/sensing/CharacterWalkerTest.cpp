@@ -30,8 +30,7 @@ TEST_F(CharacterWalker, MovesAtItsSpeedInTheInputDirection) {
     Vec3 direction;  // expected, length capped at 1
   };
   const float d = std::sqrt(0.5f);
-  const Case cases[] = {
-      {1, 0, {1, 0, 0}}, {0, -1, {0, 0, -1}}, {1, 1, {d, 0, d}}, {0.5f, 0, {0.5f, 0, 0}}};
+  const Case cases[] = {{1, 0, {1, 0, 0}}, {0, -1, {0, 0, -1}}, {1, 1, {d, 0, d}}, {0.5f, 0, {0.5f, 0, 0}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "input " << c.h << ", " << c.v);
     stick->horizontal = c.h;
@@ -128,7 +127,7 @@ TEST_F(CharacterWalker, JumpsOnlyFromTheGround) {
     top = std::max(top, Position().y - 1.f);
   }
   EXPECT_NEAR(top, 25.f / (2 * 9.81f), 0.1f);  // v² / 2g
-  stick->jump = true;  // in the air: no second jump
+  stick->jump = true;                          // in the air: no second jump
   Step();
   EXPECT_LT(hero->GetComponent<engine::Rigidbody>()->velocity().y, 5.f - 0.1f);
 }

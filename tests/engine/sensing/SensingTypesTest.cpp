@@ -15,8 +15,8 @@ struct SensingTypes : SensingTest {
   }
   engine::GameObject& Load(const std::string& components) {
     auto& scene = rt.CreateScene("Fields", -1);
-    engine::SceneLoader::LoadSceneText(
-        rt, R"({"objects": [{"name": "Hero", "components": [)" + components + "]}]}", "hero.json", scene);
+    engine::SceneLoader::LoadSceneText(rt, R"({"objects": [{"name": "Hero", "components": [)" + components + "]}]}",
+                                       "hero.json", scene);
     return *scene.GetRootGameObjects().at(0);
   }
 };

@@ -157,10 +157,14 @@ TEST_F(EventSystemTest, TriggerEntriesGetTheirKindWithPointerData) {
                      std::to_string(int(d.pressPosition.x)) + "," + std::to_string(int(d.delta.x)));
     };
   };
-  for (auto [kind, name] : {std::pair{EventTriggerType::PointerDown, "down"}, {EventTriggerType::BeginDrag, "begin"},
-                            {EventTriggerType::Drag, "drag"}, {EventTriggerType::EndDrag, "end"},
-                            {EventTriggerType::PointerUp, "up"}, {EventTriggerType::PointerClick, "click"},
-                            {EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"}})
+  for (auto [kind, name] : {std::pair{EventTriggerType::PointerDown, "down"},
+                            {EventTriggerType::BeginDrag, "begin"},
+                            {EventTriggerType::Drag, "drag"},
+                            {EventTriggerType::EndDrag, "end"},
+                            {EventTriggerType::PointerUp, "up"},
+                            {EventTriggerType::PointerClick, "click"},
+                            {EventTriggerType::PointerEnter, "enter"},
+                            {EventTriggerType::PointerExit, "exit"}})
     trigger.AddListener(kind, note(name));
   t.Move({650, 650});
   t.Down({650, 650});
@@ -168,9 +172,8 @@ TEST_F(EventSystemTest, TriggerEntriesGetTheirKindWithPointerData) {
   t.Move({700, 650});
   t.Up({700, 650});
   t.Move({50, 50});
-  EXPECT_EQ(seen, (std::vector<std::string>{"enter@650,0,650", "down@650,650,0", "begin@700,650,45",
-                                            "drag@700,650,45", "up@700,650,0", "click@700,650,0", "end@700,650,0",
-                                            "exit@50,650,-650"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter@650,0,650", "down@650,650,0", "begin@700,650,45", "drag@700,650,45",
+                                            "up@700,650,0", "click@700,650,0", "end@700,650,0", "exit@50,650,-650"}));
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ TEST(RichText, ColourTagsSplitTheTextIntoRuns) {
       {"plain", {{"plain", kBase, 40, false}}},
       {"Stage : <color=#ffbf36>3-2</color>", {{"Stage : ", kBase, 40, false}, {"3-2", kGold, 40, false}}},
       {"a<color=#ff0000>b<color=#ffbf36>c</color>d</color>e",
-       {{"a", kBase, 40, false}, {"b", kRed, 40, false}, {"c", kGold, 40, false}, {"d", kRed, 40, false},
+       {{"a", kBase, 40, false},
+        {"b", kRed, 40, false},
+        {"c", kGold, 40, false},
+        {"d", kRed, 40, false},
         {"e", kBase, 40, false}}},
       {"x<color=#ff0000>open to the end", {{"x", kBase, 40, false}, {"open to the end", kRed, 40, false}}},
       {"<color=\"#ffbf36\">q</color>", {{"q", kGold, 40, false}}},
@@ -40,12 +43,26 @@ TEST(RichText, ColourTagsSplitTheTextIntoRuns) {
 }
 
 TEST(RichText, AnythingThatIsNotAValidTagStaysAsText) {
-  const char* kept[] = {"<color=#zzz>x</color>", "<color=red>x", "<colour=#ff0000>x", "a </color> b",
-                        "1 < 2 > 0",             "<b",          "<size=-3>x",        "<size=big>x",
-                        "</b></size>",           "<<b>>"};
-  const std::string shown[] = {"<color=#zzz>x</color>", "<color=red>x", "<colour=#ff0000>x", "a </color> b",
-                               "1 < 2 > 0",             "<b",          "<size=-3>x",        "<size=big>x",
-                               "</b></size>",           "<>"};
+  const char* kept[] = {"<color=#zzz>x</color>",
+                        "<color=red>x",
+                        "<colour=#ff0000>x",
+                        "a </color> b",
+                        "1 < 2 > 0",
+                        "<b",
+                        "<size=-3>x",
+                        "<size=big>x",
+                        "</b></size>",
+                        "<<b>>"};
+  const std::string shown[] = {"<color=#zzz>x</color>",
+                               "<color=red>x",
+                               "<colour=#ff0000>x",
+                               "a </color> b",
+                               "1 < 2 > 0",
+                               "<b",
+                               "<size=-3>x",
+                               "<size=big>x",
+                               "</b></size>",
+                               "<>"};
   for (std::size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(RichText::Strip(kept[i]), shown[i]) << kept[i];
   // The bad colour's closing tag closes nothing, so it stays too, and the text keeps the base colour.
   const auto runs = RichText::Parse("<color=#12>x</color>", kBase, 10);
@@ -70,13 +87,16 @@ TEST(RichText, Utf8BetweenTagsPassesThrough) {
 TEST(Utf8, MalformedBytesDecodeAsReplacementMarks) {
   const std::pair<std::string, std::u32string> cases[] = {
       {"ok", U"ok"},
-      {"\xC3", U"\uFFFD"},                 // cut short
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},       // overlong
+      {"\xC3", U"\uFFFD"},                      // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
       {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
-      {"a\xFF" "b", U"a\uFFFDb"},
+      {"a\xFF"
+       "b",
+       U"a\uFFFDb"},
   };
   for (const auto& [bytes, want] : cases) EXPECT_EQ(engine::Utf8::Decode(bytes), want);
-  for (char32_t cp : {U'A', U'é', U'€', U'😀'}) EXPECT_EQ(engine::Utf8::Decode(engine::Utf8::Encode(cp)), std::u32string(1, cp));
+  for (char32_t cp : {U'A', U'é', U'€', U'😀'})
+    EXPECT_EQ(engine::Utf8::Decode(engine::Utf8::Encode(cp)), std::u32string(1, cp));
   EXPECT_EQ(engine::Utf8::CodePointCount("Größe"), 5u);
 }
 

@@ -26,9 +26,9 @@ TEST(Canvas, ScalesByBlendingWidthAndHeightRatios) {
     float scale;
   };
   const Case cases[] = {
-      {{1080, 1920}, 0.5f, 1.f},   {{540, 960}, 0.f, 0.5f},      {{540, 960}, 1.f, 0.5f},
-      {{2160, 1920}, 0.f, 2.f},    {{2160, 1920}, 1.f, 1.f},     {{2160, 1920}, 0.5f, std::sqrt(2.f)},
-      {{1080, 2400}, 0.f, 1.f},    {{1080, 2400}, 1.f, 1.25f},   {{1080, 1920}, 7.f, 1.f},  // match clamps
+      {{1080, 1920}, 0.5f, 1.f}, {{540, 960}, 0.f, 0.5f},    {{540, 960}, 1.f, 0.5f},
+      {{2160, 1920}, 0.f, 2.f},  {{2160, 1920}, 1.f, 1.f},   {{2160, 1920}, 0.5f, std::sqrt(2.f)},
+      {{1080, 2400}, 0.f, 1.f},  {{1080, 2400}, 1.f, 1.25f}, {{1080, 1920}, 7.f, 1.f},  // match clamps
   };
   for (const Case& c : cases)
     EXPECT_NEAR(Canvas::ScaleFor(c.screen, {1080, 1920}, c.match), c.scale, 1e-5f)

@@ -42,9 +42,15 @@ struct UiTest {
   }
 
   void Frame(int n = 1) { rt.TickFrames(n, 1.f / 60.f); }
-  void Down(Vec2 at, std::int64_t finger = engine::Input::kMouseFinger) { Send(engine::InputEvent::Kind::PointerDown, at, finger); }
-  void Move(Vec2 at, std::int64_t finger = engine::Input::kMouseFinger) { Send(engine::InputEvent::Kind::PointerMove, at, finger); }
-  void Up(Vec2 at, std::int64_t finger = engine::Input::kMouseFinger) { Send(engine::InputEvent::Kind::PointerUp, at, finger); }
+  void Down(Vec2 at, std::int64_t finger = engine::Input::kMouseFinger) {
+    Send(engine::InputEvent::Kind::PointerDown, at, finger);
+  }
+  void Move(Vec2 at, std::int64_t finger = engine::Input::kMouseFinger) {
+    Send(engine::InputEvent::Kind::PointerMove, at, finger);
+  }
+  void Up(Vec2 at, std::int64_t finger = engine::Input::kMouseFinger) {
+    Send(engine::InputEvent::Kind::PointerUp, at, finger);
+  }
 
  private:
   void Send(engine::InputEvent::Kind kind, Vec2 at, std::int64_t finger) {

@@ -95,7 +95,8 @@ TEST(UiScene, ReadsEveryWidgetFromASceneFile) {
 
 TEST(UiScene, UnknownEnumNamesFailNamingTheChoices) {
   UiTest t;
-  const char* bad = R"({"objects": [{"name": "M", "components": [{"type": "UIMotion", "fields": {"wrapMode": "Sideways"}}]}]})";
+  const char* bad =
+      R"({"objects": [{"name": "M", "components": [{"type": "UIMotion", "fields": {"wrapMode": "Sideways"}}]}]})";
   try {
     engine::SceneLoader::LoadSceneText(t.rt, bad, "bad.json", t.rt.activeScene());
     FAIL() << "a wrong wrap mode must not load";

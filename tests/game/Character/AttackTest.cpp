@@ -160,7 +160,7 @@ TEST_F(AttackTest, ManualCollidersWaitForTheAnimationAndOnlyDuringTheAttack) {
   hero_.attack->ActivateTrigger(1);
   EXPECT_TRUE(second.activeSelf());
   EXPECT_FALSE(hero_.fist->activeSelf());
-  hero_.attack->ActivateTrigger(5);   // outside the list: nothing
+  hero_.attack->ActivateTrigger(5);  // outside the list: nothing
   hero_.attack->ActivateTrigger(-1);
   hero_.attack->OnAttackEnd();
   EXPECT_FALSE(second.activeSelf());

@@ -6,9 +6,9 @@
 
 #include "Script/Character/Skill/DoubleAttackSkillModule.h"
 #include "Script/Character/Skill/DragonJumpSkillModule.h"
-#include "game/FighterFixture.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
+#include "engine/data/SceneManager.h"
+#include "game/FighterFixture.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ class DesignerFieldsTest : public FieldsContent, public GameTest {
     if (error.empty()) Tick();
     return error;
   }
-  template <class T> T* Find(const std::string& name) {
+  template <class T>
+  T* Find(const std::string& name) {
     engine::GameObject* go = engine::FindObjectByName(name);
     return go ? go->GetComponent<T>() : nullptr;
   }
@@ -64,7 +65,7 @@ TEST_F(DesignerFieldsTest, AStatusTheSceneNamesSurvivesCreation) {
 TEST_F(DesignerFieldsTest, AStatusTheSceneLeavesEmptyIsFoundAtCreation) {
   ASSERT_EQ(Load(Fighter("", "")), "");
   auto* own = Find<CharacterStatusModule>("Fighter");
-  EXPECT_EQ(Find<AttackCheckerModule>("Body")->status.get(), own);  // the nearest ancestor's
+  EXPECT_EQ(Find<AttackCheckerModule>("Body")->status.get(), own);      // the nearest ancestor's
   EXPECT_EQ(Find<DragonJumpSkillModule>("Dragon")->status.get(), own);  // its driver's
 }
 
@@ -76,12 +77,12 @@ TEST_F(DesignerFieldsTest, CollaboratorsFoundAtCreationAreRefusedAsSceneFields) 
     const char* field;
   };
   const std::vector<Case> cases = {
-      {"GetHitCheckerModule", "rigidbody"},   {"GetHitCheckerModule", "animator"},
-      {"GetHitCheckerModule", "status"},      {"GetHitCheckerModule", "attackChecker"},
-      {"GetHitCheckerModule", "healthBar"},   {"AttackCheckerModule", "animator"},
-      {"CharacterStatusModule", "animator"},  {"CharacterMovementController", "status"},
-      {"LookAtTargetModule", "status"},       {"DoubleAttackSkillModule", "smallIcon"},
-      {"MiniHealthBarController", "status"},  {"PlayerHealthBarController", "status"},
+      {"GetHitCheckerModule", "rigidbody"},  {"GetHitCheckerModule", "animator"},
+      {"GetHitCheckerModule", "status"},     {"GetHitCheckerModule", "attackChecker"},
+      {"GetHitCheckerModule", "healthBar"},  {"AttackCheckerModule", "animator"},
+      {"CharacterStatusModule", "animator"}, {"CharacterMovementController", "status"},
+      {"LookAtTargetModule", "status"},      {"DoubleAttackSkillModule", "smallIcon"},
+      {"MiniHealthBarController", "status"}, {"PlayerHealthBarController", "status"},
   };
   for (const Case& c : cases) {
     const std::string error = Load(std::string(R"([{"name": "Holder", "components": [{"type": ")") + c.type +

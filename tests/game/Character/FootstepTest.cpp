@@ -2,12 +2,12 @@
 // nothing at all without clips.
 #include <vector>
 
-#include "game/GameFixture.h"
 #include "Script/Character/Effects/FootSFXPlayerModule.h"
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/GameFixture.h"
 
 namespace {
 

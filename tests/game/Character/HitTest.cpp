@@ -18,14 +18,15 @@ TEST_F(HitTest, DamageIsPowerLessTheBlockAndDoublesOnACriticalHit) {
   struct Case {
     float power, critChance, critDamage, block, want;
   } cases[] = {
-      {10.f, 0.f, 100.f, 50.f, 5.f},    // block halves the hit
+      {10.f, 0.f, 100.f, 50.f, 5.f},     // block halves the hit
       {10.f, 100.f, 100.f, 50.f, 10.f},  // a critical hit doubles it first
       {10.f, 100.f, 50.f, 0.f, 15.f},    // critical damage in percent of power
       {8.f, 0.f, 100.f, 100.f, 0.f},     // a full block
       {8.f, 0.f, 100.f, 0.f, 8.f},
   };
   for (const Case& c : cases) {
-    Fighter hero = MakeFighter("Hero", Stats{.power = c.power, .criticalChance = c.critChance, .criticalDamage = c.critDamage});
+    Fighter hero =
+        MakeFighter("Hero", Stats{.power = c.power, .criticalChance = c.critChance, .criticalDamage = c.critDamage});
     Target dummy = MakeEnemy("Dummy", Stats{.health = 100.f});
     dummy.hit->fltDamageBlock = c.block;
     Tick();
@@ -201,7 +202,8 @@ TEST_F(HitTest, HitsOnEnemiesRaiseTheComboAndAHitOnThePlayerBreaksIt) {
 TEST_F(HitTest, AHitOnAnEnemyShowsItsNumberOnTheHudsSharedSpawner) {
   // The damage intake knows nothing of the HUD: it tells of the damage, and the HUD shows it.
   auto& hud = engine::GameObject::Create("HUD").AddComponent<Vesk::UI::UIController>();
-  hud.damageNumber = &engine::GameObject::Create("Numbers", &hud.transform()).AddComponent<engine::DamageNumberSpawner>();
+  hud.damageNumber =
+      &engine::GameObject::Create("Numbers", &hud.transform()).AddComponent<engine::DamageNumberSpawner>();
   Fighter hero = MakeFighter("Hero", Stats{.power = 7.f});
   Target dummy = MakeEnemy("Dummy", Stats{});
   Tick();
@@ -226,7 +228,8 @@ TEST_F(HitTest, ACriticalHitOnAnEnemyReachesTheHudAsCritical) {
     dummy.hit->TriggerDamage(*hero.fist);
     ASSERT_EQ(numbers.liveNumbers().size(), 1u);
     const engine::DamageNumber& shown = numbers.liveNumbers()[0];
-    EXPECT_FLOAT_EQ(shown.scale, c.critical ? numbers.fltScale * engine::DamageNumberSpawner::kCriticalScale : numbers.fltScale);
+    EXPECT_FLOAT_EQ(shown.scale,
+                    c.critical ? numbers.fltScale * engine::DamageNumberSpawner::kCriticalScale : numbers.fltScale);
     EXPECT_EQ(shown.color.g, c.critical ? engine::DamageNumberSpawner::kCriticalColor.g : numbers.color.g);
     engine::Destroy(hud.gameObject());
     engine::Destroy(*hero.root);

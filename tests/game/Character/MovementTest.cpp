@@ -1,17 +1,17 @@
 // The floating joystick, the walker it feeds, and the facing of the model toward its target.
-#include "game/GameFixture.h"
 #include "Script/Character/CharacterMovementController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/LookAtTargetModule.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
+#include "Script/Manager/GameManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/sensing/DetectionSensor.h"
 #include "engine/sensing/KeyboardInput.h"
-#include "Script/Manager/GameManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -78,9 +78,8 @@ TEST_F(JoystickTest, EachAxisHasItsOwnDeadZoneAndScale) {
     Vec2 input;
   };
   const Case cases[] = {
-      {{9, 0}, {0, 0}},        {{0, -9}, {0, 0}},   {{10, 0}, {0.2f, 0}},  {{25, 0}, {0.5f, 0}},
-      {{-25, 0}, {-0.5f, 0}},  {{50, 0}, {1, 0}},   {{80, 0}, {1, 0}},     {{0, 60}, {0, 1}},
-      {{25, -9}, {0.5f, 0}},   {{-60, -30}, {-1, -0.6f}},
+      {{9, 0}, {0, 0}},  {{0, -9}, {0, 0}}, {{10, 0}, {0.2f, 0}}, {{25, 0}, {0.5f, 0}},  {{-25, 0}, {-0.5f, 0}},
+      {{50, 0}, {1, 0}}, {{80, 0}, {1, 0}}, {{0, 60}, {0, 1}},    {{25, -9}, {0.5f, 0}}, {{-60, -30}, {-1, -0.6f}},
   };
   for (const Case& c : cases) {
     Touch({500, 500});

@@ -1,14 +1,14 @@
-#include "Script/UI/PlayerHealthBarController.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
 #include "Script/Enemy/DeathOnTouchModule.h"
 #include "Script/Room/GuidePoint.h"
 #include "Script/UI/MiniHealthBarController.h"
 #include "Script/UI/PanelContinueController.h"
+#include "Script/UI/PlayerHealthBarController.h"
 #include "Script/UI/UIController.h"
-#include "game/FighterFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/Slider.h"
+#include "game/FighterFixture.h"
 
 namespace {
 

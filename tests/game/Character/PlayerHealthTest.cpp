@@ -1,13 +1,13 @@
 // The player's health number and the heart row.
-#include "game/GameFixture.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/PlayerHealth.h"
-#include "Script/UI/PlayerHealthBarController.h"
 #include "Script/Character/PlayerHeart.h"
+#include "Script/UI/PlayerHealthBarController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/GameFixture.h"
 
 namespace {
 

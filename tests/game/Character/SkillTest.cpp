@@ -36,7 +36,8 @@ class SkillTest : public gametest::GameTest {
     }
   }
 
-  template <class T> T& AddSkill(const char* name) {
+  template <class T>
+  T& AddSkill(const char* name) {
     engine::GameObject& go = engine::GameObject::Create(name, &status->transform());
     T& skill = go.AddComponent<T>();
     skill.attackChecker = driver;

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "game/GameFixture.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
-#include "Script/UI/MiniHealthBarController.h"
 #include "Script/Room/RoomController.h"
+#include "Script/UI/MiniHealthBarController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/sensing/DetectionSensor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -67,7 +67,9 @@ class EnemyTest : public gametest::GameTest {
     room->listEnemies.push_back(&enemy);
     return enemy;
   }
-  static MiniHealthBarController& Bar(const EnemyController& enemy) { return dynamic_cast<MiniHealthBarController&>(*enemy.hud); }
+  static MiniHealthBarController& Bar(const EnemyController& enemy) {
+    return dynamic_cast<MiniHealthBarController&>(*enemy.hud);
+  }
   static bool BarShown(const EnemyController& enemy) { return Bar(enemy).sliderHealth->gameObject().activeSelf(); }
 
   CountingRoom* room = nullptr;

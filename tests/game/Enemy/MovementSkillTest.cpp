@@ -1,10 +1,10 @@
 // The warning skills: the warning (facing frozen, marker shown and its animation restarted), the
 // release, the end clearing markers and effects; the dash, the jump, the held attack and the hide.
-#include "Script/UI/PlayerHealthBarController.h"
 #include "Script/Enemy/Skill/DashSkillModule.h"
 #include "Script/Enemy/Skill/HideSkillModule.h"
 #include "Script/Enemy/Skill/JumpSkillModule.h"
 #include "Script/Enemy/Skill/ToggleSkillModule.h"
+#include "Script/UI/PlayerHealthBarController.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/motion/TweenAnimation.h"
 #include "game/Enemy/EnemyFixture.h"

@@ -64,7 +64,9 @@ class ArenaTest : public GameTest {
         d.y = 0.f;
         if (glm::length(d) < bestDistance) bestDistance = glm::length(d), best = d;
       }
-      engine::Vec2 stick = bestDistance < 1.4f || bestDistance > 1e8f ? engine::Vec2(0.f) : glm::normalize(engine::Vec2(best.x, best.z)) * 80.f;
+      engine::Vec2 stick = bestDistance < 1.4f || bestDistance > 1e8f
+                               ? engine::Vec2(0.f)
+                               : glm::normalize(engine::Vec2(best.x, best.z)) * 80.f;
       Pointer(engine::InputEvent::Kind::PointerMove, centre + stick);
       Tick();
     }

@@ -15,9 +15,9 @@ namespace {
 
 using engine::Runtime;
 using Vesk::GameManager;
-using Vesk::Gameplay::LevelManager;
 using Vesk::Gameplay::CharacterController;
 using Vesk::Gameplay::Combo;
+using Vesk::Gameplay::LevelManager;
 using Vesk::UI::SmallIconManager;
 using Vesk::UI::UIController;
 
@@ -27,14 +27,16 @@ struct Singleton {
   std::function<engine::Component*()> read;  // the singleton as the current runtime sees it
 };
 
-template <class T> Singleton Of(const char* name) {
+template <class T>
+Singleton Of(const char* name) {
   return {name, [name] { return &engine::GameObject::Create(name).AddComponent<T>(); },
           [] { return static_cast<engine::Component*>(T::instance.get()); }};
 }
 
 const Singleton kSingletons[] = {
-    Of<GameManager>("GameManager"),   Of<LevelManager>("LevelManager"),         Of<CharacterController>("Player"),
-    Of<Combo>("Combo"),               Of<UIController>("UIController"),         Of<SmallIconManager>("SmallIconManager"),
+    Of<GameManager>("GameManager"),    Of<LevelManager>("LevelManager"),
+    Of<CharacterController>("Player"), Of<Combo>("Combo"),
+    Of<UIController>("UIController"),  Of<SmallIconManager>("SmallIconManager"),
 };
 
 class RuntimeSingletons : public gametest::GameTest {};

@@ -1,5 +1,6 @@
 // The fortune wheel: price from its level, labels, the weighted draw, refusing a wheel without
 // weight, the eased spin onto the sector, the grant, and turns whose spin never finished.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,8 +8,6 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "FortuneWheel/Scripts/FortuneWheelManager.h"
 #include "engine/core/Log.h"
@@ -40,7 +39,8 @@ class WheelTest : public UpgradeTest {
       s.Probability = weight;
       s.ValueTextObject = &engine::GameObject::Create("Label " + std::to_string(id), &go.transform());
       s.ValueTextObject->AddComponent<engine::Label>();
-      s.RewardCallback.AddCall(engine::EventCall{&go, "FortuneWheelManager", "TriggerPermanentUpgrade", engine::Value(id)});
+      s.RewardCallback.AddCall(
+          engine::EventCall{&go, "FortuneWheelManager", "TriggerPermanentUpgrade", engine::Value(id)});
       wheel.Sectors.push_back(std::move(s));
     }
     wheels.push_back(&wheel);
@@ -210,7 +210,8 @@ class WheelKillTest : public WheelTest {};
 
 TEST_F(WheelKillTest, ATurnPaidBeforeTheAppWasKilledIsGrantedAtTheNextStart) {
   const std::string path =
-      (std::filesystem::temp_directory_path() / ("rumble-wheel-" + std::to_string(std::random_device{}()) + ".db")).string();
+      (std::filesystem::temp_directory_path() / ("rumble-wheel-" + std::to_string(std::random_device{}()) + ".db"))
+          .string();
   ASSERT_TRUE(engine::SettingsStore::OpenFile(path));
   engine::SettingsStore::SetInt("PI_Gem_Have", 200);
   FortuneWheelManager& wheel = MakeWheel(kSixSectors);

@@ -44,10 +44,10 @@ struct CompleteCase {
 
 TEST_F(GameManagerTest, CompleteLevelAdvancesWrapsAndSavesTheFrontier) {
   const std::vector<CompleteCase> cases = {
-      {5, 9, 28, 6, 9},    // below the frontier: the frontier stays
-      {9, 9, 28, 10, 10},  // at the frontier: it moves on
-      {28, 28, 28, 1, 28}, // the last level wraps to 1 and keeps the frontier
-      {3, 3, 3, 1, 3},     // a shorter game wraps the same way
+      {5, 9, 28, 6, 9},     // below the frontier: the frontier stays
+      {9, 9, 28, 10, 10},   // at the frontier: it moves on
+      {28, 28, 28, 1, 28},  // the last level wraps to 1 and keeps the frontier
+      {3, 3, 3, 1, 3},      // a shorter game wraps the same way
   };
   GameManager& m = Manager();
   for (const CompleteCase& c : cases) {

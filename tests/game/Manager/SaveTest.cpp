@@ -7,8 +7,8 @@
 #include <fstream>
 #include <random>
 
-#include "game/GameFixture.h"
 #include "Script/Manager/SaveGuard.h"
+#include "game/GameFixture.h"
 
 namespace {
 

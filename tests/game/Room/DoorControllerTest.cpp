@@ -1,9 +1,9 @@
 // The doors' power-up draw: different power-ups at doors sharing candidates, a single candidate
 // that may repeat, a door without candidates, and a door whose every candidate is already taken.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
-
-#include <gtest/gtest.h>
 
 #include "game/Room/RoomFixture.h"
 

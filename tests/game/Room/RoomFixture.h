@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameFixture.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
@@ -12,6 +11,7 @@
 #include "Script/Room/DoorController.h"
 #include "Script/Room/RoomController.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/GameFixture.h"
 
 namespace gametest {
 
@@ -33,7 +33,8 @@ class RoomTest : public GameTest {
     player = &playerObject.AddComponent<CharacterController>();
   }
 
-  template <class Room = RoomController> Room& MakeRoom(const std::string& name, bool starting = false) {
+  template <class Room = RoomController>
+  Room& MakeRoom(const std::string& name, bool starting = false) {
     engine::GameObject& go = engine::GameObject::Create(name);
     auto& room = go.AddComponent<Room>();
     room.isStartingRoom = starting;

@@ -9,13 +9,14 @@
 #include "Script/Room/SlotUpgradeReshuffleController.h"
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/data/SceneManager.h"
 
 namespace runbot {
 
 // The components of the active scene on objects that are switched on (or all of them).
-template <class T> std::vector<T*> All(bool inactiveToo = false) {
+template <class T>
+std::vector<T*> All(bool inactiveToo = false) {
   std::vector<T*> out;
   for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
     for (T* c : root->GetComponentsInChildren<T>(inactiveToo))
@@ -34,7 +35,8 @@ inline engine::GameObject* Find(const std::string& path) {
   }
   return nullptr;
 }
-template <class T> T* Find(const std::string& path) {
+template <class T>
+T* Find(const std::string& path) {
   engine::GameObject* go = Find(path);
   return go ? go->GetComponent<T>() : nullptr;
 }

@@ -11,8 +11,8 @@
 #include "Script/Room/SlotUpgradeReshuffleController.h"
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "game/GameFixture.h"
@@ -35,9 +35,15 @@ class RunSceneTest : public GameTest {
     Tick();
   }
 
-  template <class T> static std::vector<T*> All(bool inactiveToo = false) { return runbot::All<T>(inactiveToo); }
+  template <class T>
+  static std::vector<T*> All(bool inactiveToo = false) {
+    return runbot::All<T>(inactiveToo);
+  }
   static engine::GameObject* Find(const std::string& path) { return runbot::Find(path); }
-  template <class T> static T* Find(const std::string& path) { return runbot::Find<T>(path); }
+  template <class T>
+  static T* Find(const std::string& path) {
+    return runbot::Find<T>(path);
+  }
 
   void Pointer(engine::InputEvent::Kind kind, const engine::Vec2& at) {
     engine::InputEvent e{kind};
@@ -54,7 +60,8 @@ class RunSceneTest : public GameTest {
 
   // Steers with one held finger until the level finishes or `seconds` run out; `eachFrame` sees
   // every frame before it is ticked.
-  template <class Watch> void Play(float seconds, Watch eachFrame) {
+  template <class Watch>
+  void Play(float seconds, Watch eachFrame) {
     const engine::Vec2 centre{270, 300};
     Pointer(engine::InputEvent::Kind::PointerDown, centre);
     Tick();  // the finger lands before it moves

@@ -28,8 +28,8 @@ using Vesk::Gameplay::AbstractUpgradeModule;
 using Vesk::Gameplay::CharacterUpgradeModule;
 using Vesk::Gameplay::LevelManager;
 using Vesk::UI::PanelResultController;
-using Vesk::UI::UIController;
 using Vesk::UI::SmallIconManager;
+using Vesk::UI::UIController;
 
 TEST_F(RunSceneTest, PlaysFromTheTapThroughThreeRoomsToTheResultPanel) {
   Vesk::GameManager& manager = *Vesk::GameManager::instance;
@@ -56,7 +56,8 @@ TEST_F(RunSceneTest, PlaysFromTheTapThroughThreeRoomsToTheResultPanel) {
   EXPECT_GE(offered.size(), 4u) << "the doors and the slot's redraw showed more than the three taken";
   CharacterUpgradeModule& upgrade = *CharacterController::instance->upgrade;
   int levels = 0;
-  for (AbstractUpgradeModule* m : upgrade.GetComponentsInChildren<AbstractUpgradeModule>(true)) levels += m->intCurrentLevel;
+  for (AbstractUpgradeModule* m : upgrade.GetComponentsInChildren<AbstractUpgradeModule>(true))
+    levels += m->intCurrentLevel;
   EXPECT_LE(levels, 3);
   EXPECT_TRUE(CharacterController::instance->isRoomComplete) << "the fighter plays its win";
   EXPECT_FALSE(CharacterController::instance->status->isDead);
@@ -125,7 +126,8 @@ TEST_F(RunSceneTest, TheFightersFourteenUpgradesEachHaveALookPerRunLevel) {
     for (std::size_t level = 0; level < m.arrObjUpgrades.size(); ++level) {
       m.TriggerLevelUp();
       for (std::size_t v = 0; v < m.arrObjUpgrades.size(); ++v)
-        EXPECT_EQ(m.arrObjUpgrades[v]->activeInHierarchy(), v == level) << m.strPermanentID << " at run level " << level + 1;
+        EXPECT_EQ(m.arrObjUpgrades[v]->activeInHierarchy(), v == level)
+            << m.strPermanentID << " at run level " << level + 1;
     }
   }
 }

@@ -1,8 +1,8 @@
 // The reshuffle slot: prices and their rise, breaking, one-use slots, a breakable-only slot, the
 // start delay, and hits that do not count.
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/Skill/AbstractSkillModule.h"
@@ -170,7 +170,8 @@ TEST_F(ReshuffleTest, OnlyDamageOnThePlayersLayersCounts) {
   slot->isInfiniteUse = true;
   ClearAndWait();
   // The fighter's fists are on "Damage" beside its body on "Player"; enemy blows are elsewhere.
-  const std::pair<const char*, bool> cases[] = {{"Player", true}, {"Damage", true}, {"EnemyDamage", false}, {"Enemy", false}};
+  const std::pair<const char*, bool> cases[] = {
+      {"Player", true}, {"Damage", true}, {"EnemyDamage", false}, {"Enemy", false}};
   for (const auto& [layer, counts] : cases) {
     fist->gameObject().SetLayer(engine::LayerMask::NameToLayer(layer));
     EXPECT_EQ(HitRedraws(), counts) << layer;

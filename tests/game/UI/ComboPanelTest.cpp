@@ -2,7 +2,6 @@
 // per count, best ranks paid once, the top rank's music and speed lines, and the break.
 #include <vector>
 
-#include "game/GameFixture.h"
 #include "Script/Character/Combo.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/UIController.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIMotion.h"
+#include "game/GameFixture.h"
 
 namespace {
 

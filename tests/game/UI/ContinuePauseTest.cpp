@@ -9,13 +9,13 @@
 #include "Script/UI/PanelPauseController.h"
 #include "Script/UI/PauseOnInterruptModule.h"
 #include "Script/UI/UIController.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/core/Time.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/data/SettingsStore.h"
 #include "game/GameFixture.h"
 
 namespace {

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameFixture.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/GetHitCheckerModule.h"
 #include "Script/UI/BossHealthBarController.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/GameFixture.h"
 
 namespace {
 
@@ -90,8 +90,10 @@ TEST_F(HudTest, StartGameStartsPlayAndTheStageClock) {
 TEST_F(HudTest, TheStartTriggerFiresOnlyItsPointerDownEntries) {
   auto& trigger = Child("StartControl").AddComponent<engine::EventTrigger>();
   std::vector<std::string> fired;
-  trigger.AddListener(engine::EventTriggerType::PointerClick, [&](const engine::PointerEventData&) { fired.push_back("click"); });
-  trigger.AddListener(engine::EventTriggerType::PointerDown, [&](const engine::PointerEventData&) { fired.push_back("down"); });
+  trigger.AddListener(engine::EventTriggerType::PointerClick,
+                      [&](const engine::PointerEventData&) { fired.push_back("click"); });
+  trigger.AddListener(engine::EventTriggerType::PointerDown,
+                      [&](const engine::PointerEventData&) { fired.push_back("down"); });
   ui->TriggerStartEventTrigger();  // no trigger set: nothing
   EXPECT_TRUE(fired.empty());
   ui->eventStartGame = &trigger;

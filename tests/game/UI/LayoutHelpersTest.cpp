@@ -5,9 +5,9 @@
 #include "Script/UI/Debugger.h"
 #include "Script/UI/ExpandParentOnChildCount.h"
 #include "Script/UI/SafeAreaFitter.h"
-#include "engine/data/SceneManager.h"
 #include "engine/core/TempContent.h"
 #include "engine/core/Transform.h"
+#include "engine/data/SceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -40,7 +40,8 @@ TEST_F(SafeAreaTest, TheFullScreenGivesTheWholeCanvas) {
 }
 
 // A fixed-height child of the panel: anchored at `anchorY` of its height, `height` units tall.
-engine::RectTransform& Child(SafeAreaFitter& fitter, const char* name, float anchorY, float y, float height, float pivotY) {
+engine::RectTransform& Child(SafeAreaFitter& fitter, const char* name, float anchorY, float y, float height,
+                             float pivotY) {
   engine::GameObject& object = engine::GameObject::Create(name, &fitter.transform());
   auto& r = object.AddComponent<engine::RectTransform>();
   r.anchorMin = r.anchorMax = {0.5f, anchorY};

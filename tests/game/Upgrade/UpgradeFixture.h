@@ -3,7 +3,6 @@
 // five skills they improve, and helpers to give modules saved permanent levels.
 #include <string>
 
-#include "game/GameFixture.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/GetHitCheckerModule.h"
@@ -29,6 +28,7 @@
 #include "Script/Character/UpgradeModule/WheelPunchUpgradeModule.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/motion/TweenAnimation.h"
+#include "game/GameFixture.h"
 
 namespace gametest {
 
@@ -85,13 +85,15 @@ class UpgradeTest : public GameTest {
     controller->arrCharacters.push_back(fighterStatus);
   }
 
-  template <class M> M& Module(engine::GameObject& fighter, const std::string& id, float perLevel) {
+  template <class M>
+  M& Module(engine::GameObject& fighter, const std::string& id, float perLevel) {
     engine::GameObject& go = engine::GameObject::Create(id + "Upgrade", &fighter.transform());
     auto& m = go.AddComponent<M>();
     m.strPermanentID = id;
     m.fltValuePerLevel = perLevel;
     m.objDefault = &Visual(go, id + " default", true);
-    if constexpr (std::is_same_v<M, HealthUpgradeModule>) m.objDefault->template AddComponent<engine::TweenAnimation>().autoPlay = false;
+    if constexpr (std::is_same_v<M, HealthUpgradeModule>)
+      m.objDefault->template AddComponent<engine::TweenAnimation>().autoPlay = false;
     return m;
   }
   engine::GameObject& Visual(engine::GameObject& parent, const std::string& name, bool active) {
@@ -102,7 +104,8 @@ class UpgradeTest : public GameTest {
 
   void MakeSkills() {
     engine::GameObject& skills = engine::GameObject::Create("Skills", &playerObject->transform());
-    doubleAttack = &engine::GameObject::Create("DoubleAttack", &skills.transform()).AddComponent<DoubleAttackSkillModule>();
+    doubleAttack =
+        &engine::GameObject::Create("DoubleAttack", &skills.transform()).AddComponent<DoubleAttackSkillModule>();
     doubleAttack->fltChance = 10.f;
     dragonAttack = &engine::GameObject::Create("Dragon", &skills.transform()).AddComponent<DragonJumpSkillModule>();
     dragonAttack->fltChance = 6.f;

@@ -19,11 +19,15 @@ struct StatisticCase {
 const StatisticCase kStatistics[] = {
     {"Power", &CharacterUpgradeModule::getPowerUpgrade, &CharacterStatusModule::fltPower, 10.f, 5.f},
     {"MoveSpeed", &CharacterUpgradeModule::getMoveSpeedUpgrade, &CharacterStatusModule::fltMoveSpeed, 6.f, 0.5f},
-    {"AttackSpeed", &CharacterUpgradeModule::getAttackSpeedUpgrade, &CharacterStatusModule::fltAttackDelay, 0.5f, -0.05f},
-    {"Regeneration", &CharacterUpgradeModule::getRegenerationUpgrade, &CharacterStatusModule::fltRegeneration, 2.f, 1.f},
+    {"AttackSpeed", &CharacterUpgradeModule::getAttackSpeedUpgrade, &CharacterStatusModule::fltAttackDelay, 0.5f,
+     -0.05f},
+    {"Regeneration", &CharacterUpgradeModule::getRegenerationUpgrade, &CharacterStatusModule::fltRegeneration, 2.f,
+     1.f},
     {"Knockback", &CharacterUpgradeModule::getKnockbackUpgrade, &CharacterStatusModule::fltKnockback, 4.f, 2.f},
-    {"CriticalChance", &CharacterUpgradeModule::getCriticalChanceUpgrade, &CharacterStatusModule::fltCriticalChance, 20.f, 5.f},
-    {"CriticalDamage", &CharacterUpgradeModule::getCriticalDamageUpgrade, &CharacterStatusModule::fltCriticalDamage, 100.f, 25.f},
+    {"CriticalChance", &CharacterUpgradeModule::getCriticalChanceUpgrade, &CharacterStatusModule::fltCriticalChance,
+     20.f, 5.f},
+    {"CriticalDamage", &CharacterUpgradeModule::getCriticalDamageUpgrade, &CharacterStatusModule::fltCriticalDamage,
+     100.f, 25.f},
     {"Evasion", &CharacterUpgradeModule::getEvasionUpgrade, &CharacterStatusModule::fltEvasion, 5.f, 3.f},
 };
 

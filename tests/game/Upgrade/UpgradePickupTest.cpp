@@ -1,9 +1,9 @@
 // The sixteen pickups: each applies its power-up, shows and levels its HUD icon, records its name
 // for the result and hands play to the next room.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Manager/LevelManager.h"
@@ -41,7 +41,8 @@ struct PickupCase {
   AbstractUpgradeModule* (CharacterUpgradeModule::*module)() const;
 };
 
-template <class P> std::function<AbstractUpgradeTriggerModule&(engine::GameObject&)> Add() {
+template <class P>
+std::function<AbstractUpgradeTriggerModule&(engine::GameObject&)> Add() {
   return [](engine::GameObject& go) -> AbstractUpgradeTriggerModule& { return go.AddComponent<P>(); };
 }
 
@@ -69,9 +70,9 @@ class PickupTest : public UpgradeTest {
     level = &engine::GameObject::Create("LevelManager").AddComponent<LevelManager>();
     engine::GameObject& row = engine::GameObject::Create("IconRow");
     icons = &row.AddComponent<Vesk::UI::SmallIconManager>();
-    for (const char* name : {"AttackSpeedUp", "CriticalChanceUp", "CriticalDamageUp", "DoubleAttack",
-                             "DragonUppercut", "EvasionUp", "HealthUp", "Knockback", "MillionPunch", "MoveSpeedUp",
-                             "PowerUp", "Regeneration", "TornadoPunch", "WheelPunch", "Gem", "Heal"}) {
+    for (const char* name : {"AttackSpeedUp", "CriticalChanceUp", "CriticalDamageUp", "DoubleAttack", "DragonUppercut",
+                             "EvasionUp", "HealthUp", "Knockback", "MillionPunch", "MoveSpeedUp", "PowerUp",
+                             "Regeneration", "TornadoPunch", "WheelPunch", "Gem", "Heal"}) {
       engine::GameObject& go = engine::GameObject::Create(name, &row.transform());
       auto& icon = go.AddComponent<PowerUpSmallIcon>();
       icon.TmpLevel = &engine::GameObject::Create("Level", &go.transform()).AddComponent<engine::Label>();

@@ -24,14 +24,14 @@ struct Vec3Key {
 };
 
 struct ClipTrack {
-  std::string path;  // below the animated object, "" for the object itself
+  std::string path;                                // below the animated object, "" for the object itself
   std::vector<Vec3Key> position, rotation, scale;  // empty: that part of the pose is left alone
 };
 
 struct ClipEvent {
   float time = 0.f;  // seconds into the clip
   std::string method;
-  Value arg;         // none, int, float, bool or string
+  Value arg;  // none, int, float, bool or string
 };
 
 class AnimationClip {

@@ -93,7 +93,7 @@ class Animator : public Component {
   std::unordered_map<const AnimationClip*, std::vector<Ref<Transform>>> bindings_;
   std::unordered_set<std::string> warned_;
   int state_ = 0;
-  float seconds_ = 0.f;       // played in the current state
+  float seconds_ = 0.f;        // played in the current state
   bool enterPending_ = false;  // the default state's enter hooks run on the first animated frame
   bool fresh_ = true;          // nothing played yet in this state: events at 0 are due
   unsigned generation_ = 0;    // bumps on every state change, so events stop after one

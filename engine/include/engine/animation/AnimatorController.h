@@ -23,11 +23,10 @@
 // some component type; behaviour names must be registered. Errors throw LoadError naming the file
 // and the state, transition, clip or event.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/StateBehaviour.h"
@@ -106,7 +105,8 @@ using ControllerHandle = std::shared_ptr<const AnimatorController>;
 // An Animator's "controller" field: the controller's name, or null for none. Loading fails the
 // scene when the file is missing or broken, or when an event's method is on no component of the
 // animator's object.
-template <> struct FieldCodec<ControllerHandle> {
+template <>
+struct FieldCodec<ControllerHandle> {
   static void Read(const nlohmann::json& j, ControllerHandle& c, LoadContext& ctx);
   static void Visit(ControllerHandle&, RefVisitor&) {}
 };

@@ -6,9 +6,8 @@
 // Scene files: [[t, v], ...] is a linear curve through the points; [{"t": 0, "v": 0, "in": 0,
 // "out": 2}, ...] is a Hermite curve (missing tangents are flat); {"mode": "linear" | "hermite",
 // "keys": [...]} says the mode outright. Keys are in time order.
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/FieldCodec.h"
 
@@ -49,7 +48,8 @@ class Curve {
   Mode mode_ = Mode::Hermite;
 };
 
-template <> struct FieldCodec<Curve> {
+template <>
+struct FieldCodec<Curve> {
   static void Read(const nlohmann::json& j, Curve& c, LoadContext& ctx);
   static void Visit(Curve&, RefVisitor&) {}
 };

@@ -62,13 +62,14 @@ class StateBehaviourRegistry {
 
 // Registers a behaviour declared with RUMBLE_RECORD under its type name: how to make it, and its
 // designer fields as a record of the type registry (which it takes as `registry`).
-template <class T, class Registry> void RegisterStateBehaviour(Registry& registry) {
+template <class T, class Registry>
+void RegisterStateBehaviour(Registry& registry) {
   static_assert(std::is_base_of_v<StateBehaviour, T>);
   registry.template Register<T>();
-  StateBehaviourRegistry::Get().Add(StateBehaviourType{
-      std::string(T::kTypeName), std::type_index(typeid(T)),
-      [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); },
-      [](StateBehaviour& b) -> void* { return static_cast<T*>(&b); }});
+  StateBehaviourRegistry::Get().Add(
+      StateBehaviourType{std::string(T::kTypeName), std::type_index(typeid(T)),
+                         [] { return std::unique_ptr<StateBehaviour>(std::make_unique<T>()); },
+                         [](StateBehaviour& b) -> void* { return static_cast<T*>(&b); }});
 }
 
 }  // namespace engine

@@ -45,7 +45,8 @@ class AudioClip {
   std::uint64_t id() const { return id_; }
 
   AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
-  AudioClip(std::string name, int channels, int sampleRate, std::size_t frames, std::function<std::vector<float>()> render);
+  AudioClip(std::string name, int channels, int sampleRate, std::size_t frames,
+            std::function<std::vector<float>()> render);
 
  private:
   std::string name_;
@@ -62,7 +63,8 @@ AudioClipRef ReadAudioClip(const nlohmann::json& j, LoadContext& ctx);
 }
 
 // A clip field is written as its recipe name, or null for no clip. An unknown name fails the load.
-template <> struct FieldCodec<AudioClipRef> {
+template <>
+struct FieldCodec<AudioClipRef> {
   static void Read(const nlohmann::json& j, AudioClipRef& v, LoadContext& ctx) { v = detail::ReadAudioClip(j, ctx); }
   static void Visit(AudioClipRef&, RefVisitor&) {}
 };

@@ -21,15 +21,15 @@ class AudioSource : public Component {
   static constexpr int kMaxOneShots = 8;  // a ninth one-shot replaces the oldest
 
   AudioClipRef clip;
-  float volume = 1.f;        // 0..1
-  float pitch = 1.f;         // playback rate: 2 plays twice as fast, an octave up
+  float volume = 1.f;  // 0..1
+  float pitch = 1.f;   // playback rate: 2 plays twice as fast, an octave up
   bool loop = false;
   bool playOnAwake = true;
   float spatialBlend = 0.f;  // 0: heard the same everywhere, 1: placed at the object in 3D
   float minDistance = 1.f;   // world units within which a 3D sound is at full volume
   float maxDistance = 50.f;  // world units beyond which it fades no further
   bool mute = false;
-  bool isMusic = false;      // follows the music volume instead of the effects volume
+  bool isMusic = false;  // follows the music volume instead of the effects volume
 
   void Play();
   void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1.f);

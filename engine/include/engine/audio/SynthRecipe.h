@@ -19,10 +19,9 @@
 //      "notes": [45, 0, 52],                or a voice per MIDI note (0 = rest), freq from the note
 //      "at": [0.0, 0.5]}]}                  or explicit start times, seconds
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -30,9 +29,9 @@ enum class SynthWave { Sine, Square, Saw, Triangle, Noise };
 enum class SweepCurve { Exponential, Linear };
 
 struct SynthVoice {
-  float start = 0.f;   // seconds
-  float freq = 0.f;    // Hz at the voice's start
-  float level = 1.f;   // 0..1
+  float start = 0.f;  // seconds
+  float freq = 0.f;   // Hz at the voice's start
+  float level = 1.f;  // 0..1
 };
 
 struct SynthLayer {
@@ -45,7 +44,7 @@ struct SynthLayer {
   float duty = 0.5f;
   float drive = 0.f;
   float attack = 0.002f, decay = 0.f, sustain = 1.f, release = 0.01f;  // seconds, level, seconds
-  float lowpass = 0.f, lowpassEnd = 0.f, highpass = 0.f;  // Hz; 0 is off
+  float lowpass = 0.f, lowpassEnd = 0.f, highpass = 0.f;               // Hz; 0 is off
   std::vector<SynthVoice> voices;
 };
 

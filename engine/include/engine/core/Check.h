@@ -19,20 +19,20 @@ namespace engine::detail {
 bool CheckFailed(std::string_view file, int line, std::string_view condition);
 }  // namespace engine::detail
 
-#define RUMBLE_CHECK(cond)                                                     \
-  do {                                                                         \
-    if (!(cond)) [[unlikely]] {                                                \
-      ::engine::detail::CheckFailed(__FILE__, __LINE__, #cond);                \
-      return;                                                                  \
-    }                                                                          \
+#define RUMBLE_CHECK(cond)                                      \
+  do {                                                          \
+    if (!(cond)) [[unlikely]] {                                 \
+      ::engine::detail::CheckFailed(__FILE__, __LINE__, #cond); \
+      return;                                                   \
+    }                                                           \
   } while (false)
 
-#define RUMBLE_CHECK_RETURN(cond, value)                                       \
-  do {                                                                         \
-    if (!(cond)) [[unlikely]] {                                                \
-      ::engine::detail::CheckFailed(__FILE__, __LINE__, #cond);                \
-      return value;                                                            \
-    }                                                                          \
+#define RUMBLE_CHECK_RETURN(cond, value)                        \
+  do {                                                          \
+    if (!(cond)) [[unlikely]] {                                 \
+      ::engine::detail::CheckFailed(__FILE__, __LINE__, #cond); \
+      return value;                                             \
+    }                                                           \
   } while (false)
 
 // For the places that go on after a failed check (a loop that skips one bad entry): true when the

@@ -53,10 +53,14 @@ class Component : public Object {
   // The registered type of this component (null for a type nobody registered).
   const TypeInfo* typeInfo() const { return type_; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
   // Routines run on the main thread; they resume as described in Routine.h.
   RoutineHandle StartCoroutine(Routine routine);
@@ -96,7 +100,7 @@ class Component : public Object {
   const TypeInfo* type_ = nullptr;
   std::size_t index_ = 0;  // slot in the runtime's component list
   bool enabled_ = true;
-  bool live_ = false;      // enabled and the object active in the hierarchy
+  bool live_ = false;  // enabled and the object active in the hierarchy
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
@@ -114,14 +118,20 @@ class Component : public Object {
 #include "engine/core/GameObject.h"
 
 namespace engine {
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
   return owner_->GetComponentInParent<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return owner_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return owner_->GetComponentsInChildren<T>(includeInactive);
 }
 }  // namespace engine

@@ -21,7 +21,8 @@ namespace engine {
 
 namespace detail {
 std::size_t NewNoticeSlot();
-template <class E> std::size_t NoticeSlot() {
+template <class E>
+std::size_t NoticeSlot() {
   static const std::size_t slot = NewNoticeSlot();
   return slot;
 }
@@ -29,7 +30,8 @@ template <class E> std::size_t NoticeSlot() {
 
 class EventBus final : public System {
  public:
-  template <class E, class C> static void Listen(C& listener, void (C::*handler)(const E&)) {
+  template <class E, class C>
+  static void Listen(C& listener, void (C::*handler)(const E&)) {
     static_assert(sizeof(handler) <= sizeof(Method), "a handler is a plain member function");
     Entry entry;
     entry.who = Ref<C>(&listener);
@@ -37,7 +39,8 @@ class EventBus final : public System {
     entry.call = &Call<E, C>;
     Bus().Add(detail::NoticeSlot<E>(), std::move(entry));
   }
-  template <class E> static void Raise(const E& notice) {
+  template <class E>
+  static void Raise(const E& notice) {
     if (Runtime* rt = Runtime::TryCurrent())
       if (EventBus* bus = rt->FindSystem<EventBus>()) bus->Send(detail::NoticeSlot<E>(), &notice);
   }
@@ -45,7 +48,8 @@ class EventBus final : public System {
   static void Forget(const Component& listener);
 
   // Listeners of a notice type now alive in the current runtime.
-  template <class E> static std::size_t ListenerCount() {
+  template <class E>
+  static std::size_t ListenerCount() {
     const Runtime* rt = Runtime::TryCurrent();
     const EventBus* bus = rt ? rt->FindSystem<EventBus>() : nullptr;
     return bus ? bus->Count(detail::NoticeSlot<E>()) : 0;
@@ -61,7 +65,8 @@ class EventBus final : public System {
     Method method{};
     Caller call = nullptr;
   };
-  template <class E, class C> static void Call(Object& who, const Method& method, const void* notice) {
+  template <class E, class C>
+  static void Call(Object& who, const Method& method, const void* notice) {
     void (C::*handler)(const E&);
     std::memcpy(&handler, method.data(), sizeof(handler));
     (static_cast<C&>(who).*handler)(*static_cast<const E*>(notice));

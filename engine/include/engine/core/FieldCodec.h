@@ -3,11 +3,10 @@
 // are visited when a copied tree is remapped. Modules add specializations for their own value and
 // asset types (curves, clips, sprites) next to those types.
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -58,14 +57,16 @@ void VisitRecord(void* record, const std::type_info& type, RefVisitor& v);
 }  // namespace detail
 
 // Records: any other class type registered with TypeRegistry::Record.
-template <class T, class Enable = void> struct FieldCodec {
+template <class T, class Enable = void>
+struct FieldCodec {
   static void Read(const nlohmann::json& j, T& value, LoadContext& ctx) {
     detail::ReadRecord(j, &value, typeid(T), ctx);
   }
   static void Visit(T& value, RefVisitor& v) { detail::VisitRecord(&value, typeid(T), v); }
 };
 
-template <> struct FieldCodec<bool> {
+template <>
+struct FieldCodec<bool> {
   static void Read(const nlohmann::json& j, bool& v, LoadContext& ctx) {
     if (!j.is_boolean()) detail::FailType(ctx, "a boolean", j);
     v = j.get<bool>();
@@ -77,16 +78,18 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
     if (!j.is_number_integer()) detail::FailType(ctx, "a whole number", j);
-    if (j.is_number_unsigned() ? j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<T>::max())
-                               : (j.get<long long>() < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                                  j.get<long long>() > static_cast<long long>(std::numeric_limits<T>::max())))
+    if (j.is_number_unsigned()
+            ? j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<T>::max())
+            : (j.get<long long>() < static_cast<long long>(std::numeric_limits<T>::min()) ||
+               j.get<long long>() > static_cast<long long>(std::numeric_limits<T>::max())))
       detail::FailType(ctx, "a whole number in range", j);
     v = j.get<T>();
   }
   static void Visit(T&, RefVisitor&) {}
 };
 
-template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
     if (!j.is_number()) detail::FailType(ctx, "a number", j);
     double d = j.get<double>();
@@ -96,7 +99,8 @@ template <class T> struct FieldCodec<T, std::enable_if_t<std::is_floating_point_
   static void Visit(T&, RefVisitor&) {}
 };
 
-template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Read(const nlohmann::json& j, T& v, LoadContext& ctx) {
     std::underlying_type_t<T> raw{};
     FieldCodec<std::underlying_type_t<T>>::Read(j, raw, ctx);
@@ -105,7 +109,8 @@ template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Visit(T&, RefVisitor&) {}
 };
 
-template <> struct FieldCodec<std::string> {
+template <>
+struct FieldCodec<std::string> {
   static void Read(const nlohmann::json& j, std::string& v, LoadContext& ctx) {
     if (!j.is_string()) detail::FailType(ctx, "a string", j);
     v = j.get<std::string>();
@@ -113,26 +118,33 @@ template <> struct FieldCodec<std::string> {
   static void Visit(std::string&, RefVisitor&) {}
 };
 
-template <int N> struct VecCodec {
-  template <class V> static void Read(const nlohmann::json& j, V& v, LoadContext& ctx) {
-    if (!j.is_array() || j.size() != N) detail::FailType(ctx, N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]", j);
+template <int N>
+struct VecCodec {
+  template <class V>
+  static void Read(const nlohmann::json& j, V& v, LoadContext& ctx) {
+    if (!j.is_array() || j.size() != N)
+      detail::FailType(ctx, N == 2 ? "[x, y]" : N == 3 ? "[x, y, z]" : "[x, y, z, w]", j);
     for (int i = 0; i < N; ++i) FieldCodec<float>::Read(j[i], v[i], ctx);
   }
 };
-template <> struct FieldCodec<Vec2> {
+template <>
+struct FieldCodec<Vec2> {
   static void Read(const nlohmann::json& j, Vec2& v, LoadContext& ctx) { VecCodec<2>::Read(j, v, ctx); }
   static void Visit(Vec2&, RefVisitor&) {}
 };
-template <> struct FieldCodec<Vec3> {
+template <>
+struct FieldCodec<Vec3> {
   static void Read(const nlohmann::json& j, Vec3& v, LoadContext& ctx) { VecCodec<3>::Read(j, v, ctx); }
   static void Visit(Vec3&, RefVisitor&) {}
 };
-template <> struct FieldCodec<Vec4> {
+template <>
+struct FieldCodec<Vec4> {
   static void Read(const nlohmann::json& j, Vec4& v, LoadContext& ctx) { VecCodec<4>::Read(j, v, ctx); }
   static void Visit(Vec4&, RefVisitor&) {}
 };
 // Rotations are written as Euler degrees [x, y, z].
-template <> struct FieldCodec<Quat> {
+template <>
+struct FieldCodec<Quat> {
   static void Read(const nlohmann::json& j, Quat& q, LoadContext& ctx) {
     Vec3 e;
     VecCodec<3>::Read(j, e, ctx);
@@ -141,12 +153,14 @@ template <> struct FieldCodec<Quat> {
   static void Visit(Quat&, RefVisitor&) {}
 };
 // Colours are "#rrggbb", "#rrggbbaa" or [r, g, b, a] in 0..1.
-template <> struct FieldCodec<Color> {
+template <>
+struct FieldCodec<Color> {
   static void Read(const nlohmann::json& j, Color& c, LoadContext& ctx) { detail::ReadColor(j, c, ctx); }
   static void Visit(Color&, RefVisitor&) {}
 };
 
-template <class T> struct FieldCodec<std::vector<T>> {
+template <class T>
+struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::json& j, std::vector<T>& v, LoadContext& ctx) {
     if (!j.is_array()) detail::FailType(ctx, "an array", j);
     v.clear();
@@ -157,7 +171,8 @@ template <class T> struct FieldCodec<std::vector<T>> {
     for (auto& e : v) FieldCodec<T>::Visit(e, visitor);
   }
 };
-template <> struct FieldCodec<std::vector<bool>> {
+template <>
+struct FieldCodec<std::vector<bool>> {
   static void Read(const nlohmann::json& j, std::vector<bool>& v, LoadContext& ctx) {
     if (!j.is_array()) detail::FailType(ctx, "an array", j);
     v.clear();
@@ -171,7 +186,8 @@ template <> struct FieldCodec<std::vector<bool>> {
 };
 
 // References: a path string, {"path": ..., "component": TypeName}, {"prefab": Name}, or null.
-template <class T> struct FieldCodec<Ref<T>> {
+template <class T>
+struct FieldCodec<Ref<T>> {
   static void Read(const nlohmann::json& j, Ref<T>& r, LoadContext& ctx) {
     r.Reset(detail::ResolveRef(j, typeid(T), ctx));
   }
@@ -179,7 +195,8 @@ template <class T> struct FieldCodec<Ref<T>> {
 };
 
 // Designer events: [{"target": path, "method": name, "arg": value, "component": TypeName}].
-template <> struct FieldCodec<Event> {
+template <>
+struct FieldCodec<Event> {
   static void Read(const nlohmann::json& j, Event& e, LoadContext& ctx) { detail::ReadEvent(j, e, ctx); }
   static void Visit(Event& e, RefVisitor& v) {
     for (auto& call : e.calls()) v.Visit(call.target);

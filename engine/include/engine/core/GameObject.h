@@ -4,10 +4,10 @@
 // below; the runtime owns them.
 #include <cassert>
 #include <memory>
-#include <type_traits>
-#include <typeinfo>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -43,16 +43,22 @@ class GameObject final : public Object {
   Scene& scene() const { return *scene_; }
   bool destroyQueued() const { return destroyQueued_; }
 
-  template <class T, class... Args> T& AddComponent(Args&&... args);
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
   // Adds a component by its registered type name; null when no such type is registered.
   Component* AddComponent(std::string_view typeName);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   // The first component whose registered type is `typeName` or derives from it.
   Component* GetComponentByTypeName(std::string_view typeName) const;
 
@@ -79,7 +85,8 @@ class GameObject final : public Object {
   // Whether `c` is a T through the registered bases: 1 yes, 0 no, -1 when either type is not
   // registered (the caller then asks dynamic_cast).
   static int KindOf(const Component& c, KindCache& cache, const std::type_info& type);
-  template <class T> static T* As(Component& c);
+  template <class T>
+  static T* As(Component& c);
   Component& Attach(std::unique_ptr<Component> component);
   void Activate();
   void Deactivate();
@@ -103,7 +110,8 @@ GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr)
 GameObject& Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                         Transform* parent = nullptr);
 // Copies the object that holds `component` and returns the matching component of the copy.
-template <class T> T& Instantiate(const T& component, Transform* parent = nullptr);
+template <class T>
+T& Instantiate(const T& component, Transform* parent = nullptr);
 // Destruction takes effect at the end of the frame (or after `delay` seconds of game time).
 void Destroy(GameObject& object, float delay = 0.f);
 void Destroy(Component& component);
@@ -120,12 +128,14 @@ std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
 namespace engine {
 
-template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   return static_cast<T&>(Attach(std::move(component)));
 }
 
-template <class T> T* GameObject::As(Component& c) {
+template <class T>
+T* GameObject::As(Component& c) {
   if constexpr (std::is_base_of_v<Component, T> && requires { T::kTypeName; }) {
     // The registered kinds answer by pointer: a miss of dynamic_cast ends in comparing names.
     static KindCache cache;
@@ -136,20 +146,23 @@ template <class T> T* GameObject::As(Component& c) {
   return dynamic_cast<T*>(&c);
 }
 
-template <class T> T* GameObject::GetComponent() const {
+template <class T>
+T* GameObject::GetComponent() const {
   for (const auto& c : components_)
     if (auto* t = As<T>(*c); t && !c->destroyed_) return t;
   return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (auto* t = As<T>(*c); t && !c->destroyed_) out.push_back(t);
   return out;
 }
 
-template <class T> T* GameObject::GetComponentInParent(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
   for (const Transform* t = &transform_; t; t = t->parent()) {
     const GameObject& go = t->gameObject();
     if (!includeInactive && !go.activeInHierarchy() && t != &transform_) continue;
@@ -158,7 +171,8 @@ template <class T> T* GameObject::GetComponentInParent(bool includeInactive) con
   return nullptr;
 }
 
-template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (auto* c = GetComponent<T>()) return c;
   for (Transform* child : transform_.children()) {
     const GameObject& go = child->gameObject();
@@ -168,7 +182,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
   return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out = GetComponents<T>();
   for (Transform* child : transform_.children()) {
     const GameObject& go = child->gameObject();
@@ -179,7 +194,8 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
   return out;
 }
 
-template <class T> T& Instantiate(const T& component, Transform* parent) {
+template <class T>
+T& Instantiate(const T& component, Transform* parent) {
   const GameObject& source = component.gameObject();
   GameObject& copy = Instantiate(source, parent);
   // The same slot on the copy holds the copied component.

@@ -45,6 +45,6 @@ float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
 float Clamp01(float v);
 float AngleBetween(const Quat& a, const Quat& b);  // degrees
-bool ParseHexColor(const char* text, Color& out);   // "#rrggbb" or "#rrggbbaa"
+bool ParseHexColor(const char* text, Color& out);  // "#rrggbb" or "#rrggbbaa"
 
 }  // namespace engine

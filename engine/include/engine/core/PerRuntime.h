@@ -18,10 +18,11 @@ namespace detail {
 std::size_t NewPerRuntimeSlot();
 Object* PerRuntimeTarget(std::size_t slot);                          // in the current runtime
 Object* PerRuntimeTarget(const Runtime& runtime, std::size_t slot);  // in a given one
-void SetPerRuntimeTarget(std::size_t slot, Object* target);         // null: clears it
+void SetPerRuntimeTarget(std::size_t slot, Object* target);          // null: clears it
 }  // namespace detail
 
-template <class T> class PerRuntime {
+template <class T>
+class PerRuntime {
  public:
   PerRuntime() : slot_(detail::NewPerRuntimeSlot()) {}
   PerRuntime(const PerRuntime&) = delete;

@@ -42,7 +42,8 @@ namespace detail {
 // Each kind of system gets a small number the first time any runtime asks for it, so that a
 // runtime finds its system of a kind by index (input and random draws ask many times a frame).
 std::size_t NewSystemSlot();
-template <class S> std::size_t SystemSlot() {
+template <class S>
+std::size_t SystemSlot() {
   static const std::size_t slot = NewSystemSlot();
   return slot;
 }
@@ -101,8 +102,10 @@ class Runtime {
 
   // The runtime's system of a kind, made on first use. Systems end with the runtime, newest
   // first, after every object is gone; one may still use an older system while it ends.
-  template <class S> S& GetSystem();
-  template <class S> S* FindSystem() const;
+  template <class S>
+  S& GetSystem();
+  template <class S>
+  S* FindSystem() const;
 
   // Objects in creation order (entries may be null until the end of the frame).
   const std::vector<GameObject*>& objects() const { return objects_; }
@@ -147,7 +150,8 @@ class Runtime {
   void DestroySystems();
   void RunStarts();
   void RunFixedSteps();
-  template <class F> void ForEachLive(F&& hook);
+  template <class F>
+  void ForEachLive(F&& hook);
   // The live components that may use one per-frame hook, in creation order: a component joins
   // when it goes live and leaves when it stops being live or its class is seen to leave the hook
   // alone, so a walk costs what is active, not what exists.
@@ -157,11 +161,13 @@ class Runtime {
     bool walking = false;
     std::size_t cursor = 0;  // the slot being visited while walking
   };
-  template <class F> void ForEachUsing(HookList& list, F&& hook);
+  template <class F>
+  void ForEachUsing(HookList& list, F&& hook);
   void Join(HookList& list, Component& component);
   void Leave(HookList& list, Component& component);
   static bool CreatedBefore(const Component* a, const Component* b);
-  template <class F> void ForEachSystem(F&& step);
+  template <class F>
+  void ForEachSystem(F&& step);
   void ProcessDestroyQueue();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
@@ -201,7 +207,8 @@ class Runtime {
   std::vector<System*> bySlot_;                   // indexed by detail::SystemSlot<S>()
 };
 
-template <class S> S& Runtime::GetSystem() {
+template <class S>
+S& Runtime::GetSystem() {
   if (S* s = FindSystem<S>()) return *s;
   auto owned = std::make_unique<S>();
   S& ref = *owned;
@@ -209,7 +216,8 @@ template <class S> S& Runtime::GetSystem() {
   return ref;
 }
 
-template <class S> S* Runtime::FindSystem() const {
+template <class S>
+S* Runtime::FindSystem() const {
   const std::size_t slot = detail::SystemSlot<S>();
   return slot < bySlot_.size() ? static_cast<S*>(bySlot_[slot]) : nullptr;
 }

@@ -8,16 +8,24 @@
 
 namespace engine {
 
-template <class T> class StateSystem final : public System {
+template <class T>
+class StateSystem final : public System {
  public:
   T value;
 };
 
-template <class T> T& RuntimeState(Runtime& runtime) { return runtime.GetSystem<StateSystem<T>>().value; }
-template <class T> T& RuntimeState() { return RuntimeState<T>(Runtime::Current()); }
+template <class T>
+T& RuntimeState(Runtime& runtime) {
+  return runtime.GetSystem<StateSystem<T>>().value;
+}
+template <class T>
+T& RuntimeState() {
+  return RuntimeState<T>(Runtime::Current());
+}
 
 // Null when the runtime has not used this state yet.
-template <class T> T* FindRuntimeState(const Runtime& runtime) {
+template <class T>
+T* FindRuntimeState(const Runtime& runtime) {
   StateSystem<T>* s = runtime.FindSystem<StateSystem<T>>();
   return s ? &s->value : nullptr;
 }

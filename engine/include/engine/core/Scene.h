@@ -10,7 +10,8 @@ class GameObject;
 
 class Scene {
  public:
-  Scene(std::string name, int buildIndex, bool running) : name_(std::move(name)), buildIndex_(buildIndex), running_(running) {}
+  Scene(std::string name, int buildIndex, bool running)
+      : name_(std::move(name)), buildIndex_(buildIndex), running_(running) {}
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
   bool running() const { return running_; }

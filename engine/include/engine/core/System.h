@@ -8,11 +8,11 @@ class Scene;
 class System {
  public:
   virtual ~System() = default;
-  virtual void BeginFrame() {}           // input events
-  virtual void FixedStep(float) {}       // after FixedUpdate of the components
-  virtual void Animate(float) {}         // animation state machines, clip events, tweens
-  virtual void Render() {}               // after LateUpdate
-  virtual void EndFrame() {}             // after destruction and scene switch
+  virtual void BeginFrame() {}      // input events
+  virtual void FixedStep(float) {}  // after FixedUpdate of the components
+  virtual void Animate(float) {}    // animation state machines, clip events, tweens
+  virtual void Render() {}          // after LateUpdate
+  virtual void EndFrame() {}        // after destruction and scene switch
   virtual void OnSceneUnloading(Scene&) {}
 };
 

@@ -10,7 +10,7 @@ class Time {
   static float deltaTime();
   static float unscaledDeltaTime();
   static float fixedDeltaTime() { return kFixedDeltaTime; }
-  static float time();          // scaled seconds since the runtime started
+  static float time();  // scaled seconds since the runtime started
   static float unscaledTime();
   static float timeScale();
   static void SetTimeScale(float scale);

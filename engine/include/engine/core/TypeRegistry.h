@@ -30,6 +30,7 @@
 // changes nothing.
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,13 +39,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeDecl.h"
 #include "engine/core/Value.h"
-
 
 namespace engine {
 
@@ -56,7 +54,7 @@ enum class FieldUnit {
   WorldUnitsPerSecond,
   Degrees,
   DegreesPerSecond,
-  Percent,       // 0..100 where the game rolls it as a chance
+  Percent,  // 0..100 where the game rolls it as a chance
   HealthPoints,
   Count,
   Gems,
@@ -126,11 +124,15 @@ class TypeRegistry {
 
   // Registers a type declared with RUMBLE_TYPE or RUMBLE_RECORD, its bases first. A base that is
   // not a registered type throws RegistryError naming both.
-  template <class T> const TypeInfo& Register();
+  template <class T>
+  const TypeInfo& Register();
 
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
-  template <class T> const TypeInfo* Find() const { return Find(std::type_index(typeid(T))); }
+  template <class T>
+  const TypeInfo* Find() const {
+    return Find(std::type_index(typeid(T)));
+  }
   std::vector<const TypeInfo*> All() const;
   std::size_t count() const { return byType_.size(); }
 
@@ -146,40 +148,63 @@ class TypeRegistry {
 };
 
 namespace detail {
-template <class Arg> struct ArgTraits;
-template <> struct ArgTraits<void> { static constexpr ArgKind kind = ArgKind::None; };
-template <> struct ArgTraits<int> { static constexpr ArgKind kind = ArgKind::Int; };
-template <> struct ArgTraits<float> { static constexpr ArgKind kind = ArgKind::Float; };
-template <> struct ArgTraits<bool> { static constexpr ArgKind kind = ArgKind::Bool; };
-template <> struct ArgTraits<std::string> { static constexpr ArgKind kind = ArgKind::String; };
-template <> struct ArgTraits<const std::string&> { static constexpr ArgKind kind = ArgKind::String; };
+template <class Arg>
+struct ArgTraits;
+template <>
+struct ArgTraits<void> {
+  static constexpr ArgKind kind = ArgKind::None;
+};
+template <>
+struct ArgTraits<int> {
+  static constexpr ArgKind kind = ArgKind::Int;
+};
+template <>
+struct ArgTraits<float> {
+  static constexpr ArgKind kind = ArgKind::Float;
+};
+template <>
+struct ArgTraits<bool> {
+  static constexpr ArgKind kind = ArgKind::Bool;
+};
+template <>
+struct ArgTraits<std::string> {
+  static constexpr ArgKind kind = ArgKind::String;
+};
+template <>
+struct ArgTraits<const std::string&> {
+  static constexpr ArgKind kind = ArgKind::String;
+};
 int ValueToInt(const Value& v);
 std::string TypeDisplayName(const std::type_info& type);
 float ValueToFloat(const Value& v);
 bool ValueToBool(const Value& v);
 std::string ValueToString(const Value& v);
-template <class A> auto ConvertArg(const Value& v) {
+template <class A>
+auto ConvertArg(const Value& v) {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, int>) return ValueToInt(v);
-  else if constexpr (std::is_same_v<D, float>) return ValueToFloat(v);
-  else if constexpr (std::is_same_v<D, bool>) return ValueToBool(v);
-  else return ValueToString(v);
+  if constexpr (std::is_same_v<D, int>)
+    return ValueToInt(v);
+  else if constexpr (std::is_same_v<D, float>)
+    return ValueToFloat(v);
+  else if constexpr (std::is_same_v<D, bool>)
+    return ValueToBool(v);
+  else
+    return ValueToString(v);
 }
 }  // namespace detail
 
 namespace detail {
-template <class F> struct FieldNumbers {
+template <class F>
+struct FieldNumbers {
   static constexpr bool any = false;
 };
 template <class F>
-  requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>)
-struct FieldNumbers<F> {
+requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) struct FieldNumbers<F> {
   static constexpr bool any = true;
   static void Each(const F& v, const std::function<void(double)>& fn) { fn(static_cast<double>(v)); }
 };
 template <class F>
-  requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>)
-struct FieldNumbers<std::vector<F>> {
+requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) struct FieldNumbers<std::vector<F>> {
   static constexpr bool any = true;
   static void Each(const std::vector<F>& v, const std::function<void(double)>& fn) {
     for (const F& e : v) fn(static_cast<double>(e));
@@ -197,7 +222,7 @@ struct FieldNumbers<glm::vec<L, T, Q>> {
 
 // A value type of its own holds numbers when it lists them: void ForEachNumber(fn) const.
 template <class F>
-  requires requires(const F& v, const std::function<void(double)>& fn) { v.ForEachNumber(fn); }
+requires requires(const F& v, const std::function<void(double)>& fn) { v.ForEachNumber(fn); }
 struct FieldNumbers<F> {
   static constexpr bool any = true;
   static void Each(const F& v, const std::function<void(double)>& fn) { v.ForEachNumber(fn); }
@@ -205,28 +230,37 @@ struct FieldNumbers<F> {
 
 // How a field's value reads in a listing of fields; `any` is false for values with no short text.
 std::string NumberText(double v);
-template <class F> struct IsVector : std::false_type {};
-template <class E> struct IsVector<std::vector<E>> : std::true_type {};
-template <class F> struct FieldText {
+template <class F>
+struct IsVector : std::false_type {};
+template <class E>
+struct IsVector<std::vector<E>> : std::true_type {};
+template <class F>
+struct FieldText {
   static constexpr bool any = FieldNumbers<F>::any;
   static std::string Of(const F& v) {
     std::string out;
     FieldNumbers<F>::Each(v, [&out](double n) { out += (out.empty() ? "" : ", ") + NumberText(n); });
-    if constexpr (std::is_arithmetic_v<F>) return out;
-    else if constexpr (IsVector<F>::value) return "[" + out + "]";
-    else return "(" + out + ")";  // a vector or colour of the maths types
+    if constexpr (std::is_arithmetic_v<F>)
+      return out;
+    else if constexpr (IsVector<F>::value)
+      return "[" + out + "]";
+    else
+      return "(" + out + ")";  // a vector or colour of the maths types
   }
 };
-template <> struct FieldText<bool> {
+template <>
+struct FieldText<bool> {
   static constexpr bool any = true;
   static std::string Of(bool v) { return v ? "true" : "false"; }
 };
-template <> struct FieldText<std::string> {
+template <>
+struct FieldText<std::string> {
   static constexpr bool any = true;
   static std::string Of(const std::string& v) { return "\"" + v + "\""; }
 };
 
-template <class T> concept Bindable = requires {
+template <class T>
+concept Bindable = requires {
   typename T::Self;
   requires std::is_same_v<typename T::Self, T>;
 };
@@ -255,11 +289,13 @@ class FieldBinder {
 };
 
 // What a type's Bind function fills in: its fields in declaration order, its methods, its checks.
-template <class T> class Binder {
+template <class T>
+class Binder {
  public:
   explicit Binder(TypeInfo& info) : info_(info) {}
 
-  template <class Owner, class F> FieldBinder Field(const std::string& name, F Owner::*member) {
+  template <class Owner, class F>
+  FieldBinder Field(const std::string& name, F Owner::*member) {
     static_assert(std::is_base_of_v<Owner, T>);
     FieldInfo f;
     f.name = name;
@@ -280,13 +316,14 @@ template <class T> class Binder {
     return FieldBinder(info_.fields.back());
   }
 
-  template <class Owner> void Method(const std::string& name, void (Owner::*fn)()) {
+  template <class Owner>
+  void Method(const std::string& name, void (Owner::*fn)()) {
     static_assert(std::is_base_of_v<engine::Component, T>, "records have no methods");
-    info_.methods.push_back(MethodInfo{name, ArgKind::None, [fn](engine::Component& c, const Value&) {
-                                         (static_cast<T&>(c).*fn)();
-                                       }});
+    info_.methods.push_back(
+        MethodInfo{name, ArgKind::None, [fn](engine::Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
   }
-  template <class Owner, class A> void Method(const std::string& name, void (Owner::*fn)(A)) {
+  template <class Owner, class A>
+  void Method(const std::string& name, void (Owner::*fn)(A)) {
     static_assert(std::is_base_of_v<engine::Component, T>, "records have no methods");
     info_.methods.push_back(MethodInfo{name, detail::ArgTraits<A>::kind, [fn](engine::Component& c, const Value& v) {
                                          (static_cast<T&>(c).*fn)(detail::ConvertArg<A>(v));
@@ -294,7 +331,8 @@ template <class T> class Binder {
   }
 
   // The type's own rules: fn(const T&, std::vector<std::string>& problems).
-  template <class Fn> void Check(Fn fn) {
+  template <class Fn>
+  void Check(Fn fn) {
     info_.check = [fn](const void* o, std::vector<std::string>& problems) { fn(Self(const_cast<void*>(o)), problems); };
   }
 
@@ -310,7 +348,8 @@ template <class T> class Binder {
   TypeInfo& info_;
 };
 
-template <class T> const TypeInfo& TypeRegistry::Register() {
+template <class T>
+const TypeInfo& TypeRegistry::Register() {
   static_assert(detail::Bindable<T>, "declare the type with RUMBLE_TYPE or RUMBLE_RECORD in its own class");
   if (const TypeInfo* known = Find<T>()) return *known;
   const TypeInfo* base = nullptr;
@@ -338,11 +377,12 @@ template <class T> const TypeInfo& TypeRegistry::Register() {
     }
   } else {
     info.isRecord = true;
-    if constexpr (std::is_default_constructible_v<T>) info.makeDefault = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+    if constexpr (std::is_default_constructible_v<T>)
+      info.makeDefault = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
   }
   // A type that adds no fields or methods of its own (RUMBLE_BARE_TYPE) has no Bind: the one it
   // inherits takes its base's binder, not this one.
-  if constexpr (requires(Binder<T>& b) { T::Bind(b); }) {
+  if constexpr (requires(Binder<T> & b) { T::Bind(b); }) {
     Binder<T> binder(info);
     T::Bind(binder);
   }

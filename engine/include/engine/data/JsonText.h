@@ -5,9 +5,8 @@
 // An error quotes a value through Excerpt, which writes only the characters it shows, however
 // large or deep the value is.
 #include <cstddef>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace engine {
 

@@ -42,11 +42,10 @@
 // kMaxObjectsPerFile objects (copies of prefabs included), so that a runaway file is refused by
 // name instead of exhausting a phone's memory or stack.
 #include <cstddef>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

@@ -26,14 +26,18 @@ class SceneManager {
   // Static access for game code, through the current runtime.
   static bool LoadScene(const std::string& name);
   static bool LoadScene(int buildIndex);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                        LoadSceneMode mode = LoadSceneMode::Single);
   static Scene& GetActiveScene();
   static int sceneCountInBuildSettings();
   static std::string SceneNameByBuildIndex(int index);
 
   // The build list; read from content/build.json on first use.
   const std::vector<std::string>& buildList();
-  void SetBuildList(std::vector<std::string> names) { build_ = std::move(names); buildLoaded_ = true; }
+  void SetBuildList(std::vector<std::string> names) {
+    build_ = std::move(names);
+    buildLoaded_ = true;
+  }
   int BuildIndexOf(const std::string& name);
 
   // Queues a load for the end of the frame; false (with a log line) for a scene not in the list.

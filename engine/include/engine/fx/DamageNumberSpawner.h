@@ -21,10 +21,10 @@ class FxSystem;
 enum class DamageKind { Normal, Critical, ToPlayer };
 
 struct DamageNumber {
-  Vec3 position{0.f};  // world units
+  Vec3 position{0.f};           // world units
   Color color = Colors::White;  // alpha fades to 0 over the lifetime
-  float scale = 1.f;   // text height, world units
-  float age = 0.f;     // seconds
+  float scale = 1.f;            // text height, world units
+  float age = 0.f;              // seconds
   float startAlpha = 1.f;
   char text[16] = {};
   int textLength = 0;
@@ -40,7 +40,7 @@ class DamageNumberSpawner : public Component {
   float fltFadeStart = 0.5f;  // fraction of the lifetime after which the number fades
   float fltScale = 0.5f;      // text height, world units
   Color color = Colors::White;
-  int intPrewarm = 16;        // numbers made when the spawner wakes
+  int intPrewarm = 16;  // numbers made when the spawner wakes
 
   void Spawn(const Vec3& worldPosition, float number);
   void Spawn(const Vec3& worldPosition, float number, const Color& tint);

@@ -35,8 +35,10 @@ class FxSystem final : public System {
   void Remove(DamageNumberSpawner& spawner);
 
  private:
-  template <class T> static void AddTo(std::vector<T*>& list, T& item);
-  template <class T> static void RemoveFrom(std::vector<T*>& list, T& item);
+  template <class T>
+  static void AddTo(std::vector<T*>& list, T& item);
+  template <class T>
+  static void RemoveFrom(std::vector<T*>& list, T& item);
 
   std::vector<ParticleSystem*> effects_;
   std::vector<DamageNumberSpawner*> spawners_;

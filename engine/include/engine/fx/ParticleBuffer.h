@@ -32,9 +32,9 @@ class ParticleBuffer {
 
   // Simulation state, in the effect's simulation space.
   std::vector<Vec3> position;
-  std::vector<Vec3> velocity;  // world units per second
-  std::vector<float> age;      // seconds
-  std::vector<float> lifetime; // seconds
+  std::vector<Vec3> velocity;   // world units per second
+  std::vector<float> age;       // seconds
+  std::vector<float> lifetime;  // seconds
   std::vector<float> startSize;
   std::vector<Color> startColor;
   // What is drawn: world position, size (world units) and colour. Worked out from the state above

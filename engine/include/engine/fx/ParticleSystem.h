@@ -86,7 +86,8 @@ class ParticleSystem : public Component {
   void OnDisable() override;
 
   // Calls fn(const ParticleSystem&) for every effect simulated by the current runtime.
-  template <class F> static void ForEachLive(F&& fn);
+  template <class F>
+  static void ForEachLive(F&& fn);
 
  private:
   friend class FxSystem;
@@ -121,7 +122,8 @@ class ParticleSystem : public Component {
 #include "engine/fx/FxSystem.h"
 
 namespace engine {
-template <class F> void ParticleSystem::ForEachLive(F&& fn) {
+template <class F>
+void ParticleSystem::ForEachLive(F&& fn) {
   if (FxSystem* fx = FxSystem::Find())
     for (const ParticleSystem* ps : fx->particleSystems()) fn(*ps);
 }

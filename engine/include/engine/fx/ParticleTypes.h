@@ -27,7 +27,8 @@ struct FloatRange {
   constexpr FloatRange(float v) : min(v), max(v) {}
   constexpr FloatRange(float lo, float hi) : min(lo), max(hi) {}
   // Both ends are checked against the bounds of the field that holds the range.
-  template <class Fn> void ForEachNumber(const Fn& fn) const {
+  template <class Fn>
+  void ForEachNumber(const Fn& fn) const {
     fn(static_cast<double>(min));
     fn(static_cast<double>(max));
   }
@@ -45,8 +46,8 @@ struct ParticleBurst {
 struct ParticleShape {
   RUMBLE_RECORD(ParticleShape)
   ParticleShapeType type = ParticleShapeType::Sphere;
-  float radius = 0.5f;         // world units (sphere, cone base)
-  float angle = 25.f;          // degrees, the cone's half-opening
+  float radius = 0.5f;          // world units (sphere, cone base)
+  float angle = 25.f;           // degrees, the cone's half-opening
   Vec3 boxSize{1.f, 1.f, 1.f};  // world units
 };
 
@@ -71,37 +72,43 @@ namespace detail {
 int ReadChoice(const nlohmann::json& j, const std::string_view* names, int count, LoadContext& ctx);
 }  // namespace detail
 
-template <class E, std::size_t N> struct ChoiceCodec {
+template <class E, std::size_t N>
+struct ChoiceCodec {
   static void Read(const nlohmann::json& j, E& v, LoadContext& ctx, const std::array<std::string_view, N>& names) {
     v = static_cast<E>(detail::ReadChoice(j, names.data(), static_cast<int>(N), ctx));
   }
 };
 
-template <> struct FieldCodec<ParticleShapeType> {
+template <>
+struct FieldCodec<ParticleShapeType> {
   static void Read(const nlohmann::json& j, ParticleShapeType& v, LoadContext& ctx) {
     ChoiceCodec<ParticleShapeType, 3>::Read(j, v, ctx, {"Sphere", "Cone", "Box"});
   }
   static void Visit(ParticleShapeType&, RefVisitor&) {}
 };
-template <> struct FieldCodec<SimulationSpace> {
+template <>
+struct FieldCodec<SimulationSpace> {
   static void Read(const nlohmann::json& j, SimulationSpace& v, LoadContext& ctx) {
     ChoiceCodec<SimulationSpace, 2>::Read(j, v, ctx, {"Local", "World"});
   }
   static void Visit(SimulationSpace&, RefVisitor&) {}
 };
-template <> struct FieldCodec<StopAction> {
+template <>
+struct FieldCodec<StopAction> {
   static void Read(const nlohmann::json& j, StopAction& v, LoadContext& ctx) {
     ChoiceCodec<StopAction, 3>::Read(j, v, ctx, {"None", "Disable", "Destroy"});
   }
   static void Visit(StopAction&, RefVisitor&) {}
 };
-template <> struct FieldCodec<ParticleBlend> {
+template <>
+struct FieldCodec<ParticleBlend> {
   static void Read(const nlohmann::json& j, ParticleBlend& v, LoadContext& ctx) {
     ChoiceCodec<ParticleBlend, 2>::Read(j, v, ctx, {"Additive", "Alpha"});
   }
   static void Visit(ParticleBlend&, RefVisitor&) {}
 };
-template <> struct FieldCodec<FloatRange> {
+template <>
+struct FieldCodec<FloatRange> {
   static void Read(const nlohmann::json& j, FloatRange& v, LoadContext& ctx) {
     if (j.is_number()) {
       FieldCodec<float>::Read(j, v.min, ctx);

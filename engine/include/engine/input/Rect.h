@@ -6,8 +6,8 @@
 namespace engine {
 
 struct Rect {
-  float x = 0.f;       // left edge
-  float y = 0.f;       // bottom edge
+  float x = 0.f;  // left edge
+  float y = 0.f;  // bottom edge
   float width = 0.f;
   float height = 0.f;
 

@@ -11,10 +11,9 @@
 //      {"kind": "setActive", "target": "Sparks", "active": true, "delay": 0.1},
 //      {"kind": "particles", "target": "Sparks"}]}}
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
@@ -35,27 +34,29 @@ enum class FeedbackKind { Shake, Flash, Sound, PunchScale, SetActive, Particles 
 struct FeedbackEntry {
   RUMBLE_RECORD(FeedbackEntry)
   FeedbackKind kind = FeedbackKind::Shake;
-  float delay = 0.f;          // seconds after PlayFeedbacks
-  float duration = 0.2f;      // seconds (shake, flash, punchScale)
-  float amplitude = 0.2f;     // world units (shake)
-  float frequency = 20.f;     // oscillations per second (shake)
+  float delay = 0.f;            // seconds after PlayFeedbacks
+  float duration = 0.2f;        // seconds (shake, flash, punchScale)
+  float amplitude = 0.2f;       // world units (shake)
+  float frequency = 20.f;       // oscillations per second (shake)
   Color color = Colors::White;  // flash colour; its alpha is the flash's starting strength
-  std::string clip;           // sound: audio clip name
-  float volume = 1.f;         // sound: 0..1
-  float pitchMin = 1.f;       // sound: pitch drawn uniformly in [pitchMin, pitchMax]
+  std::string clip;             // sound: audio clip name
+  float volume = 1.f;           // sound: 0..1
+  float pitchMin = 1.f;         // sound: pitch drawn uniformly in [pitchMin, pitchMax]
   float pitchMax = 1.f;
-  Ref<GameObject> target;     // punchScale, setActive, particles; empty: the player's object
-  Vec3 punch{0.2f};           // punchScale: scale swing
-  int vibrato = 10;           // punchScale: oscillations
-  bool active = true;         // setActive: the state to set
+  Ref<GameObject> target;  // punchScale, setActive, particles; empty: the player's object
+  Vec3 punch{0.2f};        // punchScale: scale swing
+  int vibrato = 10;        // punchScale: oscillations
+  bool active = true;      // setActive: the state to set
 };
 
-template <> struct FieldCodec<FeedbackKind> {
+template <>
+struct FieldCodec<FeedbackKind> {
   static void Read(const nlohmann::json& j, FeedbackKind& k, LoadContext& ctx);
   static void Visit(FeedbackKind&, RefVisitor&) {}
 };
 // Reads the record, then checks what its kind needs (a sound names its clip).
-template <> struct FieldCodec<FeedbackEntry> {
+template <>
+struct FieldCodec<FeedbackEntry> {
   static void Read(const nlohmann::json& j, FeedbackEntry& e, LoadContext& ctx);
   static void Visit(FeedbackEntry& e, RefVisitor& v) { v.Visit(e.target); }
 };

@@ -7,9 +7,8 @@
 //   Tween::LocalMoveY(room.transform(), -5.f, 0.5f).OnComplete([&] { room.SetActive(false); });
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
@@ -27,7 +26,8 @@ struct TweenCore;
 // Restart: every loop runs from start to end. Yoyo: every other loop runs back from end to start.
 enum class LoopType { Restart, Yoyo };
 
-template <> struct FieldCodec<LoopType> {
+template <>
+struct FieldCodec<LoopType> {
   static void Read(const nlohmann::json& j, LoopType& t, LoadContext& ctx);
   static void Visit(LoopType&, RefVisitor&) {}
 };
@@ -55,7 +55,7 @@ class TweenHandle {
   void Complete();  // to the end at once (tweens that loop for ever do not complete)
   void Kill();      // stops where it stands; no completion callback
 
-  bool IsActive() const;   // not killed, not removed, target alive
+  bool IsActive() const;  // not killed, not removed, target alive
   bool IsPlaying() const;
   // Seconds played since the start, delay excluded, across loops.
   float Elapsed() const;
@@ -77,8 +77,8 @@ class Tween {
   static TweenHandle PunchScale(Transform& target, const Vec3& punch, float seconds, int vibrato = 10,
                                 float elasticity = 1.f);
   // A float from getter() to `end`. With a `target`, the tween stops when the target is destroyed.
-  static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                        float seconds, Object* target = nullptr);
+  static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float seconds,
+                        Object* target = nullptr);
 
   // Kills the code tweens of a transform; returns how many. Tweens set up on objects are left to
   // their TweenAnimation.

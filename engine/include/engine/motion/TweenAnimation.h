@@ -13,9 +13,8 @@
 // delay spent, so the next play starts at once; a rewind or restart runs the delay again.
 // Tweens keep running while their object is inactive; they stop when it is destroyed.
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
@@ -35,7 +34,8 @@ class GameObject;
 // swings by endValueV3 and settles back.
 enum class TweenKind { Move, LocalMove, Rotate, LocalRotate, Scale, Fade, Colour, PunchScale };
 
-template <> struct FieldCodec<TweenKind> {
+template <>
+struct FieldCodec<TweenKind> {
   static void Read(const nlohmann::json& j, TweenKind& k, LoadContext& ctx);
   static void Visit(TweenKind&, RefVisitor&) {}
 };
@@ -47,15 +47,15 @@ class TweenAnimation : public Component {
 
  public:
   TweenKind animationType = TweenKind::LocalMove;
-  Ref<GameObject> target;        // what moves; empty: this object
-  Vec3 endValueV3{0.f};          // world units, Euler degrees or scale factors, by kind
-  float endValueFloat = 0.f;     // alpha 0..1 for Fade
+  Ref<GameObject> target;     // what moves; empty: this object
+  Vec3 endValueV3{0.f};       // world units, Euler degrees or scale factors, by kind
+  float endValueFloat = 0.f;  // alpha 0..1 for Fade
   Color endValueColor = Colors::White;
-  bool isRelative = false;       // the end is the start plus the end value
-  float duration = 1.f;          // seconds of one loop
-  float delay = 0.f;             // seconds before the first loop, after a rewind or restart
+  bool isRelative = false;  // the end is the start plus the end value
+  float duration = 1.f;     // seconds of one loop
+  float delay = 0.f;        // seconds before the first loop, after a rewind or restart
   Ease easeType = Ease::OutQuad;
-  int loops = 1;                 // -1: for ever
+  int loops = 1;  // -1: for ever
   LoopType loopType = LoopType::Restart;
   std::string id;
   bool autoPlay = true;          // plays on the first frame
@@ -74,9 +74,9 @@ class TweenAnimation : public Component {
   void DOPlayForward() { ApplyToObject(TweenOp::PlayForward); }
   void DOPlayBackwards() { ApplyToObject(TweenOp::PlayBackwards); }
   void DOPause() { ApplyToObject(TweenOp::Pause); }
-  void DORewind() { ApplyToObject(TweenOp::Rewind); }            // to the start at once, delay included
+  void DORewind() { ApplyToObject(TweenOp::Rewind); }              // to the start at once, delay included
   void DOSmoothRewind() { ApplyToObject(TweenOp::SmoothRewind); }  // runs back to the start, no delay
-  void DORestart() { ApplyToObject(TweenOp::Restart); }          // rebuilds from the current pose, plays
+  void DORestart() { ApplyToObject(TweenOp::Restart); }            // rebuilds from the current pose, plays
   void DOComplete() { ApplyToObject(TweenOp::Complete); }
   // The object's tweens with this id.
   void DOPlayById(const std::string& tweenId) { ApplyToObject(TweenOp::Play, tweenId); }

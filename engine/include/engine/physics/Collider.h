@@ -25,12 +25,12 @@ class Collider : public Component {
   // A shape in world space after the object's world scale (world units).
   struct WorldShape {
     enum class Kind { Box, Sphere, Capsule } kind = Kind::Box;
-    Vec3 center{0.f};       // centre, in world space
+    Vec3 center{0.f};  // centre, in world space
     Quat rotation{1.f, 0.f, 0.f, 0.f};
-    Vec3 halfExtents{0.f};  // box
-    float radius = 0.f;     // sphere, capsule
+    Vec3 halfExtents{0.f};    // box
+    float radius = 0.f;       // sphere, capsule
     float halfSegment = 0.f;  // capsule: half the distance between the two cap centres
-    int axis = 1;           // capsule: 0 = X, 1 = Y, 2 = Z of `rotation`
+    int axis = 1;             // capsule: 0 = X, 1 = Y, 2 = Z of `rotation`
   };
 
   bool isTrigger = false;

@@ -12,8 +12,8 @@ class GameObject;
 class Rigidbody;
 
 struct ContactPoint {
-  Vec3 point{0.f};   // world position, between the two surfaces
-  Vec3 normal{0.f};  // unit, from the other collider toward the receiver's collider
+  Vec3 point{0.f};         // world position, between the two surfaces
+  Vec3 normal{0.f};        // unit, from the other collider toward the receiver's collider
   float separation = 0.f;  // world units; negative while the surfaces overlap
 };
 

@@ -19,14 +19,16 @@ struct LayerMask {
 
   // The mask of the named layers; unknown names add nothing (and log a warning).
   static int GetMask(std::initializer_list<std::string_view> names);
-  template <class... Names> static int GetMask(const Names&... names) {
+  template <class... Names>
+  static int GetMask(const Names&... names) {
     return GetMask({std::string_view(names)...});
   }
   static int NameToLayer(const std::string& name);  // -1 when unknown
   static std::string LayerToName(int layer);
 };
 
-template <> struct FieldCodec<LayerMask> {
+template <>
+struct FieldCodec<LayerMask> {
   static void Read(const nlohmann::json& j, LayerMask& mask, LoadContext& ctx);
   static void Visit(LayerMask&, RefVisitor&) {}
 };

@@ -43,8 +43,7 @@ class Physics {
   static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask = kAllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
   // The same into `found` (cleared first): a caller that keeps the vector allocates nothing.
-  static void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found,
-                            int layerMask = kAllLayers,
+  static void OverlapSphere(const Vec3& center, float radius, std::vector<Collider*>& found, int layerMask = kAllLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
   // The first collider on the mask's layers along the ray within maxDistance (world units).
   static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,

@@ -10,9 +10,9 @@
 //      OnTriggerExit and OnCollisionEnter, after collecting them all, on the main thread.
 // Callbacks may destroy, deactivate or move objects. Every event collected in the step is
 // delivered, also when an earlier callback switched one of its colliders off (a bullet disabling
-// its own volume on impact still hurts what it hit); an inactive object hears nothing. Each pair enters once while it touches and (for triggers) exits once when
-// it parts. Callbacks go to the components of the collider's own object and, when the collider
-// moves with a Rigidbody on another object (a child collider), also to that body's object.
+// its own volume on impact still hurts what it hit); an inactive object hears nothing. Each pair enters once while it
+// touches and (for triggers) exits once when it parts. Callbacks go to the components of the collider's own object and,
+// when the collider moves with a Rigidbody on another object (a child collider), also to that body's object.
 #include <memory>
 
 #include "engine/core/Math.h"

@@ -28,9 +28,9 @@ class Rigidbody : public Component {
   RUMBLE_TYPE(Rigidbody, Component)
 
  public:
-  float mass = 1.f;          // kilograms
-  float drag = 0.f;          // share of the linear velocity lost per second
-  float angularDrag = 0.05f; // share of the angular velocity lost per second
+  float mass = 1.f;           // kilograms
+  float drag = 0.f;           // share of the linear velocity lost per second
+  float angularDrag = 0.05f;  // share of the angular velocity lost per second
   bool useGravity = true;
   bool isKinematic = false;
   bool freezePositionX = false, freezePositionY = false, freezePositionZ = false;

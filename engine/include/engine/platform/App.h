@@ -9,8 +9,8 @@
 //
 // Desktop: the window starts at width x height (portrait by default), is resizable, F11
 // toggles fullscreen and F3 the frame-time panel (FrameStatsOverlay). The mouse acts as a finger
-// (Input::kMouseFinger); touches keep their finger ids. Losing focus sends OnApplicationPause(true) and silences sound until focus returns.
-// Closing the window or Runtime::Quit ends the loop. SDL_VIDEODRIVER=offscreen renders without a
+// (Input::kMouseFinger); touches keep their finger ids. Losing focus sends OnApplicationPause(true) and silences sound
+// until focus returns. Closing the window or Runtime::Quit ends the loop. SDL_VIDEODRIVER=offscreen renders without a
 // display, which is how screenshots are taken in CI.
 #include <functional>
 #include <string>
@@ -25,7 +25,7 @@ struct AppOptions {
   std::string screenshotPath;  // PNG of the last frame; empty: none (needs a window)
   int width = 540;             // window pixels
   int height = 960;
-  std::string safeArea;        // "x,y,width,height" in window pixels from the bottom-left; empty: all
+  std::string safeArea;  // "x,y,width,height" in window pixels from the bottom-left; empty: all
   std::string title = "Rumble Rooms";
   bool fullscreen = false;
   bool vsync = true;

@@ -12,9 +12,9 @@ class Camera : public Component {
   RUMBLE_TYPE(Camera, Component)
 
  public:
-  float fieldOfView = 60.f;    // vertical, degrees
-  float nearClipPlane = 0.3f;  // world units
-  float farClipPlane = 500.f;  // world units
+  float fieldOfView = 60.f;                         // vertical, degrees
+  float nearClipPlane = 0.3f;                       // world units
+  float farClipPlane = 500.f;                       // world units
   Color backgroundColor{0.18f, 0.22f, 0.30f, 1.f};  // the clear colour
 
   static Camera* main();

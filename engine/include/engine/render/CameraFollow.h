@@ -14,8 +14,8 @@ class CameraFollow : public Component {
 
  public:
   Ref<GameObject> target;
-  Vec3 offset{0.f, 9.f, -7.f};  // world units from the target to the camera
-  float smoothTime = 0.15f;     // seconds to close most of the gap; 0 snaps
+  Vec3 offset{0.f, 9.f, -7.f};     // world units from the target to the camera
+  float smoothTime = 0.15f;        // seconds to close most of the gap; 0 snaps
   Vec3 lookOffset{0.f, 1.f, 0.f};  // world units above the target's origin to look at
   bool lookAtTarget = true;
 

@@ -13,7 +13,7 @@ class Light : public Component {
 
  public:
   Color color = Colors::White;
-  float intensity = 1.f;                    // multiplier of color
+  float intensity = 1.f;                        // multiplier of color
   Color skyColor{0.55f, 0.60f, 0.70f, 1.f};     // ambient from above
   Color groundColor{0.25f, 0.22f, 0.20f, 1.f};  // ambient from below
 

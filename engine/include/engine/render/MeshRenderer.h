@@ -11,22 +11,30 @@
 namespace engine {
 
 // The surface patterns the lit shader draws from the world position.
-enum MeshPattern { kPatternNone = 0, kPatternTiles, kPatternRipples, kPatternBlocks, kPatternDrifts, kPatternCracks, kPatternCount };
+enum MeshPattern {
+  kPatternNone = 0,
+  kPatternTiles,
+  kPatternRipples,
+  kPatternBlocks,
+  kPatternDrifts,
+  kPatternCracks,
+  kPatternCount
+};
 
 class MeshRenderer : public Component, public Tintable {
   RUMBLE_TYPE(MeshRenderer, Component)
 
  public:
-  std::string mesh = "box";      // a MeshLibrary name: box, sphere, capsule, cylinder, plane, quad, ...
-  Color color = Colors::White;   // base colour; alpha is used when transparent
+  std::string mesh = "box";        // a MeshLibrary name: box, sphere, capsule, cylinder, plane, quad, ...
+  Color color = Colors::White;     // base colour; alpha is used when transparent
   Color emissive = Colors::Black;  // added light, unaffected by the light
-  bool unlit = false;            // colour as is, no lighting
-  bool transparent = false;      // alpha-blended, drawn after the opaque pass
-  bool castShadow = true;        // reserved for a BlobShadow on the same object
-  Vec3 offset{0.f};              // local units: where the mesh sits relative to the object's origin
-  Vec3 size{1.f};                // local scale of the mesh alone (children are not scaled by it)
-  bool outline = false;          // a dark edge around the mesh (characters and props)
-  int pattern = 0;               // a surface pattern of the world's floors and walls (MeshPattern)
+  bool unlit = false;              // colour as is, no lighting
+  bool transparent = false;        // alpha-blended, drawn after the opaque pass
+  bool castShadow = true;          // reserved for a BlobShadow on the same object
+  Vec3 offset{0.f};                // local units: where the mesh sits relative to the object's origin
+  Vec3 size{1.f};                  // local scale of the mesh alone (children are not scaled by it)
+  bool outline = false;            // a dark edge around the mesh (characters and props)
+  int pattern = 0;                 // a surface pattern of the world's floors and walls (MeshPattern)
   // Opacity while the mesh stands between the camera and the fighter (set by CameraFollow);
   // below 1 the mesh is drawn blended. Not a designer setting.
   float coverAlpha = 1.f;

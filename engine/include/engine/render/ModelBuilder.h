@@ -13,9 +13,8 @@
 // whole character into the parts' poses and sizes, leaving the Model object's own scale free for
 // the animation clips that key it (breathing, squash). "walkCycle": true adds a WalkCycle to the
 // owner, for characters whose clips never key the legs.
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace engine {
 

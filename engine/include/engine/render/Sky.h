@@ -15,8 +15,8 @@ class Sky : public Component {
  public:
   Color topColor{0.36f, 0.58f, 0.88f, 1.f};      // straight up
   Color horizonColor{0.80f, 0.89f, 0.96f, 1.f};  // at the horizon, and the fog's colour
-  float fogStart = 30.f;   // world units from the camera where fog begins
-  float fogEnd = 140.f;    // world units where surfaces are all fog
+  float fogStart = 30.f;                         // world units from the camera where fog begins
+  float fogEnd = 140.f;                          // world units where surfaces are all fog
 
   // The first enabled sky of the running scene, or null.
   static Sky* main();

@@ -22,7 +22,7 @@ class WalkCycle : public Component {
 
   void Start() override;
   void LateUpdate() override;
-  float phase() const { return phase_; }  // radians
+  float phase() const { return phase_; }    // radians
   float amount() const { return amount_; }  // 0 standing .. 1 full stride
 
  private:

@@ -23,8 +23,8 @@ class DetectionSensor : public Component, public PhysicsStepListener {
   RUMBLE_TYPE(DetectionSensor, Component)
 
  public:
-  float radius = 5.f;  // world units
-  LayerMask layerMask;  // every layer by default
+  float radius = 5.f;     // world units
+  LayerMask layerMask;    // every layer by default
   std::string tagFilter;  // empty: any tag
   bool ignoreInactive = true;
   bool detectTriggers = true;  // whether trigger colliders count
@@ -32,8 +32,10 @@ class DetectionSensor : public Component, public PhysicsStepListener {
   std::vector<GameObject*> GetDetected() const;
   GameObject* GetNearest() const;
   // The nearest detected object that has a T, and that T.
-  template <class T> T* GetNearestWith() const;
-  template <class T> std::vector<T*> GetDetectedWith() const;
+  template <class T>
+  T* GetNearestWith() const;
+  template <class T>
+  std::vector<T*> GetDetectedWith() const;
   bool IsDetected(const GameObject& object) const;
 
   // Looks again now (the fixed step does this itself).
@@ -57,14 +59,16 @@ class DetectionSensor : public Component, public PhysicsStepListener {
   std::vector<Found> found_;
 };
 
-template <class T> T* DetectionSensor::GetNearestWith() const {
+template <class T>
+T* DetectionSensor::GetNearestWith() const {
   for (const auto& ref : detected_)
     if (GameObject* go = ref.get(); Usable(go))
       if (T* c = go->GetComponent<T>()) return c;
   return nullptr;
 }
 
-template <class T> std::vector<T*> DetectionSensor::GetDetectedWith() const {
+template <class T>
+std::vector<T*> DetectionSensor::GetDetectedWith() const {
   std::vector<T*> out;
   for (const auto& ref : detected_)
     if (GameObject* go = ref.get(); Usable(go))

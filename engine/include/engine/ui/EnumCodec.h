@@ -20,12 +20,13 @@ void ReadNamedEnum(const nlohmann::json& j, int& value, std::span<const EnumName
 
 // Declares FieldCodec<E> for an enum whose names are given by `NamesFn()`; use it inside
 // namespace engine, right after the enum.
-#define ENGINE_UI_NAMED_ENUM_CODEC(E, NamesFn)                                                  \
-  template <> struct FieldCodec<E> {                                                            \
-    static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {                         \
-      int raw = static_cast<int>(v);                                                            \
-      ::engine::detail::ReadNamedEnum(j, raw, NamesFn(), ctx);                                  \
-      v = static_cast<E>(raw);                                                                  \
-    }                                                                                           \
-    static void Visit(E&, RefVisitor&) {}                                                       \
+#define ENGINE_UI_NAMED_ENUM_CODEC(E, NamesFn)                          \
+  template <>                                                           \
+  struct FieldCodec<E> {                                                \
+    static void Read(const nlohmann::json& j, E& v, LoadContext& ctx) { \
+      int raw = static_cast<int>(v);                                    \
+      ::engine::detail::ReadNamedEnum(j, raw, NamesFn(), ctx);          \
+      v = static_cast<E>(raw);                                          \
+    }                                                                   \
+    static void Visit(E&, RefVisitor&) {}                               \
   }

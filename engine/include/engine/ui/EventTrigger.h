@@ -14,7 +14,8 @@
 namespace engine {
 
 class TriggerEvent;
-template <> struct FieldCodec<TriggerEvent>;
+template <>
+struct FieldCodec<TriggerEvent>;
 
 class TriggerEvent {
  public:
@@ -51,8 +52,11 @@ class TriggerEvent {
 };
 
 // In a scene file a TriggerEvent is written like an Event: [{"target", "method", "arg"}].
-template <> struct FieldCodec<TriggerEvent> {
-  static void Read(const nlohmann::json& j, TriggerEvent& e, LoadContext& ctx) { FieldCodec<Event>::Read(j, e.calls_, ctx); }
+template <>
+struct FieldCodec<TriggerEvent> {
+  static void Read(const nlohmann::json& j, TriggerEvent& e, LoadContext& ctx) {
+    FieldCodec<Event>::Read(j, e.calls_, ctx);
+  }
   static void Visit(TriggerEvent& e, RefVisitor& v) { FieldCodec<Event>::Visit(e.calls_, v); }
 };
 

@@ -23,7 +23,7 @@ class Label : public Graphic {
   RUMBLE_TYPE(Label, Graphic)
 
  public:
-  std::string text;  // UTF-8
+  std::string text;       // UTF-8
   float fontSize = 36.f;  // canvas units (line height)
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool enableWordWrapping = true;

@@ -15,9 +15,9 @@ struct PointerEventData {
   PointerEventData();
 
   EventSystem* eventSystem = nullptr;
-  Vec2 position{0.f};       // pixels
-  Vec2 delta{0.f};          // pixels moved since the last frame
-  Vec2 pressPosition{0.f};  // pixels, where the current press began
+  Vec2 position{0.f};               // pixels
+  Vec2 delta{0.f};                  // pixels moved since the last frame
+  Vec2 pressPosition{0.f};          // pixels, where the current press began
   Ref<GameObject> pointerEnter;     // the object under the pointer (the hit graphic's)
   Ref<GameObject> pointerPress;     // the handler that took the press
   Ref<GameObject> rawPointerPress;  // the graphic hit by the press

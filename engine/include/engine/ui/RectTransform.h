@@ -36,11 +36,11 @@ class RectTransform final : public Component {
   enum class Axis { Horizontal, Vertical };
   enum class Edge { Left, Right, Top, Bottom };
 
-  Vec2 anchorMin{0.5f, 0.5f};     // fraction of the parent rectangle
-  Vec2 anchorMax{0.5f, 0.5f};     // fraction of the parent rectangle
-  Vec2 pivot{0.5f, 0.5f};         // fraction of the own rectangle
-  Vec2 anchoredPosition{0.f};     // canvas units
-  Vec2 sizeDelta{100.f, 100.f};   // canvas units
+  Vec2 anchorMin{0.5f, 0.5f};    // fraction of the parent rectangle
+  Vec2 anchorMax{0.5f, 0.5f};    // fraction of the parent rectangle
+  Vec2 pivot{0.5f, 0.5f};        // fraction of the own rectangle
+  Vec2 anchoredPosition{0.f};    // canvas units
+  Vec2 sizeDelta{100.f, 100.f};  // canvas units
 
   // Edge offsets from the anchors (canvas units); setting one keeps the other edge in place.
   Vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }

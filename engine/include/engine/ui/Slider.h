@@ -18,7 +18,6 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 std::span<const detail::EnumName> SliderDirectionNames();
 ENGINE_UI_NAMED_ENUM_CODEC(SliderDirection, SliderDirectionNames);
 
-
 class Slider : public Selectable {
   RUMBLE_TYPE(Slider, Selectable)
 

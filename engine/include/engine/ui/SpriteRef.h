@@ -19,7 +19,8 @@ struct SpriteRef {
   bool operator==(const SpriteRef&) const = default;
 };
 
-template <> struct FieldCodec<SpriteRef> {
+template <>
+struct FieldCodec<SpriteRef> {
   static void Read(const nlohmann::json& j, SpriteRef& v, LoadContext& ctx) {
     if (j.is_null()) {
       v.name.clear();

@@ -27,7 +27,18 @@
 namespace engine {
 
 enum class UIMotionWrapMode { Once, Loop, PingPong };
-enum class UIMotionEase { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack, OutBounce };
+enum class UIMotionEase {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InBack,
+  OutBack,
+  OutBounce
+};
 std::span<const detail::EnumName> UIMotionWrapModeNames();
 std::span<const detail::EnumName> UIMotionEaseNames();
 ENGINE_UI_NAMED_ENUM_CODEC(UIMotionWrapMode, UIMotionWrapModeNames);
@@ -40,9 +51,9 @@ struct UIMotionKeyframe {
   RUMBLE_RECORD(UIMotionKeyframe)
   Vec2 anchoredPosition{0.f};  // canvas units
   Vec3 scale{1.f};
-  float rotation = 0.f;        // degrees about Z
-  float alpha = 1.f;           // 0..1
-  float duration = 0.3f;       // seconds, from the previous keyframe to this one
+  float rotation = 0.f;   // degrees about Z
+  float alpha = 1.f;      // 0..1
+  float duration = 0.3f;  // seconds, from the previous keyframe to this one
   UIMotionEase ease = UIMotionEase::OutQuad;
 };
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-
 #include "engine/core/System.h"
 
 namespace engine {

@@ -15,14 +15,14 @@ class RectTransform;
 
 struct UiNode {
   RectTransform* rect = nullptr;
-  Rect localRect;                // the element's own rectangle in local space (canvas units)
+  Rect localRect;  // the element's own rectangle in local space (canvas units)
   Canvas* canvas = nullptr;
-  UiMatrix toCanvas{1.f};        // the element's local space to canvas units
-  float scaleFactor = 1.f;       // pixels per canvas unit
-  float alpha = 1.f;             // product of the CanvasGroup alphas down to here
-  bool interactable = true;      // every CanvasGroup down to here is interactable
-  bool blocksRaycasts = true;    // every CanvasGroup down to here blocks raycasts
-  int depth = 0;                 // 0 for the canvas's own object
+  UiMatrix toCanvas{1.f};      // the element's local space to canvas units
+  float scaleFactor = 1.f;     // pixels per canvas unit
+  float alpha = 1.f;           // product of the CanvasGroup alphas down to here
+  bool interactable = true;    // every CanvasGroup down to here is interactable
+  bool blocksRaycasts = true;  // every CanvasGroup down to here blocks raycasts
+  int depth = 0;               // 0 for the canvas's own object
 };
 
 class UiWalker {

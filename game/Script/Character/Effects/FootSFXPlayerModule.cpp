@@ -23,8 +23,8 @@ void FootSFXPlayerModule::OnRightFoot() { PlayStep(audioRightFoot.get()); }
 void FootSFXPlayerModule::PlayStep(engine::AudioSource* source) {
   // A foot without clips walks silently.
   if (!source || arrClipFootSteps.empty()) return;
-  source->clip = arrClipFootSteps[static_cast<std::size_t>(
-      engine::Random::Range(0, static_cast<int>(arrClipFootSteps.size())))];
+  source->clip =
+      arrClipFootSteps[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(arrClipFootSteps.size())))];
   source->pitch = engine::Random::Range(fltMinPitch, fltMaxPitch);
   source->Play();
 }

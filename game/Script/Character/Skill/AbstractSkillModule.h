@@ -25,8 +25,8 @@ class AbstractSkillModule : public engine::Component {
  public:
   engine::Ref<AttackCheckerModule> attackChecker;  // the driver that owns the skill
   engine::Ref<engine::DetectionSensor> sensor;     // optional own target sensor
-  bool doHidePlayerHUD = false;  // hide the player's health bar while the skill runs
-  float fltChance = 0.f;  // the skill's level value; its meaning depends on the skill
+  bool doHidePlayerHUD = false;                    // hide the player's health bar while the skill runs
+  float fltChance = 0.f;                           // the skill's level value; its meaning depends on the skill
 
   // True when the skill's own sensor sees anything.
   virtual bool CheckTarget();

@@ -12,7 +12,7 @@ class MillionPunchSkillModule : public AbstractSkillModule {
   RUMBLE_TYPE(MillionPunchSkillModule, AbstractSkillModule)
 
  public:
-  int intPunchEvery = 30;     // asks between two flurries before level bonuses
+  int intPunchEvery = 30;  // asks between two flurries before level bonuses
   float fltSkillLong = 1.f;
   engine::Ref<engine::ParticleSystem> vfx;
   engine::Ref<engine::Animator> animator;

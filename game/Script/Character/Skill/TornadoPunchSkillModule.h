@@ -14,9 +14,9 @@ class TornadoPunchSkillModule : public AbstractSkillModule {
   RUMBLE_TYPE(TornadoPunchSkillModule, AbstractSkillModule)
 
  public:
-  float fltBaseDelay = 2.f;   // seconds of cool-down before level bonuses
-  float fltSkillLong = 1.f;   // seconds of spin
-  float fltStunLong = 0.5f;   // seconds of dizziness
+  float fltBaseDelay = 2.f;                   // seconds of cool-down before level bonuses
+  float fltSkillLong = 1.f;                   // seconds of spin
+  float fltStunLong = 0.5f;                   // seconds of dizziness
   engine::Ref<CharacterStatusModule> status;  // whose speed the dizziness takes; the driver's when empty
   engine::Ref<engine::Animator> animator;
   std::string strSkillCheck;       // animation boolean
@@ -24,8 +24,8 @@ class TornadoPunchSkillModule : public AbstractSkillModule {
   engine::Ref<engine::ParticleSystem> vfxStun;
   engine::Ref<engine::GameObject> vfxSkill;
   engine::Ref<engine::AudioSource> audio;  // dizzy sound
-  float fltTempMoveSpeed = 0.f;  // world units per second, saved during the dizzy phase
-  float fltTimer = 0.f;          // seconds left of the spin, the dizziness or the cool-down
+  float fltTempMoveSpeed = 0.f;            // world units per second, saved during the dizzy phase
+  float fltTimer = 0.f;                    // seconds left of the spin, the dizziness or the cool-down
   bool isActivated = false;
   bool isInStun = false;
   bool canBeActivate = false;

@@ -13,9 +13,9 @@ class WheelPunchSkillModule : public AbstractSkillModule {
   RUMBLE_TYPE(WheelPunchSkillModule, AbstractSkillModule)
 
  public:
-  float fltBaseDelay = 30.f;      // seconds of cool-down before level bonuses
+  float fltBaseDelay = 30.f;  // seconds of cool-down before level bonuses
   float fltSkillLong = 1.f;
-  float fltSpeedIncrease = 10.f;  // world units per second added while running
+  float fltSpeedIncrease = 10.f;              // world units per second added while running
   engine::Ref<CharacterStatusModule> status;  // whose speed is raised; the driver's when empty
   engine::Ref<engine::Animator> animator;
   std::string strSkillCheck;  // animation boolean

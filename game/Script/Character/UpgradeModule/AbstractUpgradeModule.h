@@ -21,8 +21,8 @@ class AbstractUpgradeModule : public engine::Component {
   static constexpr const char* kKeyPrefix = "Level_+";
 
   std::string strPermanentID;
-  float fltValuePerLevel = 0.f;  // in the target's unit; may be negative
-  engine::Ref<engine::GameObject> objDefault;  // may be absent
+  float fltValuePerLevel = 0.f;                                 // in the target's unit; may be negative
+  engine::Ref<engine::GameObject> objDefault;                   // may be absent
   std::vector<engine::Ref<engine::GameObject>> arrObjUpgrades;  // visual of run level k is entry k - 1
   int intPermanentLevel = 0;
   int intCurrentLevel = 0;

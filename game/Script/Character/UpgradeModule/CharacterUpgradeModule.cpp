@@ -25,7 +25,6 @@ void CharacterUpgradeModule::Bind(engine::Binder<CharacterUpgradeModule>& b) {
 
 void CharacterUpgradeModule::Awake() { status = GetComponentInParent<CharacterStatusModule>(true); }
 
-
 AbstractUpgradeModule* CharacterUpgradeModule::getPowerUpgrade() const { return powerUpgrade.get(); }
 AbstractUpgradeModule* CharacterUpgradeModule::getHealthUpgrade() const { return healthUpgrade.get(); }
 AbstractUpgradeModule* CharacterUpgradeModule::getMoveSpeedUpgrade() const { return moveSpeedUpgrade.get(); }

@@ -1,6 +1,6 @@
 #pragma once
-// DragonUppercutUpgradeModule: raises the dragon uppercut's chance per attack; each run level makes its next try sure. A permanent level only adds to the skill's value: it neither makes a
-// try sure nor unlocks a locked skill.
+// DragonUppercutUpgradeModule: raises the dragon uppercut's chance per attack; each run level makes its next try sure.
+// A permanent level only adds to the skill's value: it neither makes a try sure nor unlocks a locked skill.
 #include "Script/Character/UpgradeModule/AbstractUpgradeModule.h"
 
 namespace Vesk::Gameplay {

@@ -1,6 +1,7 @@
 #pragma once
-// TornadoPunchUpgradeModule: raises seconds taken off the tornado punch's cool-down; a run level unlocks it with its cool-down over. A permanent level only adds to the skill's value: it neither makes a
-// try sure nor unlocks a locked skill.
+// TornadoPunchUpgradeModule: raises seconds taken off the tornado punch's cool-down; a run level unlocks it with its
+// cool-down over. A permanent level only adds to the skill's value: it neither makes a try sure nor unlocks a locked
+// skill.
 #include "Script/Character/UpgradeModule/AbstractUpgradeModule.h"
 
 namespace Vesk::Gameplay {

@@ -2,8 +2,8 @@
 
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
-#include "engine/core/Check.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Check.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"

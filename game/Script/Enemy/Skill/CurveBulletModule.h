@@ -25,8 +25,8 @@ class CurveBulletModule : public engine::Component {
   float fltDamageDelayTime = 0.2f;  // seconds the blast zone stays on
   float fltLeapTime = 1.f;          // seconds of flight
   float leapHeight = 1.f;
-  engine::Curve horizontalCurve;    // normalized time to the fraction of the way
-  engine::Curve leapCurve;          // normalized time to height factor
+  engine::Curve horizontalCurve;  // normalized time to the fraction of the way
+  engine::Curve leapCurve;        // normalized time to height factor
   engine::Ref<engine::Transform> transBulletStartPos;
   float fltMinPitch = 0.f;
   float fltMaxPitch = 0.f;

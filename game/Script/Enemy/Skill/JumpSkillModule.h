@@ -21,7 +21,7 @@ class JumpSkillModule : public OmenIndicationSkillModule {
   float fltDamageDelayTime = 1.f;  // seconds the zone stays on
   float fltJumpTime = 1.f;         // seconds of flight
   float leapHeight = 1.f;
-  engine::Curve leapCurve;         // normalized time to height factor
+  engine::Curve leapCurve;  // normalized time to height factor
   float fltMinPitch = 0.f;
   float fltMaxPitch = 0.f;
   engine::Ref<engine::AudioSource> audio;

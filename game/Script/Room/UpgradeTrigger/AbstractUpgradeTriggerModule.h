@@ -24,9 +24,9 @@ class AbstractUpgradeTriggerModule : public engine::Component {
   RUMBLE_TYPE(AbstractUpgradeTriggerModule, engine::Component)
 
  public:
-  bool isAds = false;  // walking in does nothing; only a direct TriggerUpgrade takes it
+  bool isAds = false;                            // walking in does nothing; only a direct TriggerUpgrade takes it
   engine::Ref<engine::ParticleSystem> particle;  // released where the pickup stood
-  engine::Ref<RoomController> room;  // found at creation
+  engine::Ref<RoomController> room;              // found at creation
 
   void OnTriggerEnter(engine::Collider& other) override;
   void Awake() override;
