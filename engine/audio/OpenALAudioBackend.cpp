@@ -1,16 +1,25 @@
 #include "OpenALAudioBackend.h"
 
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <cmath>
+
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
 
 namespace engine {
 
 namespace {
+#ifdef ALC_OUTPUT_LIMITER_SOFT
 // The mix is made loud enough for a phone speaker (about -16 LUFS over play) by a master gain in
 // front of OpenAL Soft's output limiter, which keeps the peaks of stacked hits from clipping.
 constexpr float kMasterGain = 1.8f;
+constexpr ALCint kContextAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+#else
+// Without OpenAL Soft's limiter (the browser's OpenAL) a louder mix would clip.
+constexpr float kMasterGain = 1.f;
+constexpr ALCint kContextAttributes[] = {0};
+#endif
 }  // namespace
 
 std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& deviceName, std::string& error) {
@@ -19,8 +28,7 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& 
     error = deviceName.empty() ? "no default sound device" : "no sound device named '" + deviceName + "'";
     return nullptr;
   }
-  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-  ALCcontext* context = alcCreateContext(device, attributes);
+  ALCcontext* context = alcCreateContext(device, kContextAttributes);
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
