@@ -57,6 +57,12 @@ class WorldReader {
     }
     return out;
   }
+  std::string OptionalName(const char* key) const {
+    auto it = j_.find(key);
+    if (it == j_.end()) return {};
+    if (!it->is_string() || it->get<std::string>().empty()) Fail(key, "expected a name, got " + it->dump());
+    return it->get<std::string>();
+  }
   WorldReader Child(const char* key) const {
     const auto& v = Need(key);
     if (!v.is_object()) Fail(key, "expected an object");
@@ -103,6 +109,7 @@ WorldStyle ReadWorld(const nlohmann::json& j, const std::string& where) {
   w.hillWidth = hills.Span("width");
   w.edgeProps = r.Recipes("edgeProps");
   w.farProps = r.Recipes("farProps");
+  w.music = r.OptionalName("music");
   return w;
 }
 

@@ -22,6 +22,7 @@ struct WorldStyle {
   Vec2 hillHeight{10.f, 18.f}, hillWidth{30.f, 50.f};  // world units, smallest and largest
   std::vector<std::string> edgeProps;                  // low recipes for the strip along the rooms' walls
   std::vector<std::string> farProps;                   // any height, further out
+  std::string music;  // the audio recipe its levels play under the fight; empty: the manager's own
 };
 
 class WorldBook {

@@ -70,6 +70,13 @@ void WorldDressing::Bind(Binder<WorldDressing>& b) {
   b.Field(BIND(hills));
 }
 
+std::string WorldDressing::MusicOfScene(const std::string& sceneName) {
+  WorldBook book;
+  if (!book.Load().empty()) return {};
+  const WorldStyle* style = book.ForLevel(LevelOfScene(sceneName));
+  return style ? style->music : std::string();
+}
+
 int WorldDressing::LevelOfScene(const std::string& sceneName) {
   int level = 0;
   bool any = false;

@@ -22,6 +22,7 @@
 #include "Script/UI/LevelSelection/StageSelectionButtonController.h"
 #include "Script/UI/PanelResultController.h"
 #include "Script/UI/UIController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -200,6 +201,21 @@ TEST_F(Levels, TheFirstLevelTeachesOneEnemyThenTwoAndIsWonByWalkingAtThem) {
   EXPECT_FALSE(CharacterController::instance->status->isDead);
   EXPECT_EQ(LevelManager::instance->intSubStage, 6) << "five rooms and the end room were entered";
   EXPECT_EQ(engine::SettingsStore::GetInt(GameManager::kLevelKey, 0), 2) << "level 2 is unlocked";
+  EXPECT_EQ(TakeErrors(), "");
+}
+
+TEST_F(Levels, EachWorldPlaysItsOwnLoopUnderTheFight) {
+  const struct {
+    int level;
+    const char* music;
+  } worlds[] = {{1, "music_normal"}, {10, "music_desert"}, {17, "music_snow"}, {25, "music_lava"}, {7, "music_normal"}};
+  for (const auto& w : worlds) {
+    StartLevel(w.level);
+    const engine::AudioSource* bgm = GameManager::instance->audioBGM.get();
+    ASSERT_TRUE(bgm && bgm->clip) << w.level;
+    EXPECT_EQ(bgm->clip->name(), w.music) << "Level " << w.level;
+    EXPECT_TRUE(bgm->isPlaying()) << "Level " << w.level;
+  }
   EXPECT_EQ(TakeErrors(), "");
 }
 

@@ -5,13 +5,16 @@
 #include <climits>
 
 #include "Script/Manager/SaveGuard.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/render/WorldDressing.h"
 
 namespace Vesk {
 
@@ -103,6 +106,8 @@ void GameManager::StartPlay() {
   isGamePlay = true;
   isGameFinish = false;
   floatStageDuration = 0.f;
+  // The fight starts to its world's loop; a restart of the same level keeps the loop running.
+  if (audioBGM && audioBGM->clip != LevelMusic()) PlayBGM(false);
 }
 
 void GameManager::ContinueGame() { isGamePlay = true; }
@@ -268,8 +273,22 @@ std::shared_ptr<engine::AsyncOperation> GameManager::LoadInitialLevel(const std:
 
 void GameManager::OpenResultScene() { engine::SceneManager::LoadScene("Result Screen"); }
 
+// Each world has a loop of its own; a scene outside the worlds keeps the manager's clipBGM.
+const AudioClipHandle& GameManager::LevelMusic() {
+  const std::string& scene = engine::SceneManager::GetActiveScene().name();
+  if (scene == musicScene_) return levelMusic_ ? levelMusic_ : clipBGM;
+  musicScene_ = scene;
+  levelMusic_ = nullptr;
+  if (const std::string name = engine::WorldDressing::MusicOfScene(scene); !name.empty()) {
+    std::string error;
+    levelMusic_ = engine::AudioClipLibrary::Get(engine::Runtime::Current().contentDir(), name, &error);
+    if (!levelMusic_) engine::Log::Error("worlds.json: the music of " + scene + ": " + error);
+  }
+  return levelMusic_ ? levelMusic_ : clipBGM;
+}
+
 void GameManager::PlayBGM(bool _isCombo) {
-  const AudioClipHandle& clip = _isCombo && clipSSSCombo ? clipSSSCombo : clipBGM;
+  const AudioClipHandle& clip = _isCombo && clipSSSCombo ? clipSSSCombo : LevelMusic();
   if (audioBGM) audioBGM->clip = clip;
   engine::EventBus::Raise(ComboMusicChanged{_isCombo});
   if (audioBGM) audioBGM->Play();

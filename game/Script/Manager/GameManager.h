@@ -139,6 +139,9 @@ class GameManager : public engine::Component {
   void SaveRankAndReward(int level);
   int StoredGems() const;
   static const std::string& GemLabel();
+  const AudioClipHandle& LevelMusic();
+  std::string musicScene_;      // the scene whose music levelMusic_ is
+  AudioClipHandle levelMusic_;  // the loop of that scene's world; empty: clipBGM
 };
 
 }  // namespace Vesk

@@ -27,6 +27,8 @@ class WorldDressing : public Component {
   const std::string& dressedWorld() const { return dressed_; }
   // The level number in a scene name ("Level 12" gives 12), or 0 when it holds none.
   static int LevelOfScene(const std::string& sceneName);
+  // The audio recipe of the world of a scene's level number, or empty when none applies.
+  static std::string MusicOfScene(const std::string& sceneName);
 
  private:
   void Dress(const WorldStyle& style, int level);
