@@ -2,8 +2,8 @@
 
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/HealthBar.h"
-#include "Script/Room/RoomController.h"
 #include "engine/core/Check.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -24,7 +24,7 @@ void EnemyController::Bind(engine::Binder<EnemyController>& b) {
 }
 
 void EnemyController::Awake() {
-  room = GetComponentInParent<RoomController>(true);
+  engine::EventBus::Raise(EnemyPlaced{this});
   status = GetComponent<CharacterStatusModule>();
   hud = GetComponentInChildren<HealthBar>(true);
   rb = GetComponent<engine::Rigidbody>();
@@ -37,11 +37,7 @@ void EnemyController::Update() {
   if (isDead || !status->isDead) return;
   // The room hears of this death once, however long the enemy lies dead.
   isDead = true;
-  if (!room) return;
-  if (isBoss)
-    room->ForceRoomClear();
-  else
-    room->CheckRoomClear();
+  engine::EventBus::Raise(EnemyDefeated{this, isBoss});
 }
 
 void EnemyController::InitializeEnemy() {

@@ -10,6 +10,19 @@ class CharacterStatusModule;
 class HealthBar;
 class RoomController;
 
+class EnemyController;
+
+// Rooms live in a folder above the enemies: an enemy tells of itself through these notices. When
+// it is created, the nearest room above it takes it as its own (sets its `room`); when it notices
+// its own death, that room checks whether it is clear, or is cleared outright by a boss's death.
+struct EnemyPlaced {
+  EnemyController* enemy = nullptr;
+};
+struct EnemyDefeated {
+  EnemyController* enemy = nullptr;
+  bool isBoss = false;
+};
+
 class EnemyController : public Foe {
   RUMBLE_TYPE(EnemyController, Foe)
 

@@ -11,6 +11,7 @@
 #include "Script/Room/DoorController.h"
 #include "Script/Room/SlotUpgradeReshuffleController.h"
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/motion/Tween.h"
@@ -52,7 +53,23 @@ void RoomController::Bind(engine::Binder<RoomController>& b) {
   });
 }
 
-void RoomController::Awake() { FillEmptyLinks(); }
+void RoomController::Awake() {
+  FillEmptyLinks();
+  engine::EventBus::Listen(*this, &RoomController::OnEnemyPlaced);
+  engine::EventBus::Listen(*this, &RoomController::OnEnemyDefeated);
+}
+
+void RoomController::OnEnemyPlaced(const EnemyPlaced& placed) {
+  if (placed.enemy && placed.enemy->GetComponentInParent<RoomController>(true) == this) placed.enemy->room = this;
+}
+
+void RoomController::OnEnemyDefeated(const EnemyDefeated& defeated) {
+  if (!defeated.enemy || defeated.enemy->room.get() != this) return;
+  if (defeated.isBoss)
+    ForceRoomClear();
+  else
+    CheckRoomClear();
+}
 
 void RoomController::FillEmptyLinks() {
   if (listEnemies.empty()) listEnemies = EnemiesInside();

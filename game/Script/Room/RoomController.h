@@ -17,6 +17,8 @@ namespace Vesk::Gameplay {
 class AbstractUpgradeTriggerModule;
 class DoorController;
 class EnemyController;
+struct EnemyDefeated;
+struct EnemyPlaced;
 class SlotUpgradeReshuffleController;
 
 class RoomController : public engine::Component {
@@ -36,6 +38,8 @@ class RoomController : public engine::Component {
   std::vector<std::string> listDoorPowerUpName;                    // names on offer, one per drawn door
 
   void Awake() override;
+  void OnEnemyPlaced(const EnemyPlaced& placed);
+  void OnEnemyDefeated(const EnemyDefeated& defeated);
   void Start() override;
   void Update() override {}
   void OnTriggerEnter(engine::Collider& other) override;

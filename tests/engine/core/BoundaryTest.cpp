@@ -226,12 +226,6 @@ std::string GameIncludeProblem(const std::string& from, const std::string& targe
   return {};
 }
 
-// Includes that still point up inside gameplay, each with what removes it. Nothing may join.
-const std::set<std::pair<std::string, std::string>> kPendingUpwardIncludes = {
-    // The enemy tells its room of its death; it goes once the room hears a notice instead.
-    {"Script/Enemy/EnemyController.cpp", "Script/Room/RoomController.h"},
-};
-
 TEST(Boundary, TheGameLayerRuleTellsUpFromDown) {
   struct Case {
     const char* from;
@@ -265,7 +259,6 @@ TEST(Boundary, TheGameLayerRuleTellsUpFromDown) {
 
 TEST(Boundary, GameFoldersIncludeOnlyTheirOwnLayerOrTheOnesBelow) {
   const std::vector<Include> includes = IncludesUnder("game");
-  std::set<std::pair<std::string, std::string>> pendingSeen;
   EXPECT_GT(includes.size(), 100u);
   for (const Include& i : includes) {
     const std::string from = fs::relative(kRoot / i.file, kRoot / "game").string();
@@ -273,17 +266,9 @@ TEST(Boundary, GameFoldersIncludeOnlyTheirOwnLayerOrTheOnesBelow) {
     // A header named relative to the including file is read as the path it resolves to.
     if (fs::exists(kRoot / i.file.parent_path() / target))
       target = fs::relative(kRoot / i.file.parent_path() / target, kRoot / "game").lexically_normal().string();
-    if (kPendingUpwardIncludes.count({from, target})) {
-      pendingSeen.insert({from, target});
-      continue;
-    }
     const std::string problem = GameIncludeProblem(from, target);
     EXPECT_TRUE(problem.empty()) << Where(i) << ": " << problem;
   }
-  // A pending include that is gone leaves the list, so it cannot come back unnoticed.
-  for (const auto& pending : kPendingUpwardIncludes)
-    EXPECT_TRUE(pendingSeen.count(pending))
-        << pending.first << " no longer includes " << pending.second << ": drop it from kPendingUpwardIncludes";
 }
 
 }  // namespace
