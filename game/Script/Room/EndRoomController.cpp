@@ -39,6 +39,7 @@ void EndRoomController::TriggerRoomClear() {
   }
   isClearPending = false;
   manager->CompleteLevel();
+  engine::EventBus::Raise(RoomCleared{true});
   StartCoroutine(TriggerEndLevel());
 }
 

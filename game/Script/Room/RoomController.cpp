@@ -173,6 +173,7 @@ void RoomController::ForceRoomClear() {
 }
 
 void RoomController::TriggerRoomClear() {
+  engine::EventBus::Raise(RoomCleared{});
   isHandedOn = false;
   for (auto& slot : slots) {
     if (!slot) continue;

@@ -21,6 +21,11 @@ struct EnemyDefeated;
 struct EnemyPlaced;
 class SlotUpgradeReshuffleController;
 
+// A room was cleared; the end room's clear is the level's.
+struct RoomCleared {
+  bool isLevelEnd = false;
+};
+
 class RoomController : public engine::Component {
   RUMBLE_TYPE(RoomController, engine::Component)
 

@@ -1,9 +1,13 @@
 #include "GameTypes.h"
+#include "Script/UI/ClearStingModule.h"
 #include "Script/UI/SaveNoticeModule.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
 
-void RegisterNoticeTypes(engine::TypeRegistry& registry) { registry.Register<UI::SaveNoticeModule>(); }
+void RegisterNoticeTypes(engine::TypeRegistry& registry) {
+  registry.Register<UI::SaveNoticeModule>();
+  registry.Register<UI::ClearStingModule>();
+}
 
 }  // namespace Vesk
