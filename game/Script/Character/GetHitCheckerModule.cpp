@@ -4,6 +4,7 @@
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
 #include "Script/Character/HealthBar.h"
+#include "Script/Character/Skill/DragonJumpSkillModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Check.h"
@@ -56,6 +57,8 @@ void GetHitCheckerModule::Bind(engine::Binder<GetHitCheckerModule>& b) {
   b.Field(BIND(fltMinPitch)).Unit(Multiplier).Min(0);
   b.Field(BIND(fltMaxPitch)).Unit(Multiplier).Min(0);
   b.Field(BIND(arrClipHeavyPunch));
+  b.Field(BIND(clipCritical));
+  b.Field(BIND(clipUppercut));
   b.Field(BIND(audio));
   b.Method(BIND(SetInvi));
   b.Method(BIND(PlaySFX));
@@ -127,6 +130,7 @@ void GetHitCheckerModule::ApplyHit(AttackCheckerModule& attacker, engine::GameOb
   engine::Vec3 away = NormalisedOrZero(transform().position() - other.transform().position());
   if (rigidbody) rigidbody->AddForce(away * attacker.getFltKnockback(), engine::ForceMode::Impulse);
   if (attacker.isCritical) PlaySFX();
+  PlayLayeredHit(attacker);
   if (dtHitEffect) {
     dtHitEffect->DORewind();
     dtHitEffect->DOPlay();
@@ -177,6 +181,16 @@ void GetHitCheckerModule::ThrowBodyAtCamera(bool critical) {
   }
   engine::Vec3 direction = cameraPosition - body.position() + 2.f * engine::kUp;
   rigidbody->AddForce(NormalisedOrZero(direction) * fltForceDeath, engine::ForceMode::Impulse);
+}
+
+// The uppercut and a critical hit each have a sound of their own over the thump. It takes the
+// pitch the last hit drew, so the hit draws no more random numbers than before.
+void GetHitCheckerModule::PlayLayeredHit(const AttackCheckerModule& attacker) {
+  const bool uppercut = dynamic_cast<const DragonJumpSkillModule*>(attacker.GetSelectedSkill()) != nullptr;
+  const AudioClipHandle& clip = uppercut ? clipUppercut : attacker.isCritical ? clipCritical : AudioClipHandle{};
+  if (!audio || !clip) return;
+  audio->clip = clip;
+  audio->Play();
 }
 
 void GetHitCheckerModule::PlaySFX() {

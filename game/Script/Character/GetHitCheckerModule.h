@@ -57,6 +57,8 @@ class GetHitCheckerModule : public engine::Component {
   float fltMinPitch = 1.f;
   float fltMaxPitch = 1.f;
   std::vector<AudioClipHandle> arrClipHeavyPunch;
+  AudioClipHandle clipCritical;  // may be empty: a critical hit sounds as a heavy one
+  AudioClipHandle clipUppercut;  // may be empty: the dragon uppercut sounds as its hit
   engine::Ref<engine::AudioSource> audio;
   bool isInvi = false;  // invincible: every hit is ignored
 
@@ -82,6 +84,7 @@ class GetHitCheckerModule : public engine::Component {
   void ShowDamageNumber(bool critical);
   void DeathReaction(AttackCheckerModule* attacker, engine::GameObject& other);
   void ThrowBodyAtCamera(bool critical);
+  void PlayLayeredHit(const AttackCheckerModule& attacker);
 };
 
 }  // namespace Vesk::Gameplay

@@ -1,6 +1,9 @@
 #include <cmath>
 
+#include "Script/Character/Skill/DragonJumpSkillModule.h"
 #include "Script/UI/UIController.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/fx/DamageNumberSpawner.h"
 #include "game/FighterFixture.h"
 
@@ -309,6 +312,33 @@ TEST_F(CounterHitTest, AHitDuringTheCoolDownChangesNothing) {
   float left = own_->fltAttackCountDown;
   victim_.hit->TriggerDamage(*hero_.fist);
   EXPECT_EQ(own_->fltAttackCountDown, left);
+}
+
+}  // namespace
+
+namespace {
+
+// A critical hit and the dragon uppercut each sound a clip of their own over the thump.
+TEST_F(HitTest, ACriticalHitAndTheUppercutSoundTheirOwnClips) {
+  Fighter hero = MakeFighter("Hero", Stats{.power = 1.f, .criticalChance = 100.f});
+  Target dummy = MakeEnemy("Dummy", Stats{.health = 1000.f});
+  auto& source = dummy.hit->gameObject().AddComponent<engine::AudioSource>();
+  source.playOnAwake = false;
+  dummy.hit->audio = &source;
+  dummy.hit->arrClipHeavyPunch = {engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "heavy_punch")};
+  dummy.hit->clipCritical = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "hit_critical");
+  dummy.hit->clipUppercut = engine::AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "hit_uppercut");
+  Tick();
+  dummy.hit->TriggerDamage(*hero.fist);
+  EXPECT_EQ(source.clip, dummy.hit->clipCritical);
+  EXPECT_TRUE(source.isPlaying());
+
+  auto& uppercut = hero.attack->gameObject().AddComponent<Vesk::Gameplay::DragonJumpSkillModule>();
+  hero.attack->SetSelectedSkill(&uppercut);
+  hero.status->fltCriticalChance = 0.f;
+  TickSeconds(dummy.hit->GetfltDamageDelay() + 0.1f);
+  dummy.hit->TriggerDamage(*hero.fist);
+  EXPECT_EQ(source.clip, dummy.hit->clipUppercut);
 }
 
 }  // namespace
