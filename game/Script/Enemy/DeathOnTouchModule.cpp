@@ -24,7 +24,7 @@ void DeathOnTouchModule::OnTriggerEnter(engine::Collider& other) {
   if (!status || status->isDead) return;
   if (!Invincible(*status)) {
     status->TriggerDeath();
-  } else if (std::find(spared_.begin(), spared_.end(), status) == spared_.end()) {
+  } else if (std::none_of(spared_.begin(), spared_.end(), [&](const auto& s) { return s.get() == status; })) {
     spared_.emplace_back(status);
   }
 }
