@@ -21,6 +21,9 @@ foreach(name IN LISTS page)
   file(SHA256 "${PAGE}/${name}" digest)
   string(APPEND digests "${digest}")
 endforeach()
+# The install sheet's picture of play; the browser fetches it only for that sheet, so it stays
+# out of the offline copy.
+file(COPY_FILE "${PAGE}/../docs/pictures/fight.png" "${SITE}/screenshot-fight.png" ONLY_IF_DIFFERENT)
 string(SHA256 version "${digests}")
 string(SUBSTRING "${version}" 0 16 version)
 
