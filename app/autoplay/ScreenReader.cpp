@@ -18,6 +18,7 @@
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "Script/Trap/TrapTimingModule.h"
 #include "Script/UI/PanelContinueController.h"
+#include "Script/UI/PanelPauseController.h"
 #include "Script/UI/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -142,6 +143,10 @@ void ScreenReader::ReadWorld(Sight& sight) const {
   for (GameObject* go : runtime_.objects()) {
     if (!Shows(go)) continue;
     const Vec2 at = Ground(go->transform().position());
+    if (auto* pause = go->GetComponent<Vesk::UI::PanelPauseController>(); pause && !pause->isAsking()) {
+      if (engine::Transform* resume = go->transform().Find("Safe/Frame/Resume"); resume && Shows(&resume->gameObject()))
+        sight.resumeButton = ScreenCenter(resume->gameObject());
+    }
     if (auto* player = go->GetComponent<CharacterController>(); player && player->status) {
       sight.hasPlayer = true;
       sight.player = at;
