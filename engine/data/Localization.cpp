@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, kTextIdCount> kIdNames = {
     "BestCombo",    "PowerUps",         "Reward",           "x2Claim",  "ContinueButt", "AttackUp",   "Knockback",
     "AttackSpeedUp", "CriticalChanceUp", "CriticalDamageUp", "HealthUp", "MoveSpeedUp",  "Regeneration", "Evasion",
     "Pause",        "Areyousure",       "Yes",              "No",       "SelectLevel",  "Stage",      "Home",
-    "SaveKeptAside"};
+    "SaveKeptAside", "TapToStart",       "FortuneWheel",     "Spin",     "On",           "Off",        "Combo",
+    "NotEnoughGems", "UpgradeLevel"};
 
 struct LocalizationState {
   LocalizationTable table;

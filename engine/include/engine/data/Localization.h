@@ -44,8 +44,16 @@ enum class TextId : int {
   Stage = 26,
   Home = 27,
   SaveKeptAside = 28,  // the saved progress was damaged and a new save started
+  TapToStart = 29,
+  FortuneWheel = 30,
+  Spin = 31,
+  On = 32,
+  Off = 33,
+  Combo = 34,          // after the count: "x12 COMBO"
+  NotEnoughGems = 35,  // the wheel's answer to a turn the gems do not pay for
+  UpgradeLevel = 36,   // before an upgrade's new level: "Level 3"
 };
-inline constexpr int kTextIdCount = 29;
+inline constexpr int kTextIdCount = 37;
 
 // The platform's numbering of system languages; only these five are offered. Other values may
 // arrive from the platform and are shown in English.
