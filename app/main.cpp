@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "AllTypes.h"
-#include "Script/UI/PanelSettingsController.h"
 #include "ContentValidator.h"
 #include "LevelRules.h"
+#include "Script/UI/PanelSettingsController.h"
 #include "autoplay/Autoplay.h"
 #include "engine/core/FieldListing.h"
 #include "engine/core/Log.h"

@@ -55,14 +55,17 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowSignals& signals) c
     case SDL_KEYUP:
       if (devices_) break;
       // F3 and F11 still act on the window.
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && MapKey(e.key.keysym.sym) == Key::F11) signals.toggleFullscreen = true;
-      if (e.type == SDL_KEYDOWN && !e.key.repeat && MapKey(e.key.keysym.sym) == Key::F3) signals.toggleFrameStats = true;
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && MapKey(e.key.keysym.sym) == Key::F11)
+        signals.toggleFullscreen = true;
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && MapKey(e.key.keysym.sym) == Key::F3)
+        signals.toggleFrameStats = true;
       return;
     case SDL_WINDOWEVENT:
       if (!focus_ && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
         return;
       break;
-    default: break;
+    default:
+      break;
   }
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -314,7 +314,8 @@ TEST(RumbleCli, ASceneStartedByNameSpeaksTheSavedLanguageUnlessLangSaysOtherwise
   const std::string store = (dir.path / "s.db").string();
   const std::string file = (dir.path / "run.replay").string();
   // French, as the settings panel saves it.
-  ASSERT_EQ(RunRumble("--headless --scene Home --frames 1 --store '" + store + "' --set Settings_Language=14").exitCode, 0);
+  ASSERT_EQ(RunRumble("--headless --scene Home --frames 1 --store '" + store + "' --set Settings_Language=14").exitCode,
+            0);
   struct Case {
     std::string lang;
     std::string spoken;
