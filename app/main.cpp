@@ -14,6 +14,7 @@
 #include "AllTypes.h"
 #include "ContentValidator.h"
 #include "LevelRules.h"
+#include "Script/UI/PanelSettingsController.h"
 #include "autoplay/Autoplay.h"
 #include "engine/core/FieldListing.h"
 #include "engine/core/Log.h"
@@ -46,7 +47,21 @@ struct Options {
   std::string record;              // replay file to write
   std::string replay;              // replay file to play back and check
   std::optional<rumble::replay::Replay> replayed;
+  std::string size;    // --size WxH
+  bool sized = false;  // --size was given
 };
+
+// "WxH" in pixels, each side 1 or more; the error is the command line's message.
+std::string ParseSize(const std::string& value, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0;
+  if (std::sscanf(value.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w <= 0 || h <= 0 ||
+      std::to_string(w) + "x" + std::to_string(h) != value)
+    return "'" + value + "' is not a screen size WxH in pixels (e.g. 540x960)";
+  width = w;
+  height = h;
+  return {};
+}
 
 // Every usage error is one line and exit status 1.
 int Fail(std::string message) {
@@ -220,6 +235,9 @@ std::string TakeReplay(Options& o) {
   rumble::replay::Replay replay;
   if (!rumble::replay::Replay::Parse(o.replay, text, replay, error)) return error;
   if (o.autoplay) return "--replay plays the recorded input; it does not go with --autoplay";
+  if (o.sized && (o.app.width != replay.screenWidth || o.app.height != replay.screenHeight))
+    return "--size differs from the replay's screen (" + std::to_string(replay.screenWidth) + "x" +
+           std::to_string(replay.screenHeight) + "); the recorded touches belong to that one";
   o.seed = replay.seed;
   o.scene = replay.scene;
   o.lang = replay.lang;
@@ -252,9 +270,9 @@ int Play(engine::Runtime& runtime, const Options& options) {
   rumble::autoplay::Autoplay bot(runtime, scene, options.seed);
   // Without a frame count nothing else would end a bot that can neither win nor lose.
   if (options.app.frames < 0) bot.LimitGameTime(rumble::autoplay::Autoplay::kDefaultLimitSeconds);
-  // Pointer positions belong to the recording's screen; a window takes its size from the options.
-  if (options.replayed && options.app.headless)
-    engine::Screen::Set(options.replayed->screenWidth, options.replayed->screenHeight);
+  // Headless and windowed runs lay the scene out on one screen (--size, a replay's, or the window's
+  // default), so that one seed plays one game; a window whose drawable differs resizes it later.
+  engine::Screen::Set(options.app.width, options.app.height);
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
   engine::AppOptions app = options.app;
   if (!app.headless) app.programCacheDir = ProgramCacheDir();
@@ -268,6 +286,12 @@ int Play(engine::Runtime& runtime, const Options& options) {
   // A watched, recorded or replayed run steps the same fixed frames as a headless one, so that it
   // plays the same game.
   if (options.autoplay || !options.record.empty() || player) app.fixedFrameSeconds = 1.f / 60.f;
+  // The bot's thumb and the recorded one are the only hands: the window's mouse would be another
+  // player's. A replay's recorded frames had no focus changes; a watched bot pauses and resumes.
+  if (options.autoplay || player) {
+    app.deviceInput = false;
+    app.focusPauses = !player;
+  }
   app.beforeFrame = [&] {
     if (player) player->BeforeFrame();
     if (options.autoplay) bot.BeforeFrame();
@@ -313,6 +337,13 @@ int main(int argc, char** argv) {
   app.add_option("--content", o.content, "content folder")->check(CLI::ExistingDirectory);
   app.add_option("--store", o.store, "settings database file");
   app.add_option("--lang", o.lang, "language: en, fr, de, it or es");
+  app.add_option("--size", o.size, "the screen in pixels, WxH, windowed and headless alike (default 540x960)")
+      ->check(CLI::Validator(
+          [&o](std::string& value) {
+            o.sized = true;
+            return ParseSize(value, o.app.width, o.app.height);
+          },
+          "WxH"));
   app.add_option("--screenshot", o.app.screenshotPath, "write the last frame to this PNG file");
   // Checked while parsing, so that a malformed area is refused before the scene is named.
   app.add_option("--safe-area", o.app.safeArea, "simulate a notch: the screen's safe area")
@@ -375,5 +406,7 @@ int main(int argc, char** argv) {
     return Fail("cannot open the settings store '" + where + "'" + (why.empty() ? "" : " " + why));
   }
   if (o.validate) return Validate(runtime);
+  // The title applies the language chosen in the settings; a scene started by name must too.
+  if (o.lang.empty()) Vesk::UI::PanelSettingsController::ApplyStoredLanguage();
   return Play(runtime, o);
 }

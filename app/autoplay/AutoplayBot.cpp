@@ -74,6 +74,11 @@ void AutoplayBot::Act(const Sight& sight) {
     finger_.Release();
     return;
   }
+  // A window that lost focus paused the game; the thumb comes back and resumes it.
+  if (sight.resumeButton) {
+    Tap(*sight.resumeButton);
+    return;
+  }
   if (sight.continueShown) {
     AnswerContinue(sight);
     return;

@@ -19,6 +19,7 @@
 #include "Script/Room/UpgradeTrigger/AbstractUpgradeTriggerModule.h"
 #include "Script/Trap/TrapTimingModule.h"
 #include "Script/UI/PanelContinueController.h"
+#include "Script/UI/PanelPauseController.h"
 #include "Script/UI/UIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -155,6 +156,7 @@ struct Kinds {
   const AbstractUpgradeTriggerModule* pickup = nullptr;
   const SlotUpgradeReshuffleController* slot = nullptr;
   const GuidePoint* guide = nullptr;
+  const Vesk::UI::PanelPauseController* pause = nullptr;
   bool any = false;
 };
 
@@ -169,6 +171,7 @@ enum Kind : std::uint16_t {
   kPickup = 1 << 7,
   kSlot = 1 << 8,
   kGuide = 1 << 9,
+  kPause = 1 << 10,
 };
 
 // The kinds a registered type is, through its bases.
@@ -185,6 +188,7 @@ std::uint16_t KindsOf(const engine::TypeInfo* type) {
       {registry.Find<AbstractUpgradeTriggerModule>(), kPickup},
       {registry.Find<SlotUpgradeReshuffleController>(), kSlot},
       {registry.Find<GuidePoint>(), kGuide},
+      {registry.Find<Vesk::UI::PanelPauseController>(), kPause},
   };
   std::uint16_t mask = 0;
   for (const engine::TypeInfo* t = type; t; t = t->base)
@@ -225,6 +229,7 @@ Kinds Classify(const GameObject& go, const F& maskOf) {
     Take(k.pickup, *c, mask, kPickup);
     Take(k.slot, *c, mask, kSlot);
     Take(k.guide, *c, mask, kGuide);
+    Take(k.pause, *c, mask, kPause);
   }
   return k;
 }
@@ -257,6 +262,10 @@ void ScreenReader::ReadWorld(Sight& sight) const {
     const Kinds k = Classify(*go, [this](const engine::TypeInfo* type) { return KindMask(type); });
     if (!k.any) continue;
     const Vec2 at = Ground(go->transform().position());
+    if (k.pause && !k.pause->isAsking()) {
+      if (engine::Transform* resume = go->transform().Find("Safe/Frame/Resume"); resume && Shows(&resume->gameObject()))
+        sight.resumeButton = ScreenCenter(resume->gameObject());
+    }
     if (k.player && k.player->status) {
       sight.hasPlayer = true;
       sight.player = at;

@@ -61,6 +61,8 @@ struct Sight {
   bool continueShown = false;
   std::optional<engine::Vec2> continueButton;  // the pay-with-gems button, when it can be pressed
   bool resultShown = false;
+  // The pause panel's resume button, while the panel shows (a lost focus opens it).
+  std::optional<engine::Vec2> resumeButton;
 
   engine::Vec2 cameraRight{1.f, 0.f};  // the camera's right and forward, flattened on the ground
   engine::Vec2 cameraForward{0.f, 1.f};

@@ -22,7 +22,9 @@ constexpr std::array<std::string_view, kTextIdCount> kIdNames = {
     "DoubleAttack", "DragonUppercut", "TornadoPunch", "MillionPunch", "WheelPunch", "Heal", "GemGet", "PowerUpEffect",
     "HealthUpEffect", "MoveSpeedUpEffect", "AttackSpeedUpEffect", "RegenerationEffect", "KnockbackEffect",
     "CriticalChanceUpEffect", "CriticalDamageUpEffect", "EvasionEffect", "DoubleAttackEffect", "DragonUppercutEffect",
-    "TornadoPunchEffect", "MillionPunchEffect", "WheelPunchEffect", "HealEffect", "GemGetEffect"};
+    "TornadoPunchEffect", "MillionPunchEffect", "WheelPunchEffect", "HealEffect", "GemGetEffect",
+    // Texts of the title, the wheel and the HUD that were written in English only.
+    "TapToStart", "FortuneWheel", "Spin", "On", "Off", "Combo", "NotEnoughGems", "UpgradeLevel"};
 
 struct LocalizationState {
   LocalizationTable table;

@@ -18,6 +18,7 @@ DesktopSession::~DesktopSession() {
 
 std::string DesktopSession::Open(const AppOptions& options) {
   if (std::string error = window_.Open(options); !error.empty()) return error;
+  if (!options.deviceInput) translator_.LeaveOutDevices(options.focusPauses);
   RefreshSizes();
   if (std::string error = runtime_.GetSystem<RenderSystem>().AttachContext(options.programCacheDir); !error.empty())
     return "renderer: " + error;

@@ -57,6 +57,31 @@ void SdlEventTranslator::Translate(const SDL_Event& e, WindowSignals& signals) c
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (!devices_) return;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (devices_) break;
+      // F3 and F11 still act on the window.
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && MapKey(e.key.keysym.sym) == Key::F11)
+        signals.toggleFullscreen = true;
+      if (e.type == SDL_KEYDOWN && !e.key.repeat && MapKey(e.key.keysym.sym) == Key::F3)
+        signals.toggleFrameStats = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (!focus_ && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
+        return;
+      break;
+    default:
+      break;
+  }
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       // Touches arrive on their own; SDL's mouse copies of them would press twice.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
       Input::Push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, Input::kMouseFinger,

@@ -25,10 +25,18 @@ class SdlEventTranslator {
   // Pushes what the event means into Input and notes window signals.
   void Translate(const SDL_Event& event, WindowSignals& signals) const;
   static Key MapKey(SDL_Keycode key);
+  // A game driven by a program (a replay, the bot) hears neither the window's mouse, touches and
+  // keys nor, when `focus` is false too, its focus changes: they would make it another game.
+  void LeaveOutDevices(bool focus) {
+    devices_ = false;
+    focus_ = focus;
+  }
 
  private:
   Vec2 MousePixels(int x, int y) const;
   Vec2 TouchPixels(float x, float y) const;
+  bool devices_ = true;  // mouse, touches and keys reach Input
+  bool focus_ = true;    // focus changes reach Input and the window signals
   int windowWidth_ = 540, windowHeight_ = 960;
   int drawableWidth_ = 540, drawableHeight_ = 960;
 };

@@ -177,6 +177,30 @@ TEST_F(AutoplayBotTest, ADeathRightAfterARevivalIsAnsweredAsANewOffer) {
   EXPECT_EQ(bot.outcome(), Outcome::Lost) << "with no gems left the third offer is declined";
 }
 
+TEST_F(AutoplayBotTest, APauseFromALostFocusIsResumedAndTheFightGoesOn) {
+  AutoplayBot bot(3);
+  Sight fight = Playing(Vec2(0.f));
+  fight.enemies = {Vec2(0.f, 5.f)};
+  for (int frame = 0; frame < 30; ++frame) Frame(bot, fight);
+  ASSERT_TRUE(Input::GetMouseButton(0)) << "the thumb holds the stick";
+  Sight paused = fight;
+  paused.playing = false;
+  paused.resumeButton = Vec2(540.f, 1230.f);
+  bool tapped = false;
+  for (int frame = 0; frame < 10 && !tapped; ++frame) {
+    Frame(bot, paused);
+    tapped = Input::GetMouseButtonDown(0) && Input::mousePosition() == Vec2(540.f, 1230.f);
+  }
+  EXPECT_TRUE(tapped) << "the bot stood still on the pause panel";
+  Frame(bot, fight);
+  bool steering = false;
+  for (int frame = 0; frame < 30 && !steering; ++frame) {
+    Frame(bot, fight);
+    steering = Input::GetMouseButton(0) && Input::mousePosition() != Vec2(540.f, 1230.f);
+  }
+  EXPECT_TRUE(steering);
+}
+
 TEST_F(AutoplayBotTest, TheResultPanelMeansWon) {
   AutoplayBot bot(1);
   Sight sight;

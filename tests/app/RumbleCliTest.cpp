@@ -171,6 +171,9 @@ TEST(RumbleCli, EveryUsageErrorIsOneLineAndStatusOne) {
                        Case{"--headless --frames 1 --lang xx", "unknown language 'xx'"},
                        Case{"--headless --scene Nowhere --frames 1", "Nowhere"},
                        Case{"--headless --frames 1 --safe-area bogus", "--safe-area: \"bogus\""},
+                       Case{"--headless --frames 1 --size 540", "'540' is not a screen size"},
+                       Case{"--headless --frames 1 --size 0x960", "'0x960' is not a screen size"},
+                       Case{"--headless --frames 1 --size 540x960x2", "'540x960x2' is not a screen size"},
                        Case{"--headless --frames 1 --store /nonexistent-folder-for-rumble/s.db",
                             "cannot open the settings store '/nonexistent-folder-for-rumble/s.db' (cannot open"}}) {
     const Result r = RunRumble(c.args);
@@ -265,4 +268,65 @@ TEST(RumbleCli, FieldsListsATypesFieldsWithUnitRangeAndDefaultFromTheRegistry) {
   const Result unknown = RunRumble("--fields NoSuchType");
   EXPECT_EQ(unknown.exitCode, 1);
   EXPECT_NE(unknown.output.find("'NoSuchType'"), std::string::npos) << unknown.output;
+}
+
+namespace {
+
+// The header line of a replay file that starts with `word`, without the word.
+std::string HeaderValue(const std::string& file, const std::string& word) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(word + " ", 0) == 0) return line.substr(word.size() + 1);
+  return {};
+}
+
+// The window backend for one scope: offscreen, so that a windowed run needs no display.
+struct OffscreenWindow {
+  OffscreenWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+};
+
+}  // namespace
+
+TEST(RumbleCli, HeadlessAndWindowedRunsShareOneScreenThatSizeSets) {
+  TempDir dir;
+  OffscreenWindow window;
+  struct Case {
+    std::string size;      // --size, or nothing
+    std::string recorded;  // the replay's screen line
+  };
+  for (const Case& c : {Case{"", "540 960"}, Case{"--size 720x1280", "720 1280"}}) {
+    const std::string file = (dir.path / "run.replay").string();
+    const Result headless = RunRumble("--headless --autoplay --scene \"Level 1\" --frames 240 --seed 5 " + c.size +
+                                      " --record '" + file + "'");
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+    EXPECT_EQ(HeaderValue(file, "screen"), c.recorded) << c.size;
+    // A window opened on the recorded screen replays the headless game frame by frame.
+    const Result windowed = RunRumble("--replay '" + file + "'");
+    EXPECT_EQ(windowed.exitCode, 0) << c.size << "\n" << windowed.output;
+    EXPECT_NE(windowed.output.find("all 240 frames match"), std::string::npos) << windowed.output;
+  }
+  // The recorded touches belong to the recorded screen: another size is refused, not replayed.
+  const Result other = RunRumble("--replay '" + (dir.path / "run.replay").string() + "' --size 540x960");
+  EXPECT_EQ(other.exitCode, 1) << other.output;
+  EXPECT_NE(other.output.find("--size differs from the replay's screen (720x1280)"), std::string::npos) << other.output;
+}
+
+TEST(RumbleCli, ASceneStartedByNameSpeaksTheSavedLanguageUnlessLangSaysOtherwise) {
+  TempDir dir;
+  const std::string store = (dir.path / "s.db").string();
+  const std::string file = (dir.path / "run.replay").string();
+  // French, as the settings panel saves it.
+  ASSERT_EQ(RunRumble("--headless --scene Home --frames 1 --store '" + store + "' --set Settings_Language=14").exitCode,
+            0);
+  struct Case {
+    std::string lang;
+    std::string spoken;
+  };
+  for (const Case& c : {Case{"", "fr"}, Case{"--lang de", "de"}}) {
+    const Result r = RunRumble("--headless --scene \"Level 2\" --frames 1 --store '" + store + "' " + c.lang +
+                               " --record '" + file + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(HeaderValue(file, "lang"), c.spoken) << c.lang;
+  }
 }

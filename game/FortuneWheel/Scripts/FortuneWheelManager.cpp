@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Localization.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,7 @@ void FortuneWheelManager::Bind(engine::Binder<FortuneWheelManager>& b) {
   b.Field(BIND(IsPaidTurnEnabled));
   b.Field(BIND(intUpgradeCost)).Unit(Gems).Min(0);
   b.Field(BIND(txtUpgradeCost));
+  b.Field(BIND(txtMessage));
   b.Method(BIND(TriggerPermanentUpgrade));
   b.Method(BIND(TurnWheelButtonClick));
   b.Method(BIND(OpenScene));
@@ -137,8 +139,36 @@ int FortuneWheelManager::DrawSector() const { return SectorFor(engine::Random::R
 
 void FortuneWheelManager::TurnWheelButtonClick() {
   GameManager* manager = GameManager::instance.get();
-  if (IsPaidTurnEnabled && isPriceKnown_ && !_isStarted && CanSpin() && manager && manager->intGemHave >= TurnCost)
+  if (!IsPaidTurnEnabled || !isPriceKnown_ || _isStarted || !CanSpin() || !manager) return;
+  if (manager->intGemHave >= TurnCost)
     TurnWheel();
+  else
+    ShowMessage(engine::Localization::Get(engine::TextId::NotEnoughGems));
+}
+
+namespace {
+// The name the player knows each upgrade by, as the power-ups of a level show it.
+engine::TextId UpgradeName(int id) {
+  using engine::TextId;
+  constexpr TextId names[] = {TextId::AttackSpeedUp, TextId::HealthUp, TextId::Knockback,
+                              TextId::MoveSpeedUp,   TextId::AttackUp, TextId::Regeneration};
+  return names[id];
+}
+}  // namespace
+
+void FortuneWheelManager::ShowPrize(int sector) {
+  const FortuneWheelSector& won = Sectors[static_cast<std::size_t>(sector)];
+  if (won.intID < 0 || won.intID > 5) return;
+  std::string text = engine::Localization::Get(UpgradeName(won.intID));
+  // The level the sector's label shows from now on.
+  if (AbstractUpgradeModule* module = ModuleFor(won.intID))
+    text += "  " + engine::Localization::Get(engine::TextId::UpgradeLevel) + " " +
+            std::to_string(module->intPermanentLevel + 1);
+  ShowMessage(text);
+}
+
+void FortuneWheelManager::ShowMessage(const std::string& text) {
+  if (txtMessage) txtMessage->SetText(text);
 }
 
 void FortuneWheelManager::TurnWheel() {
@@ -155,6 +185,7 @@ void FortuneWheelManager::TurnWheel() {
       },
       "the wheel's turn");
   if (!paid) return;
+  ShowMessage("");
   _currentLerpRotationTime = 0.f;
   _finalSector = sector;
   _isStarted = true;
@@ -198,6 +229,7 @@ void FortuneWheelManager::Grant(int sector) {
         engine::SettingsStore::DeleteKey(kPendingKey);
       },
       "the wheel's prize");
+  ShowPrize(sector);
 }
 
 void FortuneWheelManager::GrantPendingTurn() {
@@ -219,16 +251,16 @@ void FortuneWheelManager::ShowTurnButtons() {
   GameManager* manager = GameManager::instance.get();
   const bool affordable = manager && manager->intGemHave >= TurnCost;
   // Until the wheel has read its level, TurnCost is the field's default, not the price.
-  if (_isStarted || !isPriceKnown_ || !affordable || !CanSpin() || !IsPaidTurnEnabled)
+  if (_isStarted || !isPriceKnown_ || !CanSpin() || !IsPaidTurnEnabled)
     DisableButton(PaidTurnButton.get());
   else
-    EnableButton(PaidTurnButton.get());
+    EnableButton(PaidTurnButton.get(), affordable);
 }
 
-void FortuneWheelManager::EnableButton(engine::Button* button) {
+void FortuneWheelManager::EnableButton(engine::Button* button, bool affordable) {
   if (!button) return;
   button->interactable = true;
-  if (engine::Image* image = button->image()) image->color = engine::Color(1.f, 1.f, 1.f, 1.f);
+  if (engine::Image* image = button->image()) image->color = engine::Color(1.f, 1.f, 1.f, affordable ? 1.f : 0.5f);
 }
 
 void FortuneWheelManager::DisableButton(engine::Button* button) {

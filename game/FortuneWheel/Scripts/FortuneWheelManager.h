@@ -8,6 +8,10 @@
 // whose spin never ended (the scene was left, the app closed or killed) is granted when the
 // wheel next starts, at the level the wheel had saved. The turn button stays off until the wheel
 // has read its level and priced the turn. A wheel whose weights sum to 0 or less refuses to spin.
+//
+// The message line tells the player what happened: after a spin the prize (the upgrade's name and
+// the level its sector now shows), and for a tap on a turn the gems do not pay for, that they are
+// short. The button stays pressable then, only dimmed, so that the tap is heard.
 #include <string>
 #include <vector>
 
@@ -41,6 +45,7 @@ class FortuneWheelManager : public engine::Component {
   int intUpgradeCost = 50;  // gems per wheel level
   engine::Ref<engine::Label> txtUpgradeCost;
   int intUpgradeLevel = 1;
+  engine::Ref<engine::Label> txtMessage;  // the prize or the refusal; may be absent
 
   void Start() override;
   void Update() override;
@@ -63,13 +68,15 @@ class FortuneWheelManager : public engine::Component {
   void TurnWheel();
   void TurnWheelForCoins() { TurnWheel(); }
   void ShowTurnButtons();
-  void EnableButton(engine::Button* button);
+  void EnableButton(engine::Button* button, bool affordable);
   void DisableButton(engine::Button* button);
   void FinishSpin();
   void Grant(int sector);
   void GrantPendingTurn();
   void SetCircleAngle(float degrees);
   Vesk::Gameplay::AbstractUpgradeModule* ModuleFor(int id) const;
+  void ShowPrize(int sector);
+  void ShowMessage(const std::string& text);
   bool refusalReported_ = false;
   bool isPriceKnown_ = false;  // Initialize has read the wheel's level and priced the turn
 };

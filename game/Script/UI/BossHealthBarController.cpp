@@ -34,9 +34,12 @@ void BossHealthBarController::PlayMotion(bool playBackWard) {
 
 void BossHealthBarController::Update() {
   if (!status) {
-    engine::Log::Info("status empty");
+    // Said once per bar left empty, not once a frame: the log must stay readable.
+    if (!toldEmpty_) engine::Log::Info("status empty");
+    toldEmpty_ = true;
     return;
   }
+  toldEmpty_ = false;
   if (!sliderHealth) return;
   sliderHealth->SetValue(HealthRatio(*status));
   if (!flashSlider) return;

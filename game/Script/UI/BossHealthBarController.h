@@ -21,6 +21,7 @@ class BossHealthBarController : public MiniHealthBarController {
 
  private:
   bool hasPlayed = false;
+  bool toldEmpty_ = false;  // the empty bar was logged and has stayed empty since
 };
 
 }  // namespace Vesk::Gameplay

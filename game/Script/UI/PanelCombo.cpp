@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Localization.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,7 +32,9 @@ void PanelCombo::Bind(engine::Binder<PanelCombo>& b) {
 
 namespace {
 // The count line, written the same way while counting and after a break.
-std::string CountText(float combo) { return "x" + std::to_string(std::llround(combo)) + " COMBO"; }
+std::string CountText(float combo) {
+  return "x" + std::to_string(std::llround(combo)) + " " + engine::Localization::Get(engine::TextId::Combo);
+}
 }  // namespace
 
 void PanelCombo::ShowCombo(int _currentCombo) { StartCoroutine(SetLevelCombo(static_cast<float>(_currentCombo))); }

@@ -58,6 +58,11 @@ std::string PanelSettingsController::LanguageName(SystemLanguage language) {
   }
 }
 
+std::string PanelSettingsController::OnOff(bool on) const {
+  const std::string& designed = on ? strOn : strOff;
+  return designed.empty() ? Localization::Get(on ? engine::TextId::On : engine::TextId::Off) : designed;
+}
+
 void PanelSettingsController::ApplyStoredLanguage() {
   if (!engine::SettingsStore::HasKey(kLanguageKey)) return;
   auto language = static_cast<SystemLanguage>(engine::SettingsStore::GetInt(kLanguageKey, 10));

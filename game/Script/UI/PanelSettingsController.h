@@ -22,8 +22,8 @@ class PanelSettingsController : public engine::Component {
   engine::Ref<engine::Label> txtReduceEffects;
   engine::Ref<engine::Label> txtDamageNumbers;
   engine::Ref<engine::Label> txtLanguage;
-  std::string strOn = "ON";
-  std::string strOff = "OFF";
+  std::string strOn;   // empty: the localized ON
+  std::string strOff;  // empty: the localized OFF
 
   static constexpr const char* kLanguageKey = "Settings_Language";
 
@@ -46,7 +46,7 @@ class PanelSettingsController : public engine::Component {
 
  private:
   void Refresh();
-  const std::string& OnOff(bool on) const { return on ? strOn : strOff; }
+  std::string OnOff(bool on) const;
 };
 
 }  // namespace Vesk::UI

@@ -5,6 +5,7 @@
 #include "FortuneWheel/Scripts/FortuneWheelManager.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/UpgradeModule/CharacterUpgradeModule.h"
+#include "engine/data/Localization.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Screen.h"
@@ -36,6 +37,14 @@ class WheelSceneTest : public GameTest {
     engine::Transform* t = hud ? hud->transform().Find(path) : nullptr;
     return t ? t->gameObject().GetComponent<engine::Label>()->GetText() : "?";
   }
+  // "Health up  Level 3": the won upgrade's name and the level its sector showed plus one.
+  static std::string WonText(int id, const std::string& levelBefore) {
+    using engine::TextId;
+    const TextId names[] = {TextId::AttackSpeedUp, TextId::HealthUp, TextId::Knockback,
+                            TextId::MoveSpeedUp,   TextId::AttackUp, TextId::Regeneration};
+    return engine::Localization::Get(names[id]) + "  " + engine::Localization::Get(TextId::UpgradeLevel) + " " +
+           std::to_string(std::stoi(levelBefore) + 1);
+  }
   FortuneWheelManager* wheel = nullptr;
 };
 
@@ -64,7 +73,25 @@ TEST_F(WheelSceneTest, TheIdleFightersWheelShowsItsPriceGemsAndLabelsAndGrantsAS
   EXPECT_EQ(Text("Canvas/Safe/Turn/Price"), "100");
   EXPECT_EQ(Vesk::GameManager::instance->intGemHave, 70);
   EXPECT_EQ(engine::SettingsStore::GetInt("Upgrade Level", 1), 2);
-  EXPECT_FALSE(wheel->PaidTurnButton->interactable) << "70 gems do not buy a 100-gem turn";
+  EXPECT_EQ(Text("Canvas/Message"), WonText(wheel->Sectors[won].intID, before))
+      << "the prize: the upgrade's name and the level its sector shows now";
+
+  // 70 gems do not buy a 100-gem turn: the tap is answered, and nothing is charged.
+  wheel->PaidTurnButton->Press();
+  Tick();
+  EXPECT_FALSE(wheel->_isStarted);
+  EXPECT_EQ(Vesk::GameManager::instance->intGemHave, 70);
+  EXPECT_EQ(Text("Canvas/Message"), engine::Localization::Get(engine::TextId::NotEnoughGems));
+}
+
+TEST_F(WheelSceneTest, TheIdleFightersHealthBarDoesNotPeekOutUnderTheWheel) {
+  engine::GameObject* player = nullptr;
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    if (root->name() == "Player") player = root;
+  ASSERT_TRUE(player);
+  engine::Transform* bar = player->transform().Find("HudBar/HealthBar");
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(bar->gameObject().activeInHierarchy());
 }
 
 // A store a player could bring: a wheel at level 3 and a paid turn on sector 5 (regeneration)

@@ -214,7 +214,7 @@ TEST_F(BossBarTest, WithoutAFlashSliderTheHealthStillFollows) {
   EXPECT_FLOAT_EQ(Health(), 0.25f);
 }
 
-TEST_F(BossBarTest, ABarWithNothingToShowSaysSoEveryFrame) {
+TEST_F(BossBarTest, ABarWithNothingToShowSaysSoOnceNotEveryFrame) {
   int lines = 0;
   auto id = engine::Log::Subscribe([&](const std::string& message, const std::string&, engine::LogType) {
     if (message.find("status empty") != std::string::npos) ++lines;
@@ -222,7 +222,7 @@ TEST_F(BossBarTest, ABarWithNothingToShowSaysSoEveryFrame) {
   ui->SetHPBoss(nullptr, false);
   Tick(3);
   engine::Log::Unsubscribe(id);
-  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(lines, 1);
   EXPECT_FLOAT_EQ(Health(), 0.f);
 }
 

@@ -67,8 +67,16 @@ enum class TextId : int {
   WheelPunchEffect = 49,
   HealEffect = 50,
   GemGetEffect = 51,
+  TapToStart = 52,
+  FortuneWheel = 53,
+  Spin = 54,
+  On = 55,
+  Off = 56,
+  Combo = 57,          // after the count: "x12 COMBO"
+  NotEnoughGems = 58,  // the wheel's answer to a turn the gems do not pay for
+  UpgradeLevel = 59,   // before an upgrade's new level: "Level 3"
 };
-inline constexpr int kTextIdCount = 52;
+inline constexpr int kTextIdCount = 60;
 
 // The platform's numbering of system languages; only these five are offered. Other values may
 // arrive from the platform and are shown in English.

@@ -41,6 +41,10 @@ struct AppOptions {
   // (to look at what it left on screen). Either may end the loop by calling Runtime::Quit.
   std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
+  // false: a program drives the game (the bot, a replay); the window's mouse, touches and keys are
+  // left out, and its focus changes too unless focusPauses stays true.
+  bool deviceInput = true;
+  bool focusPauses = true;
   // Where linked shader programs are kept between runs (beside the settings store); empty: nowhere.
   std::string programCacheDir;
 };
