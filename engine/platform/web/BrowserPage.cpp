@@ -3,13 +3,12 @@
 #include <emscripten/emscripten.h>
 
 // The page's hooks live on Module.rumble (see BrowserModule.js); each is optional.
+// The page's JavaScript is left as written: the C++ formatter would split its operators.
+// clang-format off
 EM_JS(void, rumble_page_safe_area, (float* out), {
   var probe = document.getElementById('safe-area');
   var style = probe ? getComputedStyle(probe) : null;
-  var read = function(name) {
-    var v = style ? parseFloat(style.getPropertyValue(name)) : 0;
-    return isFinite(v) ? v : 0;
-  };
+  var read = function(name) { var v = style ? parseFloat(style.getPropertyValue(name)) : 0; return isFinite(v) ? v : 0; };
   HEAPF32[(out >> 2) + 0] = read('padding-top');
   HEAPF32[(out >> 2) + 1] = read('padding-right');
   HEAPF32[(out >> 2) + 2] = read('padding-bottom');
@@ -18,15 +17,16 @@ EM_JS(void, rumble_page_safe_area, (float* out), {
 EM_JS(void, rumble_page_call, (const char* hook), {
   var name = UTF8ToString(hook);
   var hooks = Module['rumble'];
-  if (hooks && typeof hooks[name] == = 'function') hooks[name]();
+  if (hooks && typeof hooks[name] === 'function') hooks[name]();
 });
 
 EM_JS(void, rumble_page_introduce, (void* session), {
   var hooks = Module['rumble'] = Module['rumble'] || {};
   hooks['session'] = session;
   // Another tab took over while this one was still starting.
-  if (typeof hooks['stopped'] == = 'function' && hooks['stopped']()) _rumble_session_stop(session);
+  if (typeof hooks['stopped'] === 'function' && hooks['stopped']()) _rumble_session_stop(session);
 });
+// clang-format on
 
 namespace engine {
 
