@@ -80,7 +80,10 @@ void SlotUpgradeReshuffleController::OnTriggerEnter(engine::Collider& other) {
     Broken();
     return;
   }
-  manager->UseGem(intGemPriceNow);
+  if (!manager->SpendGem(intGemPriceNow)) {  // another game on the store spent them first
+    Broken();
+    return;
+  }
   ShufflePowerUp();
   intGemPriceNow += intGemAddPerUse;
   if (manager->intGemHave < intGemPriceNow) Broken();

@@ -7,6 +7,7 @@
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/Skill/AbstractSkillModule.h"
 #include "Script/Room/SlotUpgradeReshuffleController.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -131,6 +132,16 @@ TEST_F(ReshuffleTest, GemsSpentElsewhereBreakTheSlotWithoutAFreeRedraw) {
   EXPECT_FALSE(HitRedraws());
   EXPECT_TRUE(slot->isBroken);
   EXPECT_EQ(manager_->intGemHave, 5);
+}
+
+TEST_F(ReshuffleTest, GemsAnotherGameOnTheStoreSpentBreakTheSlotWithoutAFreeRedraw) {
+  slot->intGemStartingPrice = 10;
+  slot->isInfiniteUse = true;
+  manager_->GetGem(10);
+  ClearAndWait();
+  engine::SettingsStore::SetInt(Vesk::GameManager::kGemKey, 4);  // spent by a second game meanwhile
+  EXPECT_FALSE(HitRedraws());
+  EXPECT_TRUE(slot->isBroken);
 }
 
 TEST_F(ReshuffleTest, HitsBeforeTheStartDelayOrNotByAPlainPlayerPunchDoNothing) {

@@ -85,6 +85,16 @@ TEST_F(UpgradeTest, TheHealthPowerUpGivesTheNewHeadroomAsHealthAndTheWheelToo) {
   EXPECT_EQ(SavedPermanent("Health"), 3);
 }
 
+TEST_F(UpgradeTest, APermanentLevelRaisedByAnotherGameMeanwhileIsRaisedFromTheStoredOne) {
+  SavePermanent("Health", 2);
+  BuildPlayer();
+  Tick(2);
+  SavePermanent("Health", 5);  // a second game on the same store turned the wheel twice
+  holder->getHealthUpgrade()->TriggerPermanentUpgrade();
+  EXPECT_EQ(SavedPermanent("Health"), 6) << "the other game's turns are kept";
+  EXPECT_EQ(holder->getHealthUpgrade()->intPermanentLevel, 6);
+}
+
 TEST_F(UpgradeTest, TheHitEffectFollowsTheHealthVisuals) {
   BuildPlayer();
   auto* health = holder->getHealthUpgrade();

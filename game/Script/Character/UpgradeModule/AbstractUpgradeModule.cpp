@@ -1,5 +1,7 @@
 #include "Script/Character/UpgradeModule/AbstractUpgradeModule.h"
 
+#include <algorithm>
+
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Manager/SaveGuard.h"
@@ -28,8 +30,15 @@ void AbstractUpgradeModule::Start() { LoadPermanentUpgrade(); }
 void AbstractUpgradeModule::LoadPermanentUpgrade() { intPermanentLevel = SaveGuard::ReadInt(key(), 0); }
 
 void AbstractUpgradeModule::TriggerPermanentUpgrade() {
-  intPermanentLevel += 1;
-  SaveGuard::WriteInt(key(), intPermanentLevel);
+  // Another game on the same store may have raised the level meanwhile: raise what is stored now.
+  int raised = intPermanentLevel + 1;
+  SaveGuard::Together(
+      [&] {
+        raised = std::max(SaveGuard::ReadInt(key(), 0), intPermanentLevel) + 1;
+        SaveGuard::WriteInt(key(), raised);
+      },
+      "the permanent upgrade " + key());
+  intPermanentLevel = raised;
 }
 
 void AbstractUpgradeModule::TriggerLevelUp() {
