@@ -73,7 +73,7 @@ TEST_F(WheelSceneTest, TheIdleFightersWheelShowsItsPriceGemsAndLabelsAndGrantsAS
   EXPECT_EQ(Text("Canvas/Safe/Turn/Price"), "100");
   EXPECT_EQ(Vesk::GameManager::instance->intGemHave, 70);
   EXPECT_EQ(engine::SettingsStore::GetInt("Upgrade Level", 1), 2);
-  EXPECT_EQ(Text("Canvas/Message"), WonText(wheel->Sectors[won].intID, before))
+  EXPECT_EQ(Text("Canvas/Safe/Message"), WonText(wheel->Sectors[won].intID, before))
       << "the prize: the upgrade's name and the level its sector shows now";
 
   // 70 gems do not buy a 100-gem turn: the tap is answered, and nothing is charged.
@@ -81,7 +81,7 @@ TEST_F(WheelSceneTest, TheIdleFightersWheelShowsItsPriceGemsAndLabelsAndGrantsAS
   Tick();
   EXPECT_FALSE(wheel->_isStarted);
   EXPECT_EQ(Vesk::GameManager::instance->intGemHave, 70);
-  EXPECT_EQ(Text("Canvas/Message"), engine::Localization::Get(engine::TextId::NotEnoughGems));
+  EXPECT_EQ(Text("Canvas/Safe/Message"), engine::Localization::Get(engine::TextId::NotEnoughGems));
 }
 
 TEST_F(WheelSceneTest, TheIdleFightersHealthBarDoesNotPeekOutUnderTheWheel) {
