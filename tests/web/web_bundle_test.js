@@ -384,6 +384,11 @@ async function followsARotation(page) {
   const turned = ([w, h]) => w >= kHeight && w <= kHeight * 2 && Math.abs(h - w * kWidth / kHeight) <= 1;
   await until('the canvas to follow the rotation', async () => turned(await size()), 10000).catch(() => {});
   check('the canvas follows a rotation at up to the pixel ratio', turned(await size()), 'canvas ' + (await size()).join('x'));
+  // Turning the phone pauses play like any interruption; back resumes it, as a player would.
+  if (await page.control('PanelPause/Safe/Frame/Resume')) {
+    await page.evaluate('history.back(), true');
+    await until('the pause panel to close', async () => !(await page.control('PanelPause/Safe/Frame/Resume')), 10000);
+  }
   await sleep(300);
   const problems = arenaProblems(await page.screenshot('3-landscape'));
   check('the Arena is drawn on its side', problems.length === 0, problems.join('; '));
