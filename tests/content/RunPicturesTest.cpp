@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AllTypes.h"
+#include "GameWindow.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/Room/DoorController.h"
 #include "Script/Room/RoomController.h"
@@ -37,23 +38,16 @@ using Vesk::Gameplay::SlotUpgradeReshuffleController;
 class RunPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetEcho(false);
-    rumble::RegisterAllTypes(engine::TypeRegistry::Get());
-    engine::SettingsStore::OpenMemory();
     engine::AppOptions options;
     options.width = 540;
     options.height = 960;
-    options.vsync = false;
-    const std::string error = session.Open(options);
+    const std::string error = contenttest::OpenGameWindow(session, options);
     ASSERT_TRUE(error.empty()) << "no OpenGL ES 3.0 context: " << error;
     ASSERT_EQ(runtime.sceneManager().LoadNow("Run"), "");
     dir = std::string(RUMBLE_BINARY_DIR) + "/screens/run";
     std::filesystem::create_directories(dir);
   }
-  void TearDown() override {
-    engine::Screen::Reset();
-    engine::SettingsStore::Close();
-  }
+  void TearDown() override { contenttest::CloseGameWindow(); }
   void Pointer(engine::InputEvent::Kind kind, const engine::Vec2& at) {
     engine::InputEvent e{kind};
     e.finger = engine::Input::kMouseFinger;

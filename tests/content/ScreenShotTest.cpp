@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllTypes.h"
+#include "GameWindow.h"
 #include "Script/Manager/GameManager.h"
 #include "Script/UI/PanelPauseController.h"
 #include "TextFit.h"
@@ -45,26 +46,19 @@ const Shot kShots[] = {{"Result Screen", "Canvas/Result", false},       {"Home",
 class ScreenShot : public ::testing::TestWithParam<std::tuple<Phone, Shot>> {
  protected:
   void SetUp() override {
-    engine::Log::SetEcho(false);
-    rumble::RegisterAllTypes(engine::TypeRegistry::Get());
-    engine::SettingsStore::OpenMemory();
-    engine::SettingsStore::SetInt("PI_Level", 6);  // a few completed levels, one with a rank
-    engine::SettingsStore::SetInt("BEST_RANK_STAGE_2", 3);
     const Phone& phone = std::get<0>(GetParam());
     engine::AppOptions options;
     options.width = phone.width;
     options.height = phone.height;
     options.safeArea = phone.safeArea;
-    options.vsync = false;
-    const std::string error = session.Open(options);
+    const std::string error = contenttest::OpenGameWindow(session, options);
+    engine::SettingsStore::SetInt("PI_Level", 6);  // a few completed levels, one with a rank
+    engine::SettingsStore::SetInt("BEST_RANK_STAGE_2", 3);
     ASSERT_TRUE(error.empty()) << "no OpenGL ES 3.0 context: " << error;
     font = engine::FontAtlas::Shared();
     ASSERT_NE(font, nullptr) << engine::FontAtlas::error();
   }
-  void TearDown() override {
-    engine::Screen::Reset();
-    engine::SettingsStore::Close();
-  }
+  void TearDown() override { contenttest::CloseGameWindow(); }
   struct Px {
     int r, g, b;
   };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AllTypes.h"
+#include "GameWindow.h"
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Enemy/EnemyController.h"
@@ -44,20 +45,13 @@ const World kWorlds[] = {{"Level 1", "meadow"}, {"Level 10", "desert"}, {"Level 
 class WorldPictures : public ::testing::TestWithParam<World> {
  protected:
   void SetUp() override {
-    engine::Log::SetEcho(false);
-    rumble::RegisterAllTypes(engine::TypeRegistry::Get());
-    engine::SettingsStore::OpenMemory();
     engine::AppOptions options;
     options.width = 540;
     options.height = 960;
-    options.vsync = false;
-    const std::string error = session.Open(options);
+    const std::string error = contenttest::OpenGameWindow(session, options);
     ASSERT_TRUE(error.empty()) << "no OpenGL ES 3.0 context: " << error;
   }
-  void TearDown() override {
-    engine::Screen::Reset();
-    engine::SettingsStore::Close();
-  }
+  void TearDown() override { contenttest::CloseGameWindow(); }
   struct Px {
     int r, g, b;
   };
