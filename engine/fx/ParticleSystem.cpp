@@ -99,6 +99,7 @@ void ParticleSystem::Bind(Binder<ParticleSystem>& b) {
   b.Field(BIND(stopAction));
   b.Field(BIND(material));
   b.Field(BIND(blend));
+  b.Field(BIND(look));
   b.Method("Play", static_cast<void (Self::*)()>(&Self::Play));
   b.Method("Stop", static_cast<void (Self::*)()>(&Self::Stop));
   b.Method(BIND(StopAndClear));

@@ -18,10 +18,33 @@ void ScreenEffects::Shake(float amplitude, float seconds, float frequency, std::
 }
 
 void ScreenEffects::Flash(const Color& color, float seconds, std::uint64_t source) {
-  if (seconds <= 0.f) return;
-  Color toned = color;
-  toned.a *= ComfortSettings::EffectStrength();
-  flashes_.push_back({toned, seconds, 0.f, source});
+  if (seconds <= 0.f || !ComfortSettings::suddenEffects()) return;
+  flashes_.push_back({color, seconds, 0.f, source});
+}
+
+void ScreenEffects::Kick(const Vec3& push, float seconds) {
+  if (seconds <= 0.f || push == Vec3(0.f) || !ComfortSettings::suddenEffects()) return;
+  KickSource* slot = &kicks_[0];
+  for (auto& k : kicks_) {
+    if (!k.live()) {
+      slot = &k;
+      break;
+    }
+    if (glm::length(k.push) * k.strength() < glm::length(slot->push) * slot->strength()) slot = &k;
+  }
+  *slot = {push, seconds, 0.f};
+  Refresh();
+}
+
+bool ScreenEffects::isKicking() const {
+  return std::any_of(kicks_.begin(), kicks_.end(), [](const KickSource& k) { return k.live(); });
+}
+
+// Out at once, back on a curve that slows as it settles: the jolt is sharp, the return soft.
+float ScreenEffects::KickSource::strength() const {
+  if (!live()) return 0.f;
+  const float left = 1.f - age / seconds;
+  return left * left;
 }
 
 void ScreenEffects::Stop(std::uint64_t source) {
@@ -33,12 +56,15 @@ void ScreenEffects::Stop(std::uint64_t source) {
 void ScreenEffects::Clear() {
   shakes_.clear();
   flashes_.clear();
+  kicks_ = {};
   Refresh();
 }
 
 void ScreenEffects::Animate(float deltaTime) {
   for (auto& s : shakes_) s.age += deltaTime;
   for (auto& f : flashes_) f.age += deltaTime;
+  for (auto& k : kicks_)
+    if (k.live()) k.age += deltaTime;
   std::erase_if(shakes_, [](const ShakeSource& s) { return s.age >= s.seconds; });
   std::erase_if(flashes_, [](const FlashSource& f) { return f.age >= f.seconds; });
   Refresh();
@@ -54,6 +80,7 @@ void ScreenEffects::Refresh() {
     // Two frequencies a little apart, so the camera wanders instead of tracing a line.
     offset_ += strength * kAxis * Vec3(std::sin(phase + 0.5f), std::sin(phase * 1.31f + 1.7f), 0.f);
   }
+  for (const auto& k : kicks_) offset_ += k.push * k.strength();
   flash_ = Colors::Clear;
   if (!flashes_.empty()) {
     const FlashSource& f = flashes_.back();

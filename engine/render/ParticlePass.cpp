@@ -21,10 +21,12 @@ void ParticlePass::Gather(bool additive) {
     const auto positions = ps->positions();
     const auto sizes = ps->sizes();
     const auto colors = ps->colors();
+    // The shader reads a negative size as a ring on the floor, so rings share the one draw.
+    const float look = ps->look == ParticleLook::FloorRing ? -1.f : 1.f;
     for (std::size_t i = 0; i < positions.size(); ++i) {
       const Vec3& p = positions[i];
       const Color& c = colors[i];
-      out.insert(out.end(), {p.x, p.y, p.z, sizes[i], c.r, c.g, c.b, c.a});
+      out.insert(out.end(), {p.x, p.y, p.z, look * sizes[i], c.r, c.g, c.b, c.a});
     }
   }
 }

@@ -222,10 +222,15 @@ uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 out vec2 vLocal;
 out vec4 vColor;
+out float vRing;
 void main() {
   vLocal = aCorner;
   vColor = iColor;
-  vec3 p = iPositionSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (0.5 * iPositionSize.w);
+  // A negative size lays the quad flat on the ground plane (a shockwave ring).
+  vRing = iPositionSize.w < 0.0 ? 1.0 : 0.0;
+  vec3 right = mix(uCameraRight, vec3(1.0, 0.0, 0.0), vRing);
+  vec3 up = mix(uCameraUp, vec3(0.0, 0.0, 1.0), vRing);
+  vec3 p = iPositionSize.xyz + (right * aCorner.x + up * aCorner.y) * (0.5 * abs(iPositionSize.w));
   gl_Position = uViewProjection * vec4(p, 1.0);
 }
 )";
@@ -234,10 +239,13 @@ inline constexpr const char* kParticleFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vLocal;
 in vec4 vColor;
+in float vRing;
 out vec4 fragColor;
 void main() {
-  float fade = 1.0 - smoothstep(0.2, 1.0, length(vLocal));
-  fragColor = vec4(vColor.rgb, vColor.a * fade);
+  float r = length(vLocal);
+  float puff = 1.0 - smoothstep(0.2, 1.0, r);
+  float ring = smoothstep(0.72, 0.86, r) * (1.0 - smoothstep(0.9, 1.0, r));
+  fragColor = vec4(vColor.rgb, vColor.a * mix(puff, ring, vRing));
 }
 )";
 

@@ -3,6 +3,7 @@
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
 #include "Script/Character/Combo.h"
+#include "Script/Character/Effects/HitJuiceModule.h"
 #include "Script/Character/HealthBar.h"
 #include "Script/Character/Skill/DragonJumpSkillModule.h"
 #include "engine/animation/Animator.h"
@@ -38,6 +39,10 @@ AttackCheckerModule* FindAttacker(engine::GameObject& other) {
 void PlayIfPresent(engine::FeedbackPlayer* feedback) {
   if (feedback) feedback->PlayFeedbacks();
 }
+
+bool IsUppercut(const AttackCheckerModule& attacker) {
+  return dynamic_cast<const DragonJumpSkillModule*>(attacker.GetSelectedSkill()) != nullptr;
+}
 }  // namespace
 
 void GetHitCheckerModule::Bind(engine::Binder<GetHitCheckerModule>& b) {
@@ -70,6 +75,7 @@ void GetHitCheckerModule::Awake() {
   status = GetComponentInChildren<CharacterStatusModule>(true);
   attackChecker = GetComponentInChildren<AttackCheckerModule>(true);
   healthBar = GetComponentInChildren<HealthBar>(true);
+  juice = GetComponent<HitJuiceModule>();
 }
 
 void GetHitCheckerModule::Start() {
@@ -131,6 +137,10 @@ void GetHitCheckerModule::ApplyHit(AttackCheckerModule& attacker, engine::GameOb
   if (rigidbody) rigidbody->AddForce(away * attacker.getFltKnockback(), engine::ForceMode::Impulse);
   if (attacker.isCritical) PlaySFX();
   PlayLayeredHit(attacker);
+  if (juice) {
+    const bool uppercut = IsUppercut(attacker);
+    juice->OnHit({fltDamageGet, attacker.isCritical || uppercut, uppercut, engine::Vec3(away.x, 0.f, away.z)});
+  }
   if (dtHitEffect) {
     dtHitEffect->DORewind();
     dtHitEffect->DOPlay();
@@ -186,7 +196,7 @@ void GetHitCheckerModule::ThrowBodyAtCamera(bool critical) {
 // The uppercut and a critical hit each have a sound of their own over the thump. It takes the
 // pitch the last hit drew, so the hit draws no more random numbers than before.
 void GetHitCheckerModule::PlayLayeredHit(const AttackCheckerModule& attacker) {
-  const bool uppercut = dynamic_cast<const DragonJumpSkillModule*>(attacker.GetSelectedSkill()) != nullptr;
+  const bool uppercut = IsUppercut(attacker);
   const AudioClipHandle& clip = uppercut ? clipUppercut : attacker.isCritical ? clipCritical : AudioClipHandle{};
   if (!audio || !clip) return;
   audio->clip = clip;

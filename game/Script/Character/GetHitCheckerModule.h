@@ -25,6 +25,7 @@ struct DamageToShow {
 class AttackCheckerModule;
 class CharacterStatusModule;
 class HealthBar;
+class HitJuiceModule;
 
 class GetHitCheckerModule : public engine::Component {
   RUMBLE_TYPE(GetHitCheckerModule, engine::Component)
@@ -51,6 +52,7 @@ class GetHitCheckerModule : public engine::Component {
   engine::Ref<CharacterStatusModule> status;
   engine::Ref<AttackCheckerModule> attackChecker;
   engine::Ref<HealthBar> healthBar;
+  engine::Ref<HitJuiceModule> juice;  // flash, squash, kick and hit-stop; may be absent
 
   bool isDamageAble = true;
   float fltDamageGet = 0.f;  // damage of the last hit taken, health points

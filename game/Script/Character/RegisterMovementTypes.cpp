@@ -2,6 +2,7 @@
 #include "Script/Character/CharacterMovementController.h"
 #include "Script/Character/Effects/FootSFXPlayerModule.h"
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
+#include "Script/Character/Effects/HitJuiceModule.h"
 #include "Script/Character/LookAtTargetModule.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,6 +17,7 @@ void RegisterMovementTypes(engine::TypeRegistry& registry) {
   registry.Register<LookAtTargetModule>();
   registry.Register<Module::FootSFXPlayerModule>();
   registry.Register<Module::FootVFXPlayerModule>();
+  registry.Register<HitJuiceModule>();
 }
 
 }  // namespace Vesk

@@ -1,6 +1,7 @@
 #include "GameTypes.h"
 #include "Script/Manager/ComboRank.h"
 #include "Script/UI/BossHealthBarController.h"
+#include "Script/UI/FlyingPickupIcons.h"
 #include "Script/UI/MiniHealthBarController.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/PlayerHealthBarController.h"
@@ -16,6 +17,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
   registry.Register<Gameplay::MiniHealthBarController>();
   registry.Register<Gameplay::PlayerHealthBarController>();
   registry.Register<Gameplay::BossHealthBarController>();
+  registry.Register<FlyingPickupIcons>();
   registry.Register<UIGemCheckerModule>();
   registry.Register<ComboRank>();
   registry.Register<PanelCombo>();

@@ -66,14 +66,14 @@ TEST_F(SettingsPanelTest, VolumesAndMuteAreStoredAndAppliedAtOnce) {
   EXPECT_FLOAT_EQ(engine::AudioSettings::Gain(false), 0.75f);
 }
 
-TEST_F(SettingsPanelTest, ReducedEffectsShakeAndFlashLess) {
+TEST_F(SettingsPanelTest, ReducedEffectsLeaveNoFlash) {
   auto& fx = engine::ScreenEffects::Get();
   panel->Show();
   panel->ToggleReduceEffects();
   EXPECT_EQ(engine::SettingsStore::GetInt("Comfort_Reduce", 0), 1);
   fx.Flash({1, 0, 0, 0.8f}, 1.f);
   fx.Animate(0.f);
-  EXPECT_NEAR(fx.flashColor().a, 0.8f * engine::ComfortSettings::kReducedStrength, 1e-4);
+  EXPECT_FLOAT_EQ(fx.flashColor().a, 0.f);
   panel->ToggleReduceEffects();
   fx.Clear();
   fx.Flash({1, 0, 0, 0.8f}, 1.f);

@@ -1,6 +1,7 @@
 #pragma once
 // ComfortSettings: the player's comfort switches, kept in the settings store ("Comfort_Reduce": 1
-// tones camera shakes and screen flashes down to kReducedStrength; "Comfort_DamageNumbers": 0
+// tones camera shakes down to kReducedStrength and turns flashes and camera kicks off;
+// "Comfort_DamageNumbers": 0
 // hides the floating damage numbers; defaults 0 and 1). Reads go to the store, so a change is
 // honoured by the next shake, flash or number.
 namespace engine {
@@ -13,8 +14,11 @@ class ComfortSettings {
   static bool damageNumbers();
   static void SetReduceShakeAndFlash(bool reduce);
   static void SetDamageNumbers(bool shown);
-  // What a shake's amplitude or a flash's alpha is multiplied by.
+  // What a shake's amplitude is multiplied by.
   static float EffectStrength() { return reduceShakeAndFlash() ? kReducedStrength : 1.f; }
+  // Flashes (of the screen or of a struck character) and camera kicks are sudden enough to hurt
+  // even when small: a player who asked for calm gets none.
+  static bool suddenEffects() { return !reduceShakeAndFlash(); }
 };
 
 }  // namespace engine

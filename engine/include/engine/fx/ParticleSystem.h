@@ -47,6 +47,7 @@ class ParticleSystem : public Component {
   StopAction stopAction = StopAction::None;
   std::string material = "particle";  // texture name for the renderer
   ParticleBlend blend = ParticleBlend::Additive;
+  ParticleLook look = ParticleLook::Puff;
 
   void Play();
   void Play(bool withChildren);

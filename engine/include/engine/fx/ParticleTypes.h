@@ -17,6 +17,9 @@ enum class SimulationSpace { Local, World };
 enum class StopAction { None, Disable, Destroy };
 enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 enum class ParticleBlend { Additive, Alpha };
+// How each particle is drawn: a soft round spot facing the camera, or a thin ring lying flat on
+// the ground plane (a shockwave: one particle whose size grows over its life).
+enum class ParticleLook { Puff, FloorRing };
 
 // A value drawn uniformly between two ends for each new particle. Written as a number (both ends
 // equal) or [min, max].
@@ -106,6 +109,13 @@ struct FieldCodec<ParticleBlend> {
     ChoiceCodec<ParticleBlend, 2>::Read(j, v, ctx, {"Additive", "Alpha"});
   }
   static void Visit(ParticleBlend&, RefVisitor&) {}
+};
+template <>
+struct FieldCodec<ParticleLook> {
+  static void Read(const nlohmann::json& j, ParticleLook& v, LoadContext& ctx) {
+    ChoiceCodec<ParticleLook, 2>::Read(j, v, ctx, {"Puff", "FloorRing"});
+  }
+  static void Visit(ParticleLook&, RefVisitor&) {}
 };
 template <>
 struct FieldCodec<FloatRange> {

@@ -1,5 +1,6 @@
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
 
+#include "Script/Character/Effects/HitJuiceModule.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 
@@ -10,6 +11,7 @@ void FootVFXPlayerModule::Bind(engine::Binder<FootVFXPlayerModule>& b) {
   b.Field(BIND(vfxFootRight));
   b.Method(BIND(OnLeftFoot));
   b.Method(BIND(OnRightFoot));
+  b.Method(BIND(OnLand));
 }
 
 void FootVFXPlayerModule::OnLeftFoot() {
@@ -18,6 +20,14 @@ void FootVFXPlayerModule::OnLeftFoot() {
 
 void FootVFXPlayerModule::OnRightFoot() {
   if (vfxFootRight) vfxFootRight->Play();
+}
+
+}  // namespace Vesk::Module
+
+namespace Vesk::Module {
+
+void FootVFXPlayerModule::OnLand() {
+  if (auto* juice = GetComponentInParent<Gameplay::HitJuiceModule>()) juice->Land();
 }
 
 }  // namespace Vesk::Module

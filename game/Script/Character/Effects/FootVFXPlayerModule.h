@@ -1,5 +1,6 @@
 #pragma once
-// FootVFXPlayerModule: footstep dust, called by the walk animation at each footfall.
+// FootVFXPlayerModule: footstep dust, called by the walk animation at each footfall, and the
+// landing of a leap (OnLand), handed to the character's hit juice for its squash and dust.
 #include "Script/EngineFwd.h"
 #include "engine/core/TypeDecl.h"
 
@@ -14,6 +15,7 @@ class FootVFXPlayerModule : public engine::Component {
 
   void OnLeftFoot();
   void OnRightFoot();
+  void OnLand();
 };
 
 }  // namespace Vesk::Module

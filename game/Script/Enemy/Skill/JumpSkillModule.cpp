@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Script/Character/AttackCheckerModule.h"
+#include "Script/Character/Effects/HitJuiceModule.h"
 #include "Script/Character/LookAtTargetModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
@@ -87,6 +88,7 @@ void JumpSkillModule::Land() {
   PlaySFX();
   if (objHitCheck) objHitCheck->SetActive(true);
   if (vfxSmash) vfxSmash->Play();
+  if (auto* juice = GetComponentInParent<HitJuiceModule>()) juice->Land();
   phase_ = Phase::Landed;
   landedFor_ = 0.f;
 }

@@ -1,6 +1,8 @@
 #include "Script/Room/UpgradeTrigger/GemGetTriggerModule.h"
 
 #include "Script/Manager/GameManager.h"
+#include "engine/core/EventBus.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk::Gameplay {
@@ -10,7 +12,9 @@ void GemGetTriggerModule::Bind(engine::Binder<GemGetTriggerModule>& b) {
 }
 
 int GemGetTriggerModule::ApplyPowerUp() {
-  if (GameManager::instance) GameManager::instance->GetGem(intGemGet);
+  if (!GameManager::instance) return 0;
+  GameManager::instance->GetGem(intGemGet);
+  engine::EventBus::Raise(GemsDropped{transform().position(), intGemGet});
   return 0;
 }
 

@@ -4,6 +4,13 @@
 
 namespace Vesk::Gameplay {
 
+// Gems just added to the owned total, dropped at `position` (world): the HUD flies them to its
+// counter, which counts them in as they arrive.
+struct GemsDropped {
+  engine::Vec3 position{0.f};
+  int gems = 0;
+};
+
 class GemGetTriggerModule : public AbstractUpgradeTriggerModule {
   RUMBLE_TYPE(GemGetTriggerModule, AbstractUpgradeTriggerModule)
 
