@@ -28,6 +28,7 @@ void HitStop::BeginFrame() {
 
 void HitStop::EndFrame() {
   if (!frozen_ || !countsThisFrame_) return;
+  countsThisFrame_ = false;  // a freeze asked between frames starts with the next one
   if (--framesLeft_ <= 0) Release();
 }
 

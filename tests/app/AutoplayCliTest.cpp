@@ -75,8 +75,11 @@ TEST(Autoplay, TheSummaryIsTheLastLineAndNamesEveryField) {
   EXPECT_EQ(f.at("continues"), "0") << "no gems to pay with in a fresh save";
   EXPECT_GT(std::stoi(f.at("best_combo")), 0) << "a won room was punched";
   EXPECT_GT(std::stoi(f.at("gems")), 0) << "a won level pays its combo rank's reward";
-  // The frames and the game time agree with the fixed headless frame of 1/60 s.
-  EXPECT_NEAR(std::stod(f.at("time")), std::stoi(f.at("frames")) / 60.0, 0.1);
+  // The frames and the game time agree with the fixed headless frame of 1/60 s, less the few
+  // frames that heavy blows hold the clock still for: never ahead, and not far behind.
+  const double framesTime = std::stoi(f.at("frames")) / 60.0;
+  EXPECT_LE(std::stod(f.at("time")), framesTime + 0.05);
+  EXPECT_GE(std::stod(f.at("time")), framesTime * 0.95);
 }
 
 TEST(Autoplay, StopsAtTheFrameLimitUnfinished) {

@@ -101,7 +101,8 @@ void FlyingPickupIcons::Move(Flight& f) {
   const float eased = t * t;
   const engine::Vec2 to = TargetPoint();
   const engine::Vec2 along = to - f.from;
-  const engine::Vec2 side = glm::length(along) > 1.f ? engine::Vec2(-along.y, along.x) / glm::length(along) : engine::Vec2(0.f);
+  const engine::Vec2 side =
+      glm::length(along) > 1.f ? engine::Vec2(-along.y, along.x) / glm::length(along) : engine::Vec2(0.f);
   const engine::Vec2 bow = side * (fltArc * 4.f * eased * (1.f - eased));
   f.icon->SetScreenPosition(f.from + along * eased + bow);
   f.icon->transform().SetLocalScale(engine::Vec3(1.3f - 0.5f * t, 1.3f - 0.5f * t, 1.f));
@@ -118,6 +119,10 @@ void FlyingPickupIcons::Arrive(Flight& f) {
 
 void FlyingPickupIcons::ShowPulse() {
   const float t = fltPulseTime > 0.f ? pulseAge_ / fltPulseTime : 1.f;
+  if (t >= 1.f) {
+    transform().SetLocalScale(restScale_);
+    return;
+  }
   const float grow = 1.f + fltPulse * std::sin(std::numbers::pi_v<float> * t);
   transform().SetLocalScale(restScale_ * engine::Vec3(grow, grow, 1.f));
 }

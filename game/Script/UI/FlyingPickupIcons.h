@@ -22,13 +22,13 @@ class FlyingPickupIcons : public engine::Component {
  public:
   engine::Ref<engine::RectTransform> rectTarget;  // where the icons land; left empty: this object
   SpriteHandle spriteIcon = "gem";
-  int intIcons = 8;              // icons in flight at most
-  float fltIconSize = 56.f;      // canvas units
-  float fltFlightTime = 0.7f;    // seconds of real time, so a hit-stop does not hold them
-  float fltStagger = 0.06f;      // seconds between the icons of one drop
-  float fltArc = 160.f;          // pixels the path bows sideways
-  float fltPulse = 0.35f;        // share the counter grows by when an icon lands
-  float fltPulseTime = 0.25f;    // seconds
+  int intIcons = 8;            // icons in flight at most
+  float fltIconSize = 56.f;    // canvas units
+  float fltFlightTime = 0.7f;  // seconds of real time, so a hit-stop does not hold them
+  float fltStagger = 0.06f;    // seconds between the icons of one drop
+  float fltArc = 160.f;        // pixels the path bows sideways
+  float fltPulse = 0.35f;      // share the counter grows by when an icon lands
+  float fltPulseTime = 0.25f;  // seconds
 
   void Awake() override;
   void Update() override;

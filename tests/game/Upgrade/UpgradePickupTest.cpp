@@ -26,6 +26,7 @@
 #include "Script/Room/UpgradeTrigger/WheelPunchTriggerModule.h"
 #include "Script/UI/PowerUpSmallIcon.h"
 #include "Script/UI/SmallIconManager.h"
+#include "engine/core/EventBus.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Label.h"
@@ -169,15 +170,28 @@ TEST_F(PickupTest, TakingLeavesTheEffectInTheWorldAndSinksTheRoom) {
   EXPECT_FLOAT_EQ(burst.transform().position().x, 2.f);
 }
 
+// What the HUD hears of a gem pickup, to fly the gems to its counter.
+class DropsHeard : public engine::Component {
+ public:
+  std::vector<Vesk::Gameplay::GemsDropped> drops;
+  void Awake() override { engine::EventBus::Listen(*this, &DropsHeard::Heard); }
+  void Heard(const Vesk::Gameplay::GemsDropped& d) { drops.push_back(d); }
+};
+
 TEST_F(PickupTest, AGemPickupPaysAndAHealNeverGoesAboveTheMaximum) {
+  auto& heard = engine::GameObject::Create("Hud").AddComponent<DropsHeard>();
   auto& gem = static_cast<GemGetTriggerModule&>(Pickup("Gem", Add<GemGetTriggerModule>()));
   gem.intGemGet = 35;
+  gem.transform().SetPosition({3, 0, 4});
   auto& heal = static_cast<HealTriggerModule&>(Pickup("Heal", Add<HealTriggerModule>()));
   heal.intHealValue = 30;
   Tick(2);
   gem.TriggerUpgrade();
   EXPECT_EQ(manager_->intGemHave, 35);
   EXPECT_EQ(engine::SettingsStore::GetInt("PI_Gem_Have", 0), 35);
+  ASSERT_EQ(heard.drops.size(), 1u);
+  EXPECT_EQ(heard.drops[0].gems, 35);
+  EXPECT_EQ(heard.drops[0].position, engine::Vec3(3, 0, 4)) << "the gems fly from where they were picked up";
   EXPECT_TRUE(Icon("Gem")->gameObject().activeSelf());
   EXPECT_EQ(Icon("Gem")->TmpLevel->GetText(), "") << "no level on a gem icon";
   live->SetCurrentHealth(90.f);

@@ -15,7 +15,7 @@
 namespace Vesk::Gameplay {
 
 namespace {
-constexpr float kFlashWhite = 0.9f;  // share of the way to white at the flash's start
+constexpr float kFlashWhite = 0.9f;     // share of the way to white at the flash's start
 constexpr float kLandingSquash = 0.6f;  // a landing squashes less than a blow
 constexpr float kHeavyKick = 2.f;       // a heavy blow kicks as hard as this many ordinary ones
 }  // namespace

@@ -19,10 +19,10 @@ class MeshRenderer;
 namespace Vesk::Gameplay {
 
 struct Blow {
-  float damage = 0.f;              // health points
-  bool heavy = false;              // a critical hit, an uppercut, a slam
-  bool uppercut = false;           // rings the floor
-  engine::Vec3 direction{0.f};     // from the striker to the struck, on the ground plane
+  float damage = 0.f;           // health points
+  bool heavy = false;           // a critical hit, an uppercut, a slam
+  bool uppercut = false;        // rings the floor
+  engine::Vec3 direction{0.f};  // from the striker to the struck, on the ground plane
 };
 
 class HitJuiceModule : public engine::Component {
@@ -32,14 +32,14 @@ class HitJuiceModule : public engine::Component {
   engine::Ref<engine::Transform> transVisual;   // the part that squashes
   engine::Ref<engine::ParticleSystem> vfxRing;  // the shockwave, may be absent
   engine::Ref<engine::ParticleSystem> vfxDust;  // landing dust, may be absent
-  float fltSquash = 0.25f;       // share of its height the visual part loses on a blow
-  float fltSquashTime = 0.22f;   // seconds of the squash and its spring back
-  float fltFlashTime = 0.1f;     // seconds of the white flash, real time
-  int intHitStopFrames = 4;      // frames a heavy blow holds the game still
+  float fltSquash = 0.25f;                      // share of its height the visual part loses on a blow
+  float fltSquashTime = 0.22f;                  // seconds of the squash and its spring back
+  float fltFlashTime = 0.1f;                    // seconds of the white flash, real time
+  int intHitStopFrames = 4;                     // frames a heavy blow holds the game still
   float fltKickPerDamage = 0.01f;
-  float fltKickMax = 0.3f;       // world units
-  float fltKickTime = 0.2f;      // seconds the camera takes to settle
-  bool isSlamLanding = false;    // its landings shake the floor like a heavy blow
+  float fltKickMax = 0.3f;     // world units
+  float fltKickTime = 0.2f;    // seconds the camera takes to settle
+  bool isSlamLanding = false;  // its landings shake the floor like a heavy blow
 
   void Start() override;
   void Update() override;
