@@ -27,10 +27,8 @@ TEST_F(HitStopTest, FreezesForTheFramesAskedAndRestoresTheScaleItFound) {
     int frames;
     int frozen;
   } cases[] = {
-      {1.f, 4, 4},
-      {0.5f, 2, 2},  // a slowed game comes back slowed
-      {1.f, 1, 1},
-      {1.f, 0, 0},  // nothing to hold
+      {1.f, 4, 4},  {0.5f, 2, 2},  // a slowed game comes back slowed
+      {1.f, 1, 1},  {1.f, 0, 0},   // nothing to hold
       {1.f, -3, 0},
   };
   for (const Case& c : cases) {
