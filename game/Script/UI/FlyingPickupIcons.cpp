@@ -51,18 +51,19 @@ int FlyingPickupIcons::iconsFlying() const {
   return static_cast<int>(std::count_if(flights_.begin(), flights_.end(), [](const Flight& f) { return f.flying; }));
 }
 
-// One icon per gem while icons are free; the last free icon carries what is left, so every gem
+// One icon per gem while icons are free, more gems to an icon when they run short, so every gem
 // lands. With none free the counter takes the gems at once.
 void FlyingPickupIcons::OnGemsDropped(const Gameplay::GemsDropped& drop) {
   if (drop.gems <= 0) return;
   const engine::Vec2 from = engine::RectTransformUtility::WorldToScreenPoint(drop.position);
-  int freeIcons = static_cast<int>(flights_.size()) - iconsFlying();
-  int left = drop.gems;
+  // The gems share out evenly over the icons that fly, so the counter climbs in even steps.
+  const int icons = std::min(static_cast<int>(flights_.size()) - iconsFlying(), drop.gems);
+  int sent = 0;
   float wait = 0.f;
   for (Flight& f : flights_) {
-    if (f.flying || !f.icon || left <= 0) continue;
-    f.gems = freeIcons-- == 1 ? left : 1;
-    left -= f.gems;
+    if (f.flying || !f.icon || sent == icons) continue;
+    f.gems = drop.gems / icons + (sent < drop.gems % icons ? 1 : 0);
+    ++sent;
     f.from = from;
     f.age = -wait;
     f.flying = true;

@@ -92,7 +92,15 @@ TEST_F(FlyingPickupIconsTest, EveryGemOfADropLandsThoughThereAreFewerIconsThanGe
     EXPECT_EQ(FlyingIcons().size(), c.icons);
     EXPECT_EQ(flight->gemsInFlight(), c.gems);
     EXPECT_EQ(label->GetText(), std::to_string(before));
-    TickSeconds(flight->fltFlightTime + flight->fltStagger * 8 + 0.1f);
+    // The counter climbs in even steps: no icon carries the bulk of a drop.
+    int shown = before, largestStep = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      Tick();
+      const int now = std::stoi(label->GetText());
+      largestStep = std::max(largestStep, now - shown);
+      shown = now;
+    }
+    EXPECT_LE(largestStep, (c.gems + 7) / 8);
     EXPECT_EQ(flight->gemsInFlight(), 0);
     EXPECT_EQ(label->GetText(), std::to_string(before + c.gems));
   }
