@@ -25,7 +25,7 @@ class HitJuiceTest : public FighterTest {
     mesh->emissive = {0.1f, 0.2f, 0.3f, 1.f};
     auto& ring = engine::GameObject::Create("Ring", &dummy.root->transform());
     vfxRing = &ring.AddComponent<engine::ParticleSystem>();
-    vfxRing->playOnAwake = false;
+    vfxRing->StopAndClear();  // it played on waking, as a scene's would unless told not to
     juice = &dummy.root->AddComponent<HitJuiceModule>();
     juice->transVisual = &visual.transform();
     juice->vfxRing = vfxRing;
@@ -128,6 +128,24 @@ TEST_F(HitJuiceTest, TheKickFollowsTheBlowAndGrowsWithItUpToItsCap) {
   EXPECT_GT(harder.z, light.z);
   EXPECT_GT(kickAfter(5.f, true).z, light.z) << "a heavy blow kicks harder than its damage alone";
   EXPECT_FLOAT_EQ(kickAfter(1000.f, true).z, juice->fltKickMax);
+}
+
+TEST_F(HitJuiceTest, ALandingSquashesAndRaisesDustAndOnlyASlamShakesTheFloor) {
+  auto& dust = engine::GameObject::Create("Dust", &dummy.root->transform()).AddComponent<engine::ParticleSystem>();
+  juice->vfxDust = &dust;
+  for (bool slam : {false, true}) {
+    SCOPED_TRACE(slam ? "slam" : "landing");
+    juice->isSlamLanding = slam;
+    engine::ScreenEffects::Get().Clear();
+    dust.StopAndClear();
+    vfxRing->StopAndClear();
+    juice->Land();
+    EXPECT_TRUE(dust.isPlaying());
+    EXPECT_TRUE(juice->isSquashing());
+    EXPECT_EQ(vfxRing->isPlaying(), slam);
+    EXPECT_EQ(engine::ScreenEffects::Get().cameraOffset().y < 0.f, slam) << "a slam kicks the camera down";
+    EXPECT_EQ(FrozenFrames(), slam ? juice->intHitStopFrames : 0);
+  }
 }
 
 TEST_F(HitJuiceTest, ReducedEffectsLeaveNoFlashAndNoKickButTheBlowStillLands) {
