@@ -3,6 +3,7 @@
 #include "Script/Character/Effects/FootSFXPlayerModule.h"
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
 #include "Script/Character/Effects/HitJuiceModule.h"
+#include "Script/Character/Effects/RunDustModule.h"
 #include "Script/Character/LookAtTargetModule.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
 #include "engine/core/TypeRegistry.h"
@@ -18,6 +19,7 @@ void RegisterMovementTypes(engine::TypeRegistry& registry) {
   registry.Register<Module::FootSFXPlayerModule>();
   registry.Register<Module::FootVFXPlayerModule>();
   registry.Register<HitJuiceModule>();
+  registry.Register<Module::RunDustModule>();
 }
 
 }  // namespace Vesk

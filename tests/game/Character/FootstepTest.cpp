@@ -4,6 +4,7 @@
 
 #include "Script/Character/Effects/FootSFXPlayerModule.h"
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
+#include "Script/Character/Effects/RunDustModule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
@@ -73,6 +74,61 @@ TEST_F(FootstepTest, DustPlaysUnderTheFootThatLands) {
   dust.OnLeftFoot();
   EXPECT_TRUE(left.isPlaying());
   EXPECT_FALSE(right.isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+using gametest::kFrame;
+using Vesk::Module::RunDustModule;
+
+// A body moved by hand at a steady speed, raising dust from an effect whose every puff stays
+// alive, so the particles count the puffs.
+class RunDustTest : public gametest::GameTest {
+ protected:
+  void MakeBody() {
+    engine::GameObject& body = engine::GameObject::Create("Body");
+    dust = &body.AddComponent<RunDustModule>();
+    auto& puff = engine::GameObject::Create("Dust", &body.transform()).AddComponent<engine::ParticleSystem>();
+    puff.StopAndClear();
+    puff.duration = 0.001f;
+    puff.rateOverTime = 0.f;
+    puff.bursts = {{0.f, 1}};
+    puff.startLifetime = 100.f;
+    puff.maxParticles = 100;
+    dust->vfxDust = &puff;
+    Tick();
+  }
+  int PuffsMoving(const engine::Vec3& velocity, float seconds) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+      engine::Transform& t = dust->transform();
+      t.SetPosition(t.position() + velocity * kFrame);
+      Tick();
+    }
+    return dust->vfxDust->particleCount();
+  }
+  RunDustModule* dust = nullptr;
+};
+
+TEST_F(RunDustTest, ARunOverTheGroundPuffsEveryStrideAndNothingElseDoes) {
+  struct Case {
+    const char* motion;
+    engine::Vec3 velocity;
+    int puffs;
+  } cases[] = {
+      {"running", {6.f, 0.f, 0.f}, 8},                 // 12 units at 1.4 a stride
+      {"running the other way", {0.f, 0.f, -3.f}, 4},  // 6 units
+      {"walking in place", {1.f, 0.f, 0.f}, 0},        // below the running speed
+      {"leaping", {6.f, 3.f, 0.f}, 0},                 // climbing fast: in the air
+      {"standing", {0.f, 0.f, 0.f}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.motion);
+    MakeBody();
+    EXPECT_EQ(PuffsMoving(c.velocity, 2.f), c.puffs);
+  }
 }
 
 }  // namespace
