@@ -37,6 +37,8 @@ void HitJuiceModule::Bind(engine::Binder<HitJuiceModule>& b) {
 }
 
 void HitJuiceModule::Start() {
+  // Left empty, it is the model a recipe built on this object.
+  if (!transVisual) transVisual = transform().Find("Model");
   if (transVisual) restScale_ = transVisual->localScale();
   CollectMeshes();
 }

@@ -29,7 +29,7 @@ class HitJuiceModule : public engine::Component {
   RUMBLE_TYPE(HitJuiceModule, engine::Component)
 
  public:
-  engine::Ref<engine::Transform> transVisual;   // the part that squashes
+  engine::Ref<engine::Transform> transVisual;   // the part that squashes; empty: the "Model" child
   engine::Ref<engine::ParticleSystem> vfxRing;  // the shockwave, may be absent
   engine::Ref<engine::ParticleSystem> vfxDust;  // landing dust, may be absent
   float fltSquash = 0.25f;                      // share of its height the visual part loses on a blow

@@ -12,9 +12,9 @@ class RunDustModule : public engine::Component {
 
  public:
   engine::Ref<engine::ParticleSystem> vfxDust;
-  float fltStride = 1.4f;     // world units between puffs
-  float fltMinSpeed = 1.5f;   // world units per second: slower is standing, not running
-  float fltMaxClimb = 1.f;    // world units per second up or down: faster is in the air
+  float fltStride = 1.4f;    // world units between puffs
+  float fltMinSpeed = 1.5f;  // world units per second: slower is standing, not running
+  float fltMaxClimb = 1.f;   // world units per second up or down: faster is in the air
 
   void Start() override;
   void Update() override;
