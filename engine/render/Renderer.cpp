@@ -69,7 +69,7 @@ RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
 
 void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
   const RenderFrame frame = MakeFrame(system);
-  glViewport(0, 0, static_cast<GLsizei>(frame.screenSize.x), static_cast<GLsizei>(frame.screenSize.y));
+  sceneTarget_.Begin(frame.screenSize, system.sceneScale());
   const Color clear = frame.camera ? frame.camera->backgroundColor : Colors::Black;
   glClearColor(clear.r, clear.g, clear.b, 1.f);
   glDepthMask(GL_TRUE);
@@ -91,6 +91,7 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  sceneTarget_.Finish();
   ui_.Draw(frame, stats);
 }
 

@@ -7,6 +7,7 @@
 #include "MeshPass.h"
 #include "ParticlePass.h"
 #include "RenderFrame.h"
+#include "SceneTarget.h"
 #include "ShadowPass.h"
 #include "SkyPass.h"
 #include "UiPass.h"
@@ -30,6 +31,7 @@ class Renderer {
   ShadowPass shadows_;
   ParticlePass particles_;
   UiPass ui_;
+  SceneTarget sceneTarget_;  // the 3D scene below full resolution, the UI above it at full
 };
 
 }  // namespace engine

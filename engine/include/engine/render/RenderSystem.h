@@ -42,6 +42,10 @@ class RenderSystem : public System {
 
   void Render() override;
   const RenderStats& stats() const { return stats_; }
+  // The 3D scene's resolution over the drawable's, per side (1: full; at least a quarter); the UI
+  // is drawn at the full resolution whatever it is.
+  void SetSceneScale(float scale) { sceneScale_ = scale; }
+  float sceneScale() const { return sceneScale_; }
   // The F3 panel; it hears of every drawn frame while it is shown.
   FrameStatsOverlay& statsOverlay() { return statsOverlay_; }
   const FrameStatsOverlay& statsOverlay() const { return statsOverlay_; }
@@ -68,6 +72,7 @@ class RenderSystem : public System {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Projector> projector_;  // the main camera as the UI's world-to-screen projector
   RenderStats stats_;
+  float sceneScale_ = 1.f;
   FrameStatsOverlay statsOverlay_;
   std::vector<MeshRenderer*> meshes_;  // in the order they joined, which is the drawing order
   // The same mesh renderers sorted by address: pooled bullets join and leave by the dozen each
