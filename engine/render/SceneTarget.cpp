@@ -14,7 +14,8 @@ float SceneTarget::Clamp(float scale) {
 
 glm::ivec2 SceneTarget::SizeFor(Vec2 screen, float scale) {
   const float s = Clamp(scale);
-  return {std::max(1, static_cast<int>(std::lround(screen.x * s))), std::max(1, static_cast<int>(std::lround(screen.y * s)))};
+  return {std::max(1, static_cast<int>(std::lround(screen.x * s))),
+          std::max(1, static_cast<int>(std::lround(screen.y * s)))};
 }
 
 void SceneTarget::Begin(Vec2 screen, float scale) {

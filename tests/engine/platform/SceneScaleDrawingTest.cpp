@@ -38,8 +38,9 @@ class ScaledScene : public Offscreen {
     if (HasFatalFailure()) return;
     engine::RegisterUiTypes(engine::TypeRegistry::Get());
     MakeCamera(engine::Colors::Black);
-    MakeUnlit("cube", {0.f, -1.f, 4.f}, engine::Colors::White).transform().SetRotation(
-        glm::angleAxis(glm::radians(30.f), engine::Vec3{0.f, 0.f, 1.f}));
+    MakeUnlit("cube", {0.f, -1.f, 4.f}, engine::Colors::White)
+        .transform()
+        .SetRotation(glm::angleAxis(glm::radians(30.f), engine::Vec3{0.f, 0.f, 1.f}));
     auto& root = engine::GameObject::Create("Canvas");
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>().referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
