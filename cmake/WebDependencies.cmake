@@ -28,6 +28,19 @@ if(RUMBLE_WEB_SIMD)
   add_link_options(-msimd128)
 endif()
 
+# Whole-program optimisation: the engine's many small functions across files (a transform's
+# position, the screen's size, a canvas's rectangle) inline into their callers, which matters more
+# in WebAssembly than natively because the browser itself inlines no WebAssembly calls. The Arena
+# under node ran 12.1-12.5 against 14.2-14.5 us a frame over 100,000 frames (the desktop build
+# 8.9-9.3), for 31 KB more of compressed code. The link's own level (-O2, -O3, -Os) made no
+# difference after it; neither did emmalloc for dlmalloc, Bullet without exceptions, or a larger
+# first memory.
+option(RUMBLE_WEB_LTO "Build the web bundle with link-time optimisation (-flto)" ON)
+if(RUMBLE_WEB_LTO)
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()
+
 # nlohmann-json throws on bad data, which the loaders catch and report.
 if(RUMBLE_WEB_EXCEPTIONS STREQUAL "wasm")
   add_compile_options(-fwasm-exceptions)

@@ -22,7 +22,7 @@ void SceneTarget::Begin(Vec2 screen, float scale) {
   screen_ = {std::max(1, static_cast<int>(screen.x)), std::max(1, static_cast<int>(screen.y))};
   drawn_ = SizeFor(screen, scale);
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenFramebuffer_);
-  active_ = drawn_ != screen_ && Ensure(drawn_);
+  active_ = drawn_ != screen_ && !refused_ && Ensure(drawn_);
   if (!active_) {
     // Full scale, or a driver that refused the target: the scene goes to the screen as before.
     if (drawn_ == screen_) Release();
@@ -64,7 +64,11 @@ bool SceneTarget::Ensure(glm::ivec2 size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer_));
-  if (!complete) Release();
+  if (!complete) {
+    // Asked again every frame it would only fail again: the scene stays at full resolution.
+    Release();
+    refused_ = true;
+  }
   return complete;
 }
 

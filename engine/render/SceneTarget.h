@@ -42,6 +42,7 @@ class SceneTarget {
   glm::ivec2 screen_{0, 0};  // the drawable
   GLint screenFramebuffer_ = 0;
   bool active_ = false;
+  bool refused_ = false;  // the driver would not make the target
 };
 
 }  // namespace engine
