@@ -45,7 +45,7 @@ done
 best_native=$(printf '%s\n' "${natives[@]}" | sort -g | head -n 1)
 best_node=$(printf '%s\n' "${nodes[@]}" | sort -g | head -n 1)
 awk -v n="$best_native" -v w="$best_node" \
-  'BEGIN { printf "  best: desktop %.1f us, node %.1f us: node runs at %.2f of the desktop'"'"'s speed (1/1.6 = 0.63 wanted)\n", n, w, n / w }'
+  'BEGIN { printf "  best: desktop %.1f us, node %.1f us: node runs at %.2f of the desktop'"'"'s speed (0.8 wanted over 100,000 frames)\n", n, w, n / w }'
 
 echo "== First frame in headless Chromium"
 flag=""

@@ -21,7 +21,9 @@ add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-corou
 # WebAssembly's 128-bit vectors for the maths and the physics. Tried: the Arena under node ran no
 # faster with them (34.5 against 34.7 us a frame over 20,000 frames, 22.1-23.5 against 22.6-23.3
 # over 100,000; clang 14 finds little to vectorise and Bullet's own vector code is SSE-only), for
-# 6 KB more of compressed bundle and an oldest browser raised to Safari 16.4. So off by default.
+# 6 KB more of compressed bundle and an oldest browser raised to Safari 16.4. With link-time
+# optimisation on it made no difference either (12.0-12.4 against 12.0-12.7 us over 100,000). So
+# off by default.
 option(RUMBLE_WEB_SIMD "Build the web bundle with WebAssembly SIMD (-msimd128)" OFF)
 if(RUMBLE_WEB_SIMD)
   add_compile_options(-msimd128)

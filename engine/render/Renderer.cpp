@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 
 #include "ProgramCache.h"
 #include "engine/core/Runtime.h"
@@ -19,15 +20,22 @@ Vec3 Rgb(const Color& c, float k = 1.f) { return Vec3{c.r, c.g, c.b} * k; }
 }  // namespace
 
 std::string Renderer::Init(const std::string& programCacheDir) {
+  bool done = false;
+  for (int step = 0; !done; ++step)
+    if (std::string error = InitStep(programCacheDir, step, done); !error.empty()) return error;
+  return {};
+}
+
+std::string Renderer::InitStep(const std::string& programCacheDir, int step, bool& done) {
   const ProgramCache cache = programCacheDir.empty() ? ProgramCache{} : ProgramCache{programCacheDir};
   using Step = std::string (*)(Renderer&, const ProgramCache&);
-  for (Step init : {+[](Renderer&r, const ProgramCache&c) { return r.meshes_.Init(c); },
-                    +[](Renderer&r, const ProgramCache&c) { return r.shadows_.Init(c); },
-                    +[](Renderer&r, const ProgramCache&c) { return r.sky_.Init(c); },
-                    +[](Renderer&r, const ProgramCache&c) { return r.particles_.Init(c); },
-                    +[](Renderer&r, const ProgramCache&c) { return r.ui_.Init(c); }})
-    if (std::string error = init(*this, cache); !error.empty()) return error;
-  return {};
+  static constexpr Step kSteps[] = {+[](Renderer& r, const ProgramCache& c) { return r.meshes_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.shadows_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.sky_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.particles_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.ui_.Init(c); }};
+  done = step + 1 >= static_cast<int>(std::size(kSteps));
+  return kSteps[step](*this, cache);
 }
 
 RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {

@@ -21,6 +21,9 @@ class Renderer {
   // Needs a current GL ES 3.0 context. Programs are kept in `programCacheDir` between runs
   // (empty: compiled every time). Returns an error message, or empty.
   std::string Init(const std::string& programCacheDir = {});
+  // Init one pass at a time (step 0, 1, ...), for a caller that must not hold its thread long;
+  // `done` turns true at the last step.
+  std::string InitStep(const std::string& programCacheDir, int step, bool& done);
   void Draw(const RenderSystem& system, RenderStats& stats);
 
  private:

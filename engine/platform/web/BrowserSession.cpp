@@ -71,12 +71,14 @@ bool BrowserSession::DueForFrame(double now) const {
   return now - lastTick_ >= kFrameSlack * 1000.0 / target;
 }
 
-// The renderer's programs are compiled in the first animation frame, a task of its own: they are
-// the largest single step of the start after the scene's load.
+// The renderer's programs are compiled one pass an animation frame: together they are the largest
+// step of the start after the scene's load.
 bool BrowserSession::MakeRenderer() {
   if (canvas_.lost()) return true;  // made when the context comes back
+  std::string error;
+  if (!runtime_.GetSystem<RenderSystem>().AttachContextStep(error)) return true;
   rendererMade_ = true;
-  if (std::string error = runtime_.GetSystem<RenderSystem>().AttachContext(); !error.empty()) {
+  if (!error.empty()) {
     std::fprintf(stderr, "rumble: renderer: %s\n", error.c_str());
     return false;
   }
@@ -159,6 +161,8 @@ void BrowserSession::ContextLost() {
   if (attached_) {
     runtime_.GetSystem<RenderSystem>().DetachContext();
     if (translator_.hasFocus() && !stopped_) FocusResponse::Apply(runtime_, false);
+  } else if (!rendererMade_) {
+    runtime_.GetSystem<RenderSystem>().DetachContext();  // the half-made renderer is dead too
   }
   attached_ = false;
   Log::Warning("the WebGL context was lost; waiting for the browser to restore it");

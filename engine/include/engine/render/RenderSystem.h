@@ -33,6 +33,9 @@ class RenderSystem : public System {
   // Call once a GL ES 3.0 context is current. Linked programs are kept in `programCacheDir`
   // between runs where the driver allows (empty: compiled every time). Returns an error message, or empty.
   std::string AttachContext(const std::string& programCacheDir = {});
+  // The same one pass's programs a call, for a caller that must not hold its thread long (the
+  // browser's page): true once attached, or once `error` is set.
+  bool AttachContextStep(std::string& error);
   // Frees GL objects; call while the context is still current.
   void DetachContext();
   bool hasContext() const { return renderer_ != nullptr; }
@@ -70,6 +73,8 @@ class RenderSystem : public System {
 
  private:
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Renderer> attaching_;  // made step by step by AttachContextStep
+  int attachStep_ = 0;
   std::unique_ptr<Projector> projector_;  // the main camera as the UI's world-to-screen projector
   RenderStats stats_;
   float sceneScale_ = 1.f;
