@@ -21,11 +21,26 @@ add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-corou
 # WebAssembly's 128-bit vectors for the maths and the physics. Tried: the Arena under node ran no
 # faster with them (34.5 against 34.7 us a frame over 20,000 frames, 22.1-23.5 against 22.6-23.3
 # over 100,000; clang 14 finds little to vectorise and Bullet's own vector code is SSE-only), for
-# 6 KB more of compressed bundle and an oldest browser raised to Safari 16.4. So off by default.
+# 6 KB more of compressed bundle and an oldest browser raised to Safari 16.4. With link-time
+# optimisation on it made no difference either (12.0-12.4 against 12.0-12.7 us over 100,000). So
+# off by default.
 option(RUMBLE_WEB_SIMD "Build the web bundle with WebAssembly SIMD (-msimd128)" OFF)
 if(RUMBLE_WEB_SIMD)
   add_compile_options(-msimd128)
   add_link_options(-msimd128)
+endif()
+
+# Whole-program optimisation: the engine's many small functions across files (a transform's
+# position, the screen's size, a canvas's rectangle) inline into their callers, which matters more
+# in WebAssembly than natively because the browser itself inlines no WebAssembly calls. The Arena
+# under node ran 12.1-12.5 against 14.2-14.5 us a frame over 100,000 frames (the desktop build
+# 8.9-9.3), for 31 KB more of compressed code. The link's own level (-O2, -O3, -Os) made no
+# difference after it; neither did emmalloc for dlmalloc, Bullet without exceptions, or a larger
+# first memory.
+option(RUMBLE_WEB_LTO "Build the web bundle with link-time optimisation (-flto)" ON)
+if(RUMBLE_WEB_LTO)
+  add_compile_options(-flto)
+  add_link_options(-flto)
 endif()
 
 # nlohmann-json throws on bad data, which the loaders catch and report.

@@ -79,7 +79,24 @@ std::string RenderSystem::AttachContext(const std::string& programCacheDir) {
   return {};
 }
 
-void RenderSystem::DetachContext() { renderer_.reset(); }
+bool RenderSystem::AttachContextStep(std::string& error) {
+  if (!attaching_) {
+    attaching_ = std::make_unique<Renderer>();
+    attachStep_ = 0;
+  }
+  bool done = false;
+  error = attaching_->InitStep({}, attachStep_++, done);
+  if (!error.empty())
+    attaching_.reset();
+  else if (done)
+    renderer_ = std::move(attaching_);
+  return done || !error.empty();
+}
+
+void RenderSystem::DetachContext() {
+  renderer_.reset();
+  attaching_.reset();
+}
 
 Vec2 RenderSystem::screenSize() const {
   return {static_cast<float>(std::max(Screen::width(), 1)), static_cast<float>(std::max(Screen::height(), 1))};

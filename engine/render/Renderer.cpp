@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 
 #include "ProgramCache.h"
 #include "engine/core/Runtime.h"
@@ -19,15 +20,22 @@ Vec3 Rgb(const Color& c, float k = 1.f) { return Vec3{c.r, c.g, c.b} * k; }
 }  // namespace
 
 std::string Renderer::Init(const std::string& programCacheDir) {
+  bool done = false;
+  for (int step = 0; !done; ++step)
+    if (std::string error = InitStep(programCacheDir, step, done); !error.empty()) return error;
+  return {};
+}
+
+std::string Renderer::InitStep(const std::string& programCacheDir, int step, bool& done) {
   const ProgramCache cache = programCacheDir.empty() ? ProgramCache{} : ProgramCache{programCacheDir};
   using Step = std::string (*)(Renderer&, const ProgramCache&);
-  for (Step init : {+[](Renderer&r, const ProgramCache&c) { return r.meshes_.Init(c); },
-                    +[](Renderer&r, const ProgramCache&c) { return r.shadows_.Init(c); },
-                    +[](Renderer&r, const ProgramCache&c) { return r.sky_.Init(c); },
-                    +[](Renderer&r, const ProgramCache&c) { return r.particles_.Init(c); },
-                    +[](Renderer&r, const ProgramCache&c) { return r.ui_.Init(c); }})
-    if (std::string error = init(*this, cache); !error.empty()) return error;
-  return {};
+  static constexpr Step kSteps[] = {+[](Renderer& r, const ProgramCache& c) { return r.meshes_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.shadows_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.sky_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.particles_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.ui_.Init(c); }};
+  done = step + 1 >= static_cast<int>(std::size(kSteps));
+  return kSteps[step](*this, cache);
 }
 
 RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
@@ -69,7 +77,7 @@ RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
 
 void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
   const RenderFrame frame = MakeFrame(system);
-  glViewport(0, 0, static_cast<GLsizei>(frame.screenSize.x), static_cast<GLsizei>(frame.screenSize.y));
+  sceneTarget_.Begin(frame.screenSize, system.sceneScale());
   const Color clear = frame.camera ? frame.camera->backgroundColor : Colors::Black;
   glClearColor(clear.r, clear.g, clear.b, 1.f);
   glDepthMask(GL_TRUE);
@@ -91,6 +99,7 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  sceneTarget_.Finish();
   ui_.Draw(frame, stats);
 }
 

@@ -7,6 +7,7 @@
 #include "MeshPass.h"
 #include "ParticlePass.h"
 #include "RenderFrame.h"
+#include "SceneTarget.h"
 #include "ShadowPass.h"
 #include "SkyPass.h"
 #include "UiPass.h"
@@ -20,6 +21,9 @@ class Renderer {
   // Needs a current GL ES 3.0 context. Programs are kept in `programCacheDir` between runs
   // (empty: compiled every time). Returns an error message, or empty.
   std::string Init(const std::string& programCacheDir = {});
+  // Init one pass at a time (step 0, 1, ...), for a caller that must not hold its thread long;
+  // `done` turns true at the last step.
+  std::string InitStep(const std::string& programCacheDir, int step, bool& done);
   void Draw(const RenderSystem& system, RenderStats& stats);
 
  private:
@@ -30,6 +34,7 @@ class Renderer {
   ShadowPass shadows_;
   ParticlePass particles_;
   UiPass ui_;
+  SceneTarget sceneTarget_;  // the 3D scene below full resolution, the UI above it at full
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ build="$(cd "${1:?usage: tests/web/budgets_test.sh BUILD_DIR}" && pwd)"
 out="$build/web-test"
 mkdir -p "$out"
 log="$out/budgets.log"
-RUMBLE_WEB_JOBS="${RUMBLE_WEB_JOBS:-4}" RUMBLE_BUILD_DIR="$build" RUMBLE_BUDGET_RUNS=1 RUMBLE_BUDGET_FRAMES=300 RUMBLE_BUDGET_LOADS=1 \
+RUMBLE_WEB_JOBS="${RUMBLE_WEB_JOBS:-4}" RUMBLE_BUILD_DIR="$build" RUMBLE_BUDGET_RUNS=1 RUMBLE_BUDGET_FRAMES=300 RUMBLE_BUDGET_LOADS=1 RUMBLE_BUDGET_AUDITS=1 \
   "$root/bench/web-budgets.sh" >"$log" 2>&1
 status=$?
 cat "$log"
@@ -27,6 +27,12 @@ figures=(
   "first frame \(median of 1, .*\): [0-9]+ ms|the first frame"
   "the server sent $number times the bundle's compressed size of [0-9]+ bytes|the cold visit's cost"
 )
+# The audit runs only where Lighthouse is at hand; there it must print its figures too.
+if grep -q "^  skipped: no lighthouse" "$log"; then
+  echo "skip the Lighthouse audit: no lighthouse here"
+else
+  figures+=("median of 1: performance [0-9]+, accessibility [0-9]+, best-practices [0-9]+, seo [0-9]+;.* TBT [0-9]+ ms|the Lighthouse audit")
+fi
 for figure in "${figures[@]}"; do
   pattern="${figure%%|*}"
   if ! grep -Eq "$pattern" "$log"; then

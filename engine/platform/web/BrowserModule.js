@@ -76,6 +76,36 @@
     });
   });
 
+  // Starting the browser's audio engine (new AudioContext) holds the page's thread for tens of
+  // milliseconds. It is started here in a task of its own before main runs, and the game's sound
+  // device is handed that one when it asks for its first context, so the game's own start does
+  // not carry the stall as well.
+  Module['preRun'].push(function () {
+    var name = window.AudioContext ? 'AudioContext' : window.webkitAudioContext ? 'webkitAudioContext' : '';
+    if (!name) return;
+    addRunDependency('rumble-audio');
+    setTimeout(function () {
+      var Original = window[name];
+      var early = null;
+      try {
+        early = new Original();
+      } catch (error) {
+        early = null;  // the game's own try reports what is wrong
+      }
+      var Handing = function (options) {
+        if (early && options === undefined) {
+          var made = early;
+          early = null;
+          return made;
+        }
+        return options === undefined ? new Original() : new Original(options);
+      };
+      Handing.prototype = Original.prototype;
+      if (early) window[name] = Handing;
+      removeRunDependency('rumble-audio');
+    }, 0);
+  });
+
   function eachSound(action) {
     if (typeof AL === 'undefined' || !AL.contexts) return;
     for (var id in AL.contexts) {

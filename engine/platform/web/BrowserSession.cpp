@@ -4,9 +4,11 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "BrowserEvents.h"
 #include "BrowserPage.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -26,15 +28,16 @@ constexpr double kMaxFrameSeconds = 0.1;  // a long stall (a tab switch) counts 
 // display from skipping every other one on timing noise.
 constexpr double kFrameSlack = 0.8;
 constexpr double kFallbackRate = 60.0;  // frames a second, when the game sets no target
+// Before the first frame the scene's sounds are made a few at a time, one batch an animation
+// frame: a phone's core is several times slower than a desktop's, and a batch much longer than
+// this holds up the page's thread long enough for a tap or a scroll to wait on it.
+constexpr double kWarmUpSliceMs = 4.0;
 }  // namespace
 
 std::string BrowserSession::Open(const AppOptions& options) {
   frameLimit_ = options.frames;
   if (std::string error = canvas_.Create(); !error.empty()) return error;
   RefreshSizes();
-  if (std::string error = runtime_.GetSystem<RenderSystem>().AttachContext(); !error.empty())
-    return "renderer: " + error;
-  attached_ = true;
   InputSystem::Ensure();
   BrowserEvents::Listen(*this);
   SettingsStore::SetWriteListener([this] { SavesChanged(); });
@@ -48,10 +51,12 @@ void BrowserSession::RefreshSizes() {
     pixelRatio_ = ratio;
     renderScale_.SetPixelRatio(ratio);
   }
-  const WebViewport viewport = canvas_.Measure(renderScale_.scale());
+  // The canvas keeps the full resolution, where the UI is drawn; only the scene goes below it.
+  const WebViewport viewport = canvas_.Measure(renderScale_.ceiling());
   const bool resized = canvas_.Resize(viewport.drawableWidth(), viewport.drawableHeight());
   translator_.SetSizes(viewport.cssWidth(), viewport.cssHeight(), viewport.drawableWidth(), viewport.drawableHeight());
   if (resized || !firstFrameShown_) Screen::Set(viewport.drawableWidth(), viewport.drawableHeight());
+  runtime_.GetSystem<RenderSystem>().SetSceneScale(static_cast<float>(renderScale_.scale() / renderScale_.ceiling()));
   // A notch's inset can change with no resize at all (a browser bar that comes and goes).
   const Rect safeArea = viewport.SafeArea(BrowserPage::SafeAreaInsets());
   if (resized || safeArea != safeArea_) {
@@ -66,17 +71,40 @@ bool BrowserSession::DueForFrame(double now) const {
   return now - lastTick_ >= kFrameSlack * 1000.0 / target;
 }
 
+// The renderer's programs are compiled one pass an animation frame: together they are the largest
+// step of the start after the scene's load.
+bool BrowserSession::MakeRenderer() {
+  if (canvas_.lost()) return true;  // made when the context comes back
+  std::string error;
+  if (!runtime_.GetSystem<RenderSystem>().AttachContextStep(error)) return true;
+  rendererMade_ = true;
+  if (!error.empty()) {
+    std::fprintf(stderr, "rumble: renderer: %s\n", error.c_str());
+    return false;
+  }
+  attached_ = true;
+  return true;
+}
+
+bool BrowserSession::WarmedUp(double start) const {
+  while (AudioClipLibrary::PrepareNext())
+    if (emscripten_get_now() - start >= kWarmUpSliceMs) return false;
+  return true;
+}
+
 bool BrowserSession::Frame() {
   if (stopped_) return false;
   const double now = emscripten_get_now();
+  if (!rendererMade_) return MakeRenderer();
   // Without a context nothing can be seen: the game waits for it rather than play on unseen.
   if (!attached_ || !DueForFrame(now)) return true;
+  if (!firstFrameShown_ && !WarmedUp(now)) return true;
   const double sinceLast = lastTick_ == 0.0 ? 0.0 : now - lastTick_;
   const double seconds = lastTick_ == 0.0 ? 1.0 / 60.0 : std::clamp(sinceLast / 1000.0, 0.0, kMaxFrameSeconds);
   lastTick_ = now;
   const int target = Time::targetFrameRate();
   if (firstFrameShown_ && renderScale_.Sample(sinceLast, 1000.0 / (target > 0 ? target : kFallbackRate)))
-    Log::Info("drawing at " + std::to_string(renderScale_.scale()) + " pixels per CSS pixel");
+    Log::Info("drawing the scene at " + std::to_string(renderScale_.scale()) + " pixels per CSS pixel");
   RefreshSizes();
   PressBack();
   runtime_.Tick(static_cast<float>(seconds));
@@ -133,6 +161,8 @@ void BrowserSession::ContextLost() {
   if (attached_) {
     runtime_.GetSystem<RenderSystem>().DetachContext();
     if (translator_.hasFocus() && !stopped_) FocusResponse::Apply(runtime_, false);
+  } else if (!rendererMade_) {
+    runtime_.GetSystem<RenderSystem>().DetachContext();  // the half-made renderer is dead too
   }
   attached_ = false;
   Log::Warning("the WebGL context was lost; waiting for the browser to restore it");
@@ -146,6 +176,7 @@ void BrowserSession::ContextRestored() {
     BrowserPage::Notify(PageNotice::ContextLost);
     return;
   }
+  rendererMade_ = true;
   attached_ = true;
   lastTick_ = 0.0;  // the time without a context is no frame
   RefreshSizes();

@@ -2,8 +2,10 @@
 // BrowserSession: one runtime played in the page, one frame per animation frame of the browser.
 // It keeps the screen's size and safe area in step with the canvas, turns the page's events into
 // input, pauses and silences the game while the page is hidden or unfocused or its graphics
-// context is lost, brings the renderer back after the context returns, lowers the drawing
-// resolution while frames run long, and has the page write the saves after each change. The
+// context is lost, brings the renderer back after the context returns, lowers the scene's drawing
+// resolution while frames run long (the UI stays at the full one), and has the page write the
+// saves after each change. Before the first frame it makes the scene's sounds over several
+// animation frames, so the page's thread is never held long while the game starts. The
 // page's back button is the game's Escape; another tab taking the game over stops this one.
 #include <string>
 
@@ -43,6 +45,10 @@ class BrowserSession {
   void RefreshSizes();
   void RefreshSafeArea();
   bool DueForFrame(double now) const;
+  // False when the renderer cannot be made: the game cannot go on.
+  bool MakeRenderer();
+  // Makes what the first frame needs in slices; true once it is all made.
+  bool WarmedUp(double start) const;
   void PressBack();
 
   Runtime& runtime_;
@@ -54,6 +60,7 @@ class BrowserSession {
   int frameLimit_ = -1;
   int frames_ = 0;
   double lastTick_ = 0.0;  // milliseconds
+  bool rendererMade_ = false;
   bool attached_ = false;
   bool firstFrameShown_ = false;
   bool savesDirty_ = false;

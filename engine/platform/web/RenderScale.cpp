@@ -14,8 +14,7 @@ RenderScale::RenderScale(double pixelRatio) { SetPixelRatio(pixelRatio); }
 void RenderScale::SetPixelRatio(double pixelRatio) {
   pixelRatio_ = std::isfinite(pixelRatio) && pixelRatio > 0.0 ? pixelRatio : 1.0;
   ceiling_ = std::min(pixelRatio_, kMaxScale);
-  // A screen coarser than one pixel per CSS pixel has nothing lower to go to.
-  floor_ = std::min(kMinScale, ceiling_);
+  floor_ = ceiling_ * kMinShare;
   scale_ = ceiling_;
   sumMs_ = 0.0;
   frames_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // RenderScale: how many drawing-buffer pixels the canvas gets per CSS pixel. A dense phone screen
 // starts at its device pixel ratio, capped at 2 (at 3 the pixels cost more than they show); when
-// frames keep running long (a GPU that cannot fill that many pixels) the scale steps down, never
-// below one pixel per CSS pixel, so the UI's text stays as sharp as on a plain screen.
+// frames keep running long (a GPU that cannot fill that many pixels) the 3D scene's scale steps
+// down, to half of where it started at most. The canvas and the UI drawn on it stay at the
+// starting scale (the ceiling), so text keeps its edges; the scene is stretched up beneath it.
 //
 // Frame lengths are the real time between animation frames, in milliseconds: on a display that
 // refreshes at the game's rate they never come in under the budget, so there is no telling how
@@ -14,7 +15,7 @@ namespace engine {
 class RenderScale {
  public:
   static constexpr double kMaxScale = 2.0;
-  static constexpr double kMinScale = 1.0;
+  static constexpr double kMinShare = 0.5;         // of the ceiling, the lowest the scene goes
   static constexpr int kWindow = 30;               // frames averaged before a decision
   static constexpr double kStep = 0.85;            // each step down keeps this much of a side
   static constexpr double kSlowFactor = 1.15;      // a mean this far over the budget is slow

@@ -27,16 +27,19 @@ TEST(RenderScale, StartsAtThePixelRatioCappedAtTwo) {
     EXPECT_DOUBLE_EQ(RenderScale(c.pixelRatio).scale(), c.scale) << "pixel ratio " << c.pixelRatio;
 }
 
-TEST(RenderScale, LongFramesStepItDownToOnePixelPerCssPixelAndNoFurther) {
-  RenderScale scale(3.0);
-  EXPECT_TRUE(Windows(scale, 1, 30.0));
-  EXPECT_DOUBLE_EQ(scale.scale(), 2.0 * RenderScale::kStep);
-  Windows(scale, 20, 30.0);
-  EXPECT_DOUBLE_EQ(scale.scale(), 1.0);
-  // A screen coarser than a pixel per CSS pixel stays where it is.
-  RenderScale coarse(0.75);
-  EXPECT_FALSE(Windows(coarse, 5, 30.0));
-  EXPECT_DOUBLE_EQ(coarse.scale(), 0.75);
+TEST(RenderScale, LongFramesStepItDownToHalfTheCeilingAndNoFurther) {
+  struct Case {
+    double pixelRatio, ceiling, floor;
+  };
+  for (const Case& c : {Case{3.0, 2.0, 1.0}, Case{2.0, 2.0, 1.0}, Case{1.0, 1.0, 0.5}, Case{0.75, 0.75, 0.375}}) {
+    RenderScale scale(c.pixelRatio);
+    EXPECT_TRUE(Windows(scale, 1, 30.0));
+    EXPECT_DOUBLE_EQ(scale.scale(), c.ceiling * RenderScale::kStep) << "pixel ratio " << c.pixelRatio;
+    Windows(scale, 20, 30.0);
+    EXPECT_DOUBLE_EQ(scale.scale(), c.floor) << "pixel ratio " << c.pixelRatio;
+    EXPECT_DOUBLE_EQ(scale.ceiling(), c.ceiling) << "the canvas keeps its resolution";
+    EXPECT_FALSE(Windows(scale, 3, 30.0)) << "pixel ratio " << c.pixelRatio;
+  }
 }
 
 TEST(RenderScale, FramesOnBudgetOrStallsChangeNothingUntilARiseIsDue) {

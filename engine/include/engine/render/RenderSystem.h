@@ -33,6 +33,9 @@ class RenderSystem : public System {
   // Call once a GL ES 3.0 context is current. Linked programs are kept in `programCacheDir`
   // between runs where the driver allows (empty: compiled every time). Returns an error message, or empty.
   std::string AttachContext(const std::string& programCacheDir = {});
+  // The same one pass's programs a call, for a caller that must not hold its thread long (the
+  // browser's page): true once attached, or once `error` is set.
+  bool AttachContextStep(std::string& error);
   // Frees GL objects; call while the context is still current.
   void DetachContext();
   bool hasContext() const { return renderer_ != nullptr; }
@@ -42,6 +45,10 @@ class RenderSystem : public System {
 
   void Render() override;
   const RenderStats& stats() const { return stats_; }
+  // The 3D scene's resolution over the drawable's, per side (1: full; at least a quarter); the UI
+  // is drawn at the full resolution whatever it is.
+  void SetSceneScale(float scale) { sceneScale_ = scale; }
+  float sceneScale() const { return sceneScale_; }
   // The F3 panel; it hears of every drawn frame while it is shown.
   FrameStatsOverlay& statsOverlay() { return statsOverlay_; }
   const FrameStatsOverlay& statsOverlay() const { return statsOverlay_; }
@@ -66,8 +73,11 @@ class RenderSystem : public System {
 
  private:
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Renderer> attaching_;  // made step by step by AttachContextStep
+  int attachStep_ = 0;
   std::unique_ptr<Projector> projector_;  // the main camera as the UI's world-to-screen projector
   RenderStats stats_;
+  float sceneScale_ = 1.f;
   FrameStatsOverlay statsOverlay_;
   std::vector<MeshRenderer*> meshes_;  // in the order they joined, which is the drawing order
   // The same mesh renderers sorted by address: pooled bullets join and leave by the dozen each
