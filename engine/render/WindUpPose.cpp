@@ -18,8 +18,9 @@ void WindUpPose::Bind(Binder<WindUpPose>& b) {
 
 void WindUpPose::Start() {
   // The model faces +z: a turn about x by a negative angle tips it back and lifts hanging arms.
-  const std::pair<const char*, Vec3> kParts[] = {
-      {"Model", {-leanDegrees, 0.f, 0.f}}, {"Model/ArmL", {-armDegrees, 0.f, 0.f}}, {"Model/ArmR", {-armDegrees, 0.f, 0.f}}};
+  const std::pair<const char*, Vec3> kParts[] = {{"Model", {-leanDegrees, 0.f, 0.f}},
+                                                 {"Model/ArmL", {-armDegrees, 0.f, 0.f}},
+                                                 {"Model/ArmR", {-armDegrees, 0.f, 0.f}}};
   for (const auto& [path, turn] : kParts)
     if (Transform* t = transform().Find(path)) {
       const Quat now = t->localRotation();

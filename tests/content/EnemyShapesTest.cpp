@@ -118,7 +118,8 @@ class EnemyShapes : public ::testing::Test {
     for (int row = 0; row < kGrid; ++row)
       for (int col = 0; col < kGrid; ++col) {
         const int x = static_cast<int>(left + (col + 0.5) * cell), y = static_cast<int>(bottom + (row + 0.5) * cell);
-        s.cells[row * kGrid + col] = x >= 0 && y >= 0 && x < session.width() && y < session.height() && Covered(px, x, y);
+        s.cells[row * kGrid + col] =
+            x >= 0 && y >= 0 && x < session.width() && y < session.height() && Covered(px, x, y);
       }
     return s;
   }
@@ -132,7 +133,9 @@ TEST_F(EnemyShapes, EveryKindHasAnOutlineOfItsOwn) {
   // The picture: the common kinds in two ranks before the bosses.
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const float rank = i < 6 ? 0.f : i < 8 ? 1.f : 2.f;
-    const float slot = i < 6 ? static_cast<float>(i) - 2.5f : i < 8 ? static_cast<float>(i) - 6.5f : static_cast<float>(i) - 9.f;
+    const float slot = i < 6   ? static_cast<float>(i) - 2.5f
+                       : i < 8 ? static_cast<float>(i) - 6.5f
+                               : static_cast<float>(i) - 9.f;
     kinds[i]->transform().SetPosition({slot * (rank < 2.f ? 1.5f : 3.4f), 0.f, rank * 3.f - 2.f});
   }
   engine::Transform& eye = engine::Camera::main()->transform();

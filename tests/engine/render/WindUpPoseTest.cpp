@@ -71,9 +71,10 @@ TEST_F(WindUp, AClipThatKeysThePartStillShowsUnderIt) {
 
 TEST_F(WindUp, AGoneCueOrAModelWithoutArmsIsNoTrouble) {
   auto& plain = engine::GameObject::Create("Plain");
-  ASSERT_EQ(engine::ModelBuilder::BuildFromJson(
-                plain, nlohmann::json::parse(R"({"parts": [{"name": "Head", "mesh": "sphere"}]})"), "models/plain.json"),
-            "");
+  ASSERT_EQ(
+      engine::ModelBuilder::BuildFromJson(
+          plain, nlohmann::json::parse(R"({"parts": [{"name": "Head", "mesh": "sphere"}]})"), "models/plain.json"),
+      "");
   auto& lean = plain.AddComponent<engine::WindUpPose>();
   lean.cues = {&cue};
   cue.SetActive(true);
