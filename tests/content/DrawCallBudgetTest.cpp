@@ -47,7 +47,8 @@ TEST_P(DrawCallBudget, EveryFrameStaysWithinTheBudget) {
   EXPECT_LE(most, kBudget) << scene << " took " << most << " draw calls in one frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DrawCallBudget, ::testing::Values("Showcase", "Level 28"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 5) == "Level" ? std::string("Level28") : std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Scenes, DrawCallBudget, ::testing::Values("Showcase", "Level 28"), [](const auto& info) {
+  return std::string(info.param).substr(0, 5) == "Level" ? std::string("Level28") : std::string(info.param);
+});
 
 }  // namespace
