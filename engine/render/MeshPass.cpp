@@ -14,7 +14,14 @@ namespace engine {
 
 namespace {
 constexpr int kFloatsPerInstance = 24;  // model matrix, colour, emissive (+ unlit flag)
+
+std::string BuildPattern(GlProgram& program, int pattern, const ProgramCache& cache) {
+  const std::string body = std::strchr(shaders::kMeshFragment, '\n') + 1;  // after the #version line
+  const std::string label = "mesh_pattern" + std::to_string(pattern);
+  const std::string source = "#version 300 es\n#define PATTERN " + std::to_string(pattern) + "\n" + body;
+  return program.Build(label.c_str(), shaders::kMeshVertex, source.c_str(), cache);
 }
+}  // namespace
 
 MeshPass::~MeshPass() {
   for (auto& [name, m] : meshes_) {
@@ -28,14 +35,9 @@ MeshPass::~MeshPass() {
 
 std::string MeshPass::Init(const ProgramCache& cache) {
   glGenBuffers(1, &instanceVbo_);
-  const std::string body = std::strchr(shaders::kMeshFragment, '\n') + 1;  // after the #version line
-  for (int k = 0; k < kPatternCount; ++k) {
-    const std::string label = "mesh_pattern" + std::to_string(k);
-    const std::string source = "#version 300 es\n#define PATTERN " + std::to_string(k) + "\n" + body;
-    if (std::string error = programs_[k].Build(label.c_str(), shaders::kMeshVertex, source.c_str(), cache);
-        !error.empty())
-      return error;
-  }
+  cache_ = cache;
+  if (std::string error = BuildPattern(programs_[kPatternNone], kPatternNone, cache); !error.empty()) return error;
+  built_[kPatternNone] = true;
   return outlineProgram_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment, cache);
 }
 
@@ -82,13 +84,25 @@ const MeshPass::GpuMesh* MeshPass::Mesh(const std::string& name) {
   return &gpu;
 }
 
+// Most scenes show one or two patterns; building the others at start would only slow it.
+const GlProgram& MeshPass::Program(int pattern) {
+  if (!built_[pattern]) {
+    built_[pattern] = true;
+    if (std::string error = BuildPattern(programs_[pattern], pattern, cache_); !error.empty()) {
+      Log::Error("MeshPass: " + error + "; drawing the pattern plain");
+      return programs_[kPatternNone];
+    }
+  }
+  return programs_[pattern].id() ? programs_[pattern] : programs_[kPatternNone];
+}
+
 MeshPass::Item MeshPass::MakeItem(const MeshRenderer& r, const RenderFrame& frame) {
   const int pattern = !r.unlit && r.pattern > 0 && r.pattern < kPatternCount ? r.pattern : 0;
   return {Mesh(r.mesh), &r, glm::dot(r.transform().position() - frame.cameraPosition, frame.cameraForward), 0, pattern};
 }
 
 void MeshPass::Begin(const RenderFrame& frame, int pattern) {
-  const GlProgram& program = programs_[pattern];
+  const GlProgram& program = Program(pattern);
   program.Use();
   glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
   glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));

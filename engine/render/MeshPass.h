@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "GlProgram.h"
+#include "ProgramCache.h"
 #include "RenderFrame.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderStats.h"
 
 namespace engine {
-
-class ProgramCache;
 
 struct MeshData;
 
@@ -57,7 +56,12 @@ class MeshPass {
   void BindRun(const GpuMesh& mesh, std::size_t start);
   void AppendInstance(const MeshRenderer& r);
 
+  // The lit shader of a pattern, built the first time something of that pattern is drawn.
+  const GlProgram& Program(int pattern);
+
   GlProgram programs_[kPatternCount];  // by MeshPattern
+  bool built_[kPatternCount] = {};
+  ProgramCache cache_;
   GlProgram outlineProgram_;
   GLuint instanceVbo_ = 0;
   std::unordered_map<std::string, GpuMesh> meshes_;
