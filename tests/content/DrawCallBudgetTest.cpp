@@ -48,7 +48,9 @@ TEST_P(DrawCallBudget, EveryFrameStaysWithinTheBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DrawCallBudget, ::testing::Values("Showcase", "Level 28"), [](const auto& info) {
-  return std::string(info.param).substr(0, 5) == "Level" ? std::string("Level28") : std::string(info.param);
+  std::string name = info.param;
+  std::erase(name, ' ');
+  return name;
 });
 
 }  // namespace
