@@ -4,7 +4,13 @@
 //   BM_CrowdedRoom    a room with 20 characters, 200 particles and a full HUD; the draw-call
 //                     budget for it is 150
 //   BM_Level28Room    the first room of Level 28 as a player sees it: lava world dressing (sky,
-//                     hills, props), its enemies and the HUD
+//                     hills, props), its enemies and the HUD, waiting for the tap that starts play
+//   BM_Level28Fight   the same room in play: the bot has tapped start and fights its enemies, with
+//                     their warnings, bars, damage numbers and particles on screen (the frames
+//                     differ, so the figure is a mean over the fight)
+// The target is 60 frames a second (16.7 ms) on one core of Mesa's software renderer:
+//   SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=1 \
+//     taskset -c 2 build/bench/render_bench
 // Run: SDL_VIDEODRIVER=offscreen build/bench/render_bench
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +19,7 @@
 #include <string>
 
 #include "AllTypes.h"
+#include "autoplay/Autoplay.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -171,6 +178,35 @@ void BM_Level28Room(benchmark::State& state) {
   Measure(state, runtime, session);
 }
 BENCHMARK(BM_Level28Room)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_Level28Fight(benchmark::State& state) {
+  engine::Runtime runtime({RUMBLE_CONTENT_DIR, false});
+  engine::Log::SetEcho(false);
+  rumble::RegisterAllTypes(engine::TypeRegistry::Get());
+  engine::DesktopSession session(runtime);
+  if (!Open(state, session)) return;
+  if (std::string error = runtime.sceneManager().LoadNow("Level 28"); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  rumble::autoplay::Autoplay bot(runtime, "Level 28", 5);
+  const auto frame = [&] {
+    bot.BeforeFrame();
+    session.Tick(1.f / 60.f);
+    bot.AfterFrame();
+  };
+  for (int i = 0; i < 60 * 4; ++i) frame();  // play has started and the bot is in among them
+  for (auto _ : state) {
+    frame();
+    glFinish();
+  }
+  const auto& stats = runtime.GetSystem<engine::RenderSystem>().stats();
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["triangles"] = stats.triangles;
+  state.counters["particles"] = stats.particles;
+  state.counters["ui_quads"] = stats.uiQuads;
+}
+BENCHMARK(BM_Level28Fight)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

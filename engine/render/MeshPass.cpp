@@ -1,7 +1,9 @@
 #include "MeshPass.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "Shaders.h"
 #include "engine/core/Log.h"
@@ -12,7 +14,14 @@ namespace engine {
 
 namespace {
 constexpr int kFloatsPerInstance = 24;  // model matrix, colour, emissive (+ unlit flag)
+
+std::string BuildPattern(GlProgram& program, int pattern, const ProgramCache& cache) {
+  const std::string body = std::strchr(shaders::kMeshFragment, '\n') + 1;  // after the #version line
+  const std::string label = "mesh_pattern" + std::to_string(pattern);
+  const std::string source = "#version 300 es\n#define PATTERN " + std::to_string(pattern) + "\n" + body;
+  return program.Build(label.c_str(), shaders::kMeshVertex, source.c_str(), cache);
 }
+}  // namespace
 
 MeshPass::~MeshPass() {
   for (auto& [name, m] : meshes_) {
@@ -26,8 +35,9 @@ MeshPass::~MeshPass() {
 
 std::string MeshPass::Init(const ProgramCache& cache) {
   glGenBuffers(1, &instanceVbo_);
-  if (std::string error = program_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, cache); !error.empty())
-    return error;
+  cache_ = cache;
+  if (std::string error = BuildPattern(programs_[kPatternNone], kPatternNone, cache); !error.empty()) return error;
+  built_[kPatternNone] = true;
   return outlineProgram_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment, cache);
 }
 
@@ -74,16 +84,34 @@ const MeshPass::GpuMesh* MeshPass::Mesh(const std::string& name) {
   return &gpu;
 }
 
-void MeshPass::Begin(const RenderFrame& frame) {
-  program_.Use();
-  glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-  glUniform3fv(program_.Uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));
-  glUniform3fv(program_.Uniform("uLightColor"), 1, glm::value_ptr(frame.lightColor));
-  glUniform3fv(program_.Uniform("uSkyColor"), 1, glm::value_ptr(frame.skyColor));
-  glUniform3fv(program_.Uniform("uGroundColor"), 1, glm::value_ptr(frame.groundColor));
-  glUniform3fv(program_.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
-  glUniform3fv(program_.Uniform("uFogColor"), 1, glm::value_ptr(frame.fogColor));
-  glUniform2f(program_.Uniform("uFogRange"), frame.fogStart, frame.fogEnd);
+// Most scenes show one or two patterns; building the others at start would only slow it.
+const GlProgram& MeshPass::Program(int pattern) {
+  if (!built_[pattern]) {
+    built_[pattern] = true;
+    if (std::string error = BuildPattern(programs_[pattern], pattern, cache_); !error.empty()) {
+      Log::Error("MeshPass: " + error + "; drawing the pattern plain");
+      return programs_[kPatternNone];
+    }
+  }
+  return programs_[pattern].id() ? programs_[pattern] : programs_[kPatternNone];
+}
+
+MeshPass::Item MeshPass::MakeItem(const MeshRenderer& r, const RenderFrame& frame) {
+  const int pattern = !r.unlit && r.pattern > 0 && r.pattern < kPatternCount ? r.pattern : 0;
+  return {Mesh(r.mesh), &r, glm::dot(r.transform().position() - frame.cameraPosition, frame.cameraForward), 0, pattern};
+}
+
+void MeshPass::Begin(const RenderFrame& frame, int pattern) {
+  const GlProgram& program = Program(pattern);
+  program.Use();
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(frame.lightDirection));
+  glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(frame.lightColor));
+  glUniform3fv(program.Uniform("uSkyColor"), 1, glm::value_ptr(frame.skyColor));
+  glUniform3fv(program.Uniform("uGroundColor"), 1, glm::value_ptr(frame.groundColor));
+  glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
+  glUniform3fv(program.Uniform("uFogColor"), 1, glm::value_ptr(frame.fogColor));
+  glUniform2f(program.Uniform("uFogRange"), frame.fogStart, frame.fogEnd);
 }
 
 void MeshPass::AppendInstance(const MeshRenderer& r) {
@@ -144,16 +172,19 @@ void MeshPass::DrawOutlines(const std::vector<Item>& items, const RenderFrame& f
   glBindVertexArray(0);
 }
 
-void MeshPass::DrawRuns(std::vector<Item>& items, RenderStats& stats) {
+void MeshPass::DrawRuns(std::vector<Item>& items, const RenderFrame& frame, RenderStats& stats) {
   instances_.clear();
   for (const Item& item : items) AppendInstance(*item.renderer);
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
                GL_STREAM_DRAW);
   std::size_t start = 0;
+  int pattern = -1;
   while (start < items.size()) {
     std::size_t end = start + 1;
-    while (end < items.size() && items[end].mesh == items[start].mesh) ++end;
+    while (end < items.size() && items[end].mesh == items[start].mesh && items[end].pattern == items[start].pattern)
+      ++end;
+    if (items[start].pattern != pattern) Begin(frame, pattern = items[start].pattern);
     const GpuMesh& mesh = *items[start].mesh;
     BindRun(mesh, start);
     const auto count = static_cast<GLsizei>(end - start);
@@ -169,13 +200,16 @@ void MeshPass::DrawRuns(std::vector<Item>& items, RenderStats& stats) {
 void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats) {
   items_.clear();
   for (const MeshRenderer* r : renderers)
-    if (!r->transparent && r->coverAlpha >= 1.f) items_.push_back({Mesh(r->mesh), r, 0.f, 0});
+    if (!r->transparent && r->coverAlpha >= 1.f) items_.push_back(MakeItem(*r, frame));
   if (items_.empty()) return;
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
-  Begin(frame);
+  // The patterned floors and walls last, as they lie behind most of what stands on them.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.pattern != b.pattern) return a.pattern < b.pattern;
+    return a.mesh != b.mesh ? a.mesh < b.mesh : a.depth < b.depth;
+  });
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawRuns(items_, stats);
+  DrawRuns(items_, frame, stats);
   DrawOutlines(items_, frame, stats);
 }
 
@@ -183,20 +217,19 @@ void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, cons
                                RenderStats& stats) {
   items_.clear();
   for (const MeshRenderer* r : renderers)
-    if (r->transparent || r->coverAlpha < 1.f)
-      items_.push_back({Mesh(r->mesh), r,
-                        glm::dot(r->transform().position() - frame.cameraPosition, frame.cameraForward),
-                        items_.size()});
+    if (r->transparent || r->coverAlpha < 1.f) {
+      items_.push_back(MakeItem(*r, frame));
+      items_.back().order = items_.size();
+    }
   if (items_.empty()) return;
   // Far to near, ties in list order; std::sort with the order as the tie-break needs no buffer,
   // where stable_sort takes one from the heap each frame.
   std::sort(items_.begin(), items_.end(),
             [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
-  Begin(frame);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawRuns(items_, stats);
+  DrawRuns(items_, frame, stats);
   glDepthMask(GL_TRUE);
 }
 

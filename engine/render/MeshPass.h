@@ -1,20 +1,20 @@
 #pragma once
-// MeshPass: draws mesh renderers. Opaque ones are grouped by mesh and drawn instanced (one draw
-// call per mesh kind); transparent ones are sorted far to near and drawn after, with runs of the
-// same mesh still sharing a call.
+// MeshPass: draws mesh renderers. Opaque ones are grouped by surface pattern and mesh and drawn
+// instanced (one draw call per pattern and mesh kind), near to far inside a run so the depth test
+// spares the pixels behind; transparent ones are sorted far to near and drawn after, with runs of
+// the same mesh still sharing a call. Each pattern has its own build of the lit shader.
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "GlProgram.h"
+#include "ProgramCache.h"
 #include "RenderFrame.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderStats.h"
 
 namespace engine {
 
-class ProgramCache;
-
-class MeshRenderer;
 struct MeshData;
 
 class MeshPass {
@@ -40,11 +40,13 @@ class MeshPass {
     const MeshRenderer* renderer;
     float depth;
     std::size_t order;  // in the renderer list, for the far-to-near sort's ties
+    int pattern;        // which build of the lit shader draws it
   };
   const GpuMesh* Mesh(const std::string& name);
   void Upload(GpuMesh& gpu, const MeshData& data);
-  void Begin(const RenderFrame& frame);
-  void DrawRuns(std::vector<Item>& items, RenderStats& stats);
+  Item MakeItem(const MeshRenderer& r, const RenderFrame& frame);
+  void Begin(const RenderFrame& frame, int pattern);
+  void DrawRuns(std::vector<Item>& items, const RenderFrame& frame, RenderStats& stats);
   // Draws the outlined instances of the runs just drawn again as dark back-face shells.
   void DrawOutlines(const std::vector<Item>& items, const RenderFrame& frame, RenderStats& stats);
   // The mesh an outline shell of `mesh` is drawn with: a coarser one of the same shape where there
@@ -54,7 +56,12 @@ class MeshPass {
   void BindRun(const GpuMesh& mesh, std::size_t start);
   void AppendInstance(const MeshRenderer& r);
 
-  GlProgram program_;
+  // The lit shader of a pattern, built the first time something of that pattern is drawn.
+  const GlProgram& Program(int pattern);
+
+  GlProgram programs_[kPatternCount];  // by MeshPattern
+  bool built_[kPatternCount] = {};
+  ProgramCache cache_;
   GlProgram outlineProgram_;
   GLuint instanceVbo_ = 0;
   std::unordered_map<std::string, GpuMesh> meshes_;

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sky.h"
 #include "engine/render/WalkCycle.h"
+#include "engine/render/WindUpPose.h"
 #include "engine/render/WorldDressing.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<Sky>();
   registry.Register<WorldDressing>();
   registry.Register<WalkCycle>();
+  registry.Register<WindUpPose>();
   // The running runtime gets its render system now, so the camera projects for the UI even in
   // scenes that draw nothing.
   if (Runtime* runtime = Runtime::TryCurrent()) runtime->GetSystem<RenderSystem>();

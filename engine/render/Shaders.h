@@ -53,34 +53,33 @@ out vec4 fragColor;
 // A steady 0..1 per cell, so that neighbouring slabs differ a little.
 float CellShade(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.547); }
 
-// Brightness and glow of the world's surface patterns, from the world position.
-vec4 Pattern(float kind, vec3 p) {
-  if (kind < 0.5) {  // tiles: a soft checker with dark grout
-    vec2 cell = floor(p.xz * 0.5);
-    vec2 f = fract(p.xz * 0.5);
-    float grout = 1.0 - smoothstep(0.0, 0.04, min(min(f.x, f.y), min(1.0 - f.x, 1.0 - f.y)));
-    return vec4(vec3(mix(0.94, 1.05, mod(cell.x + cell.y, 2.0)) - 0.18 * grout), 0.0);
-  }
-  if (kind < 1.5) {  // wind ripples in sand
-    float w = sin(p.z * 2.2 + sin(p.x * 0.6) * 1.8);
-    return vec4(vec3(1.0 + 0.07 * w), 0.0);
-  }
-  if (kind < 2.5) {  // stone blocks in courses, every other course offset
-    float row = floor(p.y * 2.5);
-    float along = (p.x + p.z) * 1.25 + 0.5 * mod(row, 2.0);
-    float fy = fract(p.y * 2.5), fx = fract(along);
-    float joint = 1.0 - smoothstep(0.0, 0.07, min(min(fy, 1.0 - fy), min(fx, 1.0 - fx) * 2.0));
-    return vec4(vec3(1.0 - 0.25 * joint), 0.0);
-  }
-  if (kind < 3.5) {  // drifts: broad soft swells with a finer ripple
-    float d = cos(p.x * 0.45) * cos(p.z * 0.35 + p.x * 0.15) + 0.5 * sin(p.x * 1.7 + p.z * 1.3);
-    return vec4(vec3(0.96 + 0.06 * d), 0.0);
-  }
-  // basalt slabs with glowing cracks
+// Brightness and glow of the world's surface patterns, from the world position. Each pattern is
+// its own build of the shader (PATTERN 1..5, 0 for none): a software rasterizer runs every side
+// of a branch, so one shader holding all of them paid for all of them on every pixel.
+vec4 Pattern(vec3 p) {
+#if PATTERN == 1  // tiles: a soft checker with dark grout
+  vec2 cell = floor(p.xz * 0.5);
+  vec2 f = fract(p.xz * 0.5);
+  float grout = 1.0 - smoothstep(0.0, 0.04, min(min(f.x, f.y), min(1.0 - f.x, 1.0 - f.y)));
+  return vec4(vec3(mix(0.94, 1.05, mod(cell.x + cell.y, 2.0)) - 0.18 * grout), 0.0);
+#elif PATTERN == 2  // wind ripples in sand
+  float w = sin(p.z * 2.2 + sin(p.x * 0.6) * 1.8);
+  return vec4(vec3(1.0 + 0.07 * w), 0.0);
+#elif PATTERN == 3  // stone blocks in courses, every other course offset
+  float row = floor(p.y * 2.5);
+  float along = (p.x + p.z) * 1.25 + 0.5 * mod(row, 2.0);
+  float fy = fract(p.y * 2.5), fx = fract(along);
+  float joint = 1.0 - smoothstep(0.0, 0.07, min(min(fy, 1.0 - fy), min(fx, 1.0 - fx) * 2.0));
+  return vec4(vec3(1.0 - 0.25 * joint), 0.0);
+#elif PATTERN == 4  // drifts: broad soft swells with a finer ripple
+  float d = cos(p.x * 0.45) * cos(p.z * 0.35 + p.x * 0.15) + 0.5 * sin(p.x * 1.7 + p.z * 1.3);
+  return vec4(vec3(0.96 + 0.06 * d), 0.0);
+#else  // basalt slabs with glowing cracks
   vec2 q = p.xz * 0.4 + vec2(0.5 * floor(p.z * 0.4), 0.0);
   vec2 f = fract(q);
   float crack = 1.0 - smoothstep(0.0, 0.05, min(min(f.x, f.y), min(1.0 - f.x, 1.0 - f.y)));
   return vec4(vec3((0.85 + 0.3 * CellShade(floor(q))) * (1.0 - 0.5 * crack)), crack);
+#endif
 }
 
 void main() {
@@ -97,17 +96,17 @@ void main() {
   float lambert = dot(n, -uLightDirection);
   float band = 0.45 + 0.3 * smoothstep(0.0, 0.06, lambert) + 0.25 * smoothstep(0.45, 0.51, lambert);
   vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-  float rim = pow(1.0 - max(dot(n, toCamera / distance), 0.0), 3.0);
+  float edge = 1.0 - max(dot(n, toCamera / distance), 0.0);
+  float rim = edge * edge * edge;
   vec3 base = vColor.rgb;
   vec3 glow = vEmissive.rgb;
+#if PATTERN > 0
   // Ground patterns lie on top faces only; the sides of a slab are its plain, shaded edge.
-  bool onTop = n.y > 0.5 || kind > 3.5 && kind < 4.5;
-  if (kind > 1.5 && !onTop) base *= 0.82;
-  if (kind > 1.5 && onTop) {
-    vec4 pattern = Pattern(kind - 2.0, vWorld);
-    base *= pattern.rgb;
-    glow += pattern.a * vec3(1.0, 0.42, 0.08);
-  }
+  bool onTop = n.y > 0.5 || PATTERN == 3;
+  vec4 pattern = onTop ? Pattern(vWorld) : vec4(0.82, 0.82, 0.82, 0.0);
+  base *= pattern.rgb;
+  glow += pattern.a * vec3(1.0, 0.42, 0.08);
+#endif
   vec3 lit = base * (ambient * 0.5 + uLightColor * band * 0.7) + uSkyColor * rim * 0.35 + glow;
   fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
 }
@@ -249,7 +248,8 @@ void main() {
 }
 )";
 
-// UI: screen-pixel quads; aKind 0 samples the sprite atlas, 1 the font atlas (coverage in red).
+// UI: screen-pixel quads; aKind 0 samples the sprite atlas, 1 the font atlas (coverage in red), 2
+// is a plain colour.
 inline constexpr const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -267,6 +267,9 @@ void main() {
 }
 )";
 
+// Built twice: for the atlases' quads (in one draw call, whichever atlas they sample) and, with
+// UI_SOLID, for plain colour ones. A software rasterizer runs both sides of a branch, and sampling
+// both atlases on every pixel of a full-screen dimmer cost more than the rest of the UI.
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -276,11 +279,15 @@ uniform sampler2D uSprites;
 uniform sampler2D uFont;
 out vec4 fragColor;
 void main() {
+#if UI_SOLID
+  fragColor = vColor;
+#else
   if (vKind < 0.5) {
     fragColor = texture(uSprites, vUv) * vColor;
   } else {
     fragColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r);
   }
+#endif
 }
 )";
 

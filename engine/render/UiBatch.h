@@ -11,7 +11,7 @@ struct UiVertex {
   float x, y;  // pixels
   float u, v;
   float r, g, b, a;
-  float kind;  // 0 sprite atlas, 1 font atlas
+  float kind;  // 0 sprite atlas, 1 font atlas, 2 plain colour
 };
 
 struct UvRect {
@@ -21,7 +21,7 @@ struct UvRect {
 
 class UiBatch {
  public:
-  enum Kind { kSprite = 0, kText = 1 };
+  enum Kind { kSprite = 0, kText = 1, kSolid = 2 };
 
   void Clear() { vertices_.clear(); }
   // Corners lower-left, upper-left, upper-right, lower-right (pixels); `uv` maps the same way,

@@ -88,7 +88,7 @@ void UiDrawer::DrawImage(const UiNode& node, const Image& image, UiBatch& batch)
   const Vec2 corners[4] = {toPixels(visible.min()), toPixels({visible.x, visible.yMax()}), toPixels(visible.max()),
                            toPixels({visible.xMax(), visible.y})};
   const UvRect part{UvAt(uv, rect, {visible.x, visible.yMax()}), UvAt(uv, rect, {visible.xMax(), visible.y})};
-  batch.AddQuad(corners, part, color, UiBatch::kSprite);
+  batch.AddQuad(corners, part, color, image.sprite.name == "white" ? UiBatch::kSolid : UiBatch::kSprite);
 }
 
 void UiDrawer::DrawSliced(const Rect& rect, const UvRect& uv, float fraction, float border, const Color& color,
@@ -239,7 +239,7 @@ void UiDrawer::DrawStatsPanel(const std::vector<std::string>& lines, const Vec2&
   const float height = static_cast<float>(lines.size()) * size * TextLayout::kLineSpacing;
   const Rect box{margin, screenSize.y - margin - height - 2.f * pad, width + 2.f * pad, height + 2.f * pad};
   const Vec2 corners[4] = {box.min(), {box.x, box.yMax()}, box.max(), {box.xMax(), box.y}};
-  batch.AddQuad(corners, sprites_.Find("white"), Color{0.f, 0.f, 0.f, 0.85f}, UiBatch::kSprite);
+  batch.AddQuad(corners, sprites_.Find("white"), Color{0.f, 0.f, 0.f, 0.85f}, UiBatch::kSolid);
   std::vector<TextRun> runs;
   for (std::size_t i = 0; i < lines.size(); ++i)
     runs.push_back(TextRun{lines[i] + (i + 1 < lines.size() ? "\n" : ""), Color{1.f, 1.f, 1.f, 1.f}, size, false});
@@ -253,7 +253,7 @@ void UiDrawer::DrawStatsPanel(const std::vector<std::string>& lines, const Vec2&
 void UiDrawer::DrawOverlay(const Vec2& screenSize, const Color& color, UiBatch& batch) {
   if (color.a <= 0.f) return;
   const Vec2 corners[4] = {{0.f, 0.f}, {0.f, screenSize.y}, screenSize, {screenSize.x, 0.f}};
-  batch.AddQuad(corners, sprites_.Find("white"), color, UiBatch::kSprite);
+  batch.AddQuad(corners, sprites_.Find("white"), color, UiBatch::kSolid);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "UiPass.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 #include <vector>
 
 #include "FontAtlas.h"
@@ -110,8 +112,14 @@ GLuint UiPass::Upload(const std::uint8_t* pixels, int width, int height, bool rg
 std::string UiPass::Init(const ProgramCache& cache) {
   const FontAtlas* font = FontAtlas::Shared();
   if (!font) return "UI text: " + FontAtlas::error();
-  if (std::string error = program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, cache); !error.empty())
-    return error;
+  const std::string body = std::strchr(shaders::kUiFragment, '\n') + 1;  // after the #version line
+  for (int solid = 0; solid < 2; ++solid) {
+    const std::string label = solid ? "ui_solid" : "ui";
+    const std::string source = "#version 300 es\n#define UI_SOLID " + std::to_string(solid) + "\n" + body;
+    if (std::string error = programs_[solid].Build(label.c_str(), shaders::kUiVertex, source.c_str(), cache);
+        !error.empty())
+      return error;
+  }
   atlas_.Layout();
   sprites_ = AllocateSprites();
   font_ = Upload(font->pixels().data(), FontAtlas::kSize, FontAtlas::kSize, false);
@@ -144,10 +152,12 @@ void UiPass::Draw(const RenderFrame& frame, RenderStats& stats) {
   UploadPaintedSprites();
   const auto& vertices = batch_.vertices();
   if (vertices.empty()) return;
-  program_.Use();
-  glUniform2f(program_.Uniform("uScreenSize"), frame.screenSize.x, frame.screenSize.y);
-  glUniform1i(program_.Uniform("uSprites"), 0);
-  glUniform1i(program_.Uniform("uFont"), 1);
+  for (const GlProgram& program : programs_) {
+    program.Use();
+    glUniform2f(program.Uniform("uScreenSize"), frame.screenSize.x, frame.screenSize.y);
+    glUniform1i(program.Uniform("uSprites"), 0);
+    glUniform1i(program.Uniform("uFont"), 1);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sprites_);
   glActiveTexture(GL_TEXTURE1);
@@ -158,10 +168,20 @@ void UiPass::Draw(const RenderFrame& frame, RenderStats& stats) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                GL_STREAM_DRAW);
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  // Runs of plain and of sampled triangles, in the order they were added, so what is drawn later
+  // stays on top.
+  const auto solid = [&](std::size_t i) { return vertices[i].kind == static_cast<float>(UiBatch::kSolid); };
+  std::size_t start = 0;
+  while (start < vertices.size()) {
+    std::size_t end = start + 3;
+    while (end < vertices.size() && solid(end) == solid(start)) end += 3;
+    programs_[solid(start) ? 1 : 0].Use();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(end - start));
+    ++stats.drawCalls;
+    start = end;
+  }
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
-  ++stats.drawCalls;
   stats.triangles += static_cast<int>(vertices.size() / 3);
   stats.uiQuads += batch_.quadCount();
 }

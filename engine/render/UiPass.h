@@ -31,7 +31,7 @@ class UiPass {
   GLuint AllocateSprites();
   void UploadPaintedSprites();
 
-  GlProgram program_;
+  GlProgram programs_[2];  // the atlases' quads, plain colour quads
   GLuint vao_ = 0, vbo_ = 0, sprites_ = 0, font_ = 0;
   SpriteAtlas atlas_;
   std::unique_ptr<UiDrawer> drawer_;

@@ -54,7 +54,7 @@ TEST_F(OffscreenStats, DrawCallsShownAreThoseTheRendererCounted) {
   PressF3();
   Draw();
   const int counted = runtime.GetSystem<engine::RenderSystem>().stats().drawCalls;
-  EXPECT_EQ(counted, 3) << "boxes, the sphere, and the UI batch that carries the panel";
+  EXPECT_EQ(counted, 4) << "boxes, the sphere, the panel's plain box and its figures";
   Draw();
   EXPECT_EQ(overlay().figures().drawCalls, counted);
   EXPECT_GT(overlay().figures().fps, 0.0);

@@ -149,4 +149,33 @@ TEST_F(OffscreenUi, ASlicedFrameKeepsItsCornersWhereAStretchedOneSmears) {
       << "nothing drawn outside the rectangle";
 }
 
+// Plain colour quads are drawn by a program of their own; between sampled ones they still keep
+// the order of the canvas, so a dimmer added after an icon covers it and a label added after a
+// plain panel shows on it.
+TEST_F(OffscreenUi, PlainAndSampledQuadsKeepTheirOrder) {
+  MakeCamera(engine::Colors::Black);
+  auto& panel = Element("Panel", {20.f, 20.f}, {160.f, 60.f}).AddComponent<engine::Image>();
+  panel.sprite = "white";
+  panel.color = engine::Color{0.f, 0.f, 1.f, 1.f};
+  auto& text = Element("Text", {20.f, 20.f}, {160.f, 60.f}).AddComponent<engine::Label>();
+  text.text = "HIT";
+  text.fontSize = 50.f;
+  text.color = engine::Colors::White;
+  auto& icon = Element("Icon", {60.f, 120.f}, {60.f, 60.f}).AddComponent<engine::Image>();
+  icon.sprite = "circle";
+  icon.color = engine::Color{0.f, 1.f, 0.f, 1.f};
+  auto& dimmer = Element("Dimmer", {0.f, 100.f}, {static_cast<float>(kWidth), 100.f}).AddComponent<engine::Image>();
+  dimmer.sprite = "white";
+  dimmer.color = engine::Color{0.f, 0.f, 0.f, 0.5f};
+  Draw();
+  const int panelTop = session.height() - 80, panelBottom = session.height() - 20;
+  auto white = [](Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+  auto blue = [](Pixel p) { return p.b > 200 && p.r < 40; };
+  EXPECT_GT(Count(20, panelTop, 180, panelBottom, white), 100) << "the label over its panel";
+  EXPECT_GT(Count(20, panelTop, 180, panelBottom, blue), 1000) << "the panel round the letters";
+  const Pixel iconMiddle = At(90, session.height() - 150);
+  EXPECT_GT(iconMiddle.g, 100) << "the icon shows through the dimmer";
+  EXPECT_LT(iconMiddle.g, 160) << "the dimmer drawn over the icon darkens it";
+}
+
 }  // namespace platformtest
