@@ -1,9 +1,10 @@
 #pragma once
 // Renderer: the GL side of the RenderSystem. It owns the passes and draws one frame in order:
-// clear, sky, opaque meshes with their outlines, blob shadows, transparent meshes, particles, UI.
+// clear, sky, opaque meshes with their outlines, blob shadows, floor decals, transparent meshes, particles, UI.
 #include <memory>
 #include <string>
 
+#include "DecalPass.h"
 #include "MeshPass.h"
 #include "ParticlePass.h"
 #include "RenderFrame.h"
@@ -28,6 +29,7 @@ class Renderer {
   SkyPass sky_;
   MeshPass meshes_;
   ShadowPass shadows_;
+  DecalPass decals_;
   ParticlePass particles_;
   UiPass ui_;
 };
