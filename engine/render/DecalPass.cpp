@@ -46,8 +46,7 @@ void DecalPass::Draw(const std::vector<FloorDecal*>& decals, const RenderFrame& 
   while (begin < order_.size()) {
     std::size_t end = begin + 1;
     const float height = footprints_[order_[begin]].floorHeight;
-    while (end < order_.size() && end - begin < shaders::kDecalBatch &&
-           footprints_[order_[end]].floorHeight == height)
+    while (end < order_.size() && end - begin < shaders::kDecalBatch && footprints_[order_[end]].floorHeight == height)
       ++end;
     DrawBatch(begin, end, stats);
     begin = end;

@@ -4,6 +4,7 @@
 #include "Script/Character/Effects/FootVFXPlayerModule.h"
 #include "Script/Character/LookAtTargetModule.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
+#include "Script/Input/JoystickHintModule.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
@@ -12,6 +13,7 @@ using namespace Gameplay;
 
 void RegisterMovementTypes(engine::TypeRegistry& registry) {
   registry.Register<CharacterMobileJoystickInput>();
+  registry.Register<JoystickHintModule>();
   registry.Register<CharacterMovementController>();
   registry.Register<LookAtTargetModule>();
   registry.Register<Module::FootSFXPlayerModule>();

@@ -32,11 +32,11 @@ void FloorFitModule::Fit() {
   engine::RaycastHit hit;
   engine::Vec2 lo{1.f}, hi{-1.f};  // nothing
   float height = at.y;
-  const bool found = groundMask_ != 0 &&
-                     engine::Physics::Raycast(at + engine::Vec3{0.f, kAbove, 0.f}, engine::Vec3{0.f, -1.f, 0.f},
-                                              kAbove + fltReach, groundMask_, &hit,
-                                              engine::QueryTriggerInteraction::Ignore) &&
-                     hit.collider;
+  const bool found =
+      groundMask_ != 0 &&
+      engine::Physics::Raycast(at + engine::Vec3{0.f, kAbove, 0.f}, engine::Vec3{0.f, -1.f, 0.f}, kAbove + fltReach,
+                               groundMask_, &hit, engine::QueryTriggerInteraction::Ignore) &&
+      hit.collider;
   if (found) {
     const engine::Bounds b = hit.collider->bounds();
     lo = engine::Vec2{b.min().x, b.min().z};

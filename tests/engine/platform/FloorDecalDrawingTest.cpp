@@ -50,8 +50,8 @@ struct FloorDecals : Offscreen {
     return At(static_cast<int>(p.x), session.height() - 1 - static_cast<int>(p.y));
   }
 
-  static constexpr std::array<Vec3, 4> kCentres = {
-      Vec3{2.4f, 0.f, -0.5f}, Vec3{2.9f, 0.f, 0.4f}, Vec3{3.3f, 0.f, -0.2f}, Vec3{2.6f, 0.f, 0.1f}};
+  static constexpr std::array<Vec3, 4> kCentres = {Vec3{2.4f, 0.f, -0.5f}, Vec3{2.9f, 0.f, 0.4f},
+                                                   Vec3{3.3f, 0.f, -0.2f}, Vec3{2.6f, 0.f, 0.1f}};
   std::vector<engine::FloorDecal*> decals;
 };
 
@@ -91,10 +91,12 @@ TEST_F(FloorDecals, WhereFourOverlapTheFloorStillShowsThroughOneLightFill) {
   const Pixel floor = Of(kFloor), fill = Of(kFill);
   const Pixel p = AtWorld({2.8f, 0.f, -0.05f});
   // At most the strongest fill's share of the way from the floor to the warning's colour.
-  const auto share = [](int at, int from, int to) { return std::abs(at - from) / std::max(1.f, std::abs(to - from) * 1.f); };
+  const auto share = [](int at, int from, int to) {
+    return std::abs(at - from) / std::max(1.f, std::abs(to - from) * 1.f);
+  };
   EXPECT_GT(share(p.r, floor.r, fill.r), 0.2f) << "the fill shows";
-  for (const auto& [at, from, to] : {std::array{p.r, floor.r, fill.r}, std::array{p.g, floor.g, fill.g},
-                                     std::array{p.b, floor.b, fill.b}})
+  for (const auto& [at, from, to] :
+       {std::array{p.r, floor.r, fill.r}, std::array{p.g, floor.g, fill.g}, std::array{p.b, floor.b, fill.b}})
     EXPECT_LE(share(at, from, to), engine::FloorDecal::kMaxFill + 0.03f)
         << "overlapping fills piled up: " << at << " between floor " << from << " and fill " << to;
 }

@@ -12,8 +12,8 @@ namespace engine {
 // A decal as it lies in the world, in the floor plane (x, z).
 struct DecalFootprint {
   Vec2 center{0.f};
-  Vec2 halfSize{0.f};    // along `axis` and across it
-  Vec2 axis{1.f, 0.f};   // the object's right direction, unit length
+  Vec2 halfSize{0.f};   // along `axis` and across it
+  Vec2 axis{1.f, 0.f};  // the object's right direction, unit length
   bool disc = true;
   Vec2 clipMin{0.f}, clipMax{0.f};  // the floor area it may cover
   float floorHeight = 0.f;
@@ -33,8 +33,8 @@ class FloorDecal : public Component {
   static constexpr float kMaxFill = 0.4f;
 
   int shape = kDisc;
-  Vec2 size{1.f};    // the shape's x and z extent in the object's local units
-  Vec2 offset{0.f};  // the shape's centre in the object's local x and z
+  Vec2 size{1.f};                   // the shape's x and z extent in the object's local units
+  Vec2 offset{0.f};                 // the shape's centre in the object's local x and z
   Color color = Colors::Black;      // of the inside
   float fill = 0.15f;               // opacity of the inside, at most kMaxFill
   Color lineColor = Colors::White;  // of the outline
