@@ -182,8 +182,8 @@ TEST_P(WorldPictures, AFightReadsAtPhoneSize) {
   }
   std::vector<Px> shown;
   for (const engine::Vec3& p : inside) shown.push_back(AtWorld(p));
-  for (const engine::FloorDecal* warn : warnings)
-    for (auto* r : warn->gameObject().GetComponentsInChildren<engine::FloorDecal>()) r->fill = r->line = 0.f;
+  // Every warning goes: where several overlap, the floor shows the strongest, not their sum.
+  for (engine::FloorDecal* r : runbot::All<engine::FloorDecal>()) r->fill = r->line = 0.f;
   session.Tick(1.f / 60.f);
   pixels = session.ReadPixels();
   int changed = 0;

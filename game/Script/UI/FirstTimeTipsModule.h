@@ -25,11 +25,11 @@ class FirstTimeTipsModule : public engine::Component {
   RUMBLE_TYPE(FirstTimeTipsModule, engine::Component)
 
  public:
-  engine::Ref<engine::GameObject> objTip;        // hidden until a tip shows
-  engine::Ref<engine::LocalizedLabel> txtTip;    // the tip's line
-  float fltShowTime = 4.f;                       // seconds a tip stays
-  std::string strDoorKey = "Tip_DoorChoice";     // store flag: the door tip was shown
-  std::string strSlotKey = "Tip_Reshuffle";      // store flag: the reshuffle tip was shown
+  engine::Ref<engine::GameObject> objTip;      // hidden until a tip shows
+  engine::Ref<engine::LocalizedLabel> txtTip;  // the tip's line
+  float fltShowTime = 4.f;                     // seconds a tip stays
+  std::string strDoorKey = "Tip_DoorChoice";   // store flag: the door tip was shown
+  std::string strSlotKey = "Tip_Reshuffle";    // store flag: the reshuffle tip was shown
 
   void Awake() override;
   void Update() override;

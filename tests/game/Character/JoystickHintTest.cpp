@@ -107,7 +107,8 @@ TEST_P(JoystickHintQuiet, ShowsNoJoystickUntilTouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(JoystickHint, JoystickHintQuiet,
-                         ::testing::Values(Quiet{"Remembered", true, true, true}, Quiet{"NotAskedFor", false, false, true},
+                         ::testing::Values(Quiet{"Remembered", true, true, true},
+                                           Quiet{"NotAskedFor", false, false, true},
                                            Quiet{"BeforePlay", true, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
