@@ -34,7 +34,11 @@ void JoystickHintModule::Start() { isDone_ = !isShowHint || engine::SettingsStor
 // After the joystick's own Update, which shows and hides its base for the finger.
 void JoystickHintModule::LateUpdate() {
   isShowing_ = false;
-  if (isDone_ || !joystick || !GameManager::instance || !GameManager::instance->isGamePlay) return;
+  const bool playing = GameManager::instance && GameManager::instance->isGamePlay;
+  hasPlayed_ = hasPlayed_ || playing;
+  // Shown from the level's first frame beside the start control; once play has run, a pause,
+  // the continue offer or the result keep it away.
+  if (isDone_ || !joystick || (hasPlayed_ && !playing)) return;
   if (engine::Input::GetMouseButton(0)) {
     if (joystick->GetHorizontalMovementInput() != 0.f || joystick->GetVerticalMovementInput() != 0.f) Finish();
     return;

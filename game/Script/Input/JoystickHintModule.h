@@ -1,9 +1,9 @@
 #pragma once
-// JoystickHintModule: teaches steering on a level that asks for it. While play runs and the
-// player has not yet steered, the joystick stands at its rest spot with its thumb circling round,
-// and goes back there whenever the finger lifts; the first drag that steers ends the hint for good
-// (remembered in the settings store under strKey). With the finger down the joystick is the
-// player's, as always.
+// JoystickHintModule: teaches steering on a level that asks for it. Until the player has steered,
+// the joystick stands at its rest spot with its thumb circling round, from the level's first frame
+// (beside the start control) and then while play runs, and goes back there whenever the finger
+// lifts; the first drag that steers ends the hint for good (remembered in the settings store under
+// strKey). With the finger down the joystick is the player's, as always.
 #include <string>
 
 #include "Script/EngineFwd.h"
@@ -36,7 +36,8 @@ class JoystickHintModule : public engine::Component {
 
   bool isDone_ = false;
   bool isShowing_ = false;
-  float turn_ = 0.f;  // seconds into the thumb's turn
+  bool hasPlayed_ = false;  // play has run since the level loaded
+  float turn_ = 0.f;        // seconds into the thumb's turn
 };
 
 }  // namespace Vesk::Gameplay

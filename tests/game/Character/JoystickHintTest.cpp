@@ -88,6 +88,20 @@ TEST_F(JoystickHintTest, TheThumbCirclesAtTheRestSpotUntilTheFirstDragAndNeverAf
   EXPECT_FALSE(BaseShown()) << "after the first drag the joystick floats as it always does";
 }
 
+TEST_F(JoystickHintTest, ShowsBesideTheStartControlButNotWhenPlayStopsAfterward) {
+  Vesk::GameManager& manager = Manager();
+  Open();
+  EXPECT_TRUE(hint->IsShowing()) << "before the first tap";
+  EXPECT_EQ(baseRect->screenPosition(), kRest);
+  manager.StartPlay();
+  Tick();
+  EXPECT_TRUE(hint->IsShowing());
+  manager.isGamePlay = false;  // paused, dead or done
+  Tick();
+  EXPECT_FALSE(hint->IsShowing());
+  EXPECT_FALSE(BaseShown());
+}
+
 struct Quiet {
   const char* name;
   bool ask, remembered, playing;
@@ -108,8 +122,7 @@ TEST_P(JoystickHintQuiet, ShowsNoJoystickUntilTouched) {
 
 INSTANTIATE_TEST_SUITE_P(JoystickHint, JoystickHintQuiet,
                          ::testing::Values(Quiet{"Remembered", true, true, true},
-                                           Quiet{"NotAskedFor", false, false, true},
-                                           Quiet{"BeforePlay", true, false, false}),
+                                           Quiet{"NotAskedFor", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
