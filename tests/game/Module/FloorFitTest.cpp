@@ -1,5 +1,5 @@
-// A warning's decals follow the floor beneath them: its top face, its height, and nothing where
-// there is no floor.
+// A warning's decals follow the floor beneath them: its top face inside the walls along its sides,
+// its height, and nothing where there is no floor.
 #include "Script/Module/FloorFitModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -55,6 +55,26 @@ TEST_F(FloorFitTest, AShownMarkerTakesTheTopOfTheFloorUnderIt) {
   Tick();
   EXPECT_FLOAT_EQ(outer->clipMin.x, 15.f);
   EXPECT_FLOAT_EQ(inner->clipMax.x, 25.f);
+}
+
+TEST_F(FloorFitTest, TheWallsAlongTheFloorsSidesCutItButACrateInTheRoomDoesNot) {
+  MakeFloor(0.f, 0.f);
+  auto wall = [](Vec3 at, Vec3 size) {
+    auto& go = engine::GameObject::Create("Wall");
+    go.SetLayer(engine::LayerMask::NameToLayer("Wall"));
+    go.transform().SetPosition(at);
+    go.AddComponent<engine::BoxCollider>().size = size;
+  };
+  wall({4.5f, 1.f, 0.f}, {1.f, 2.f, 6.f});      // along the right side, its face at x 4
+  wall({0.f, 1.f, -2.75f}, {10.f, 2.f, 0.5f});  // along the near side, its face at z -2.5
+  wall({-2.f, 1.f, 0.f}, {0.8f, 2.f, 0.8f});    // a crate on the way to the left side
+  Tick();
+  engine::GameObject& marker = MakeMarker({1.f, 0.5f, 0.f});
+  marker.SetActive(true);
+  EXPECT_NEAR(outer->clipMax.x, 4.f, 1e-3f);
+  EXPECT_NEAR(outer->clipMin.y, -2.5f, 1e-3f);
+  EXPECT_FLOAT_EQ(outer->clipMin.x, -5.f) << "the crate leaves the floor whole";
+  EXPECT_FLOAT_EQ(outer->clipMax.y, 3.f) << "no wall on the far side";
 }
 
 TEST_F(FloorFitTest, WithoutGroundBeneathTheDecalsCoverNothing) {
