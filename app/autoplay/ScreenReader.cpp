@@ -26,6 +26,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FloorDecal.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -69,6 +70,12 @@ void AddPatches(GameObject& root, float danger, bool urgent, std::vector<GroundP
     patch.urgent = urgent;
     patch.owner = owner;
     out.push_back(patch);
+  }
+  for (engine::FloorDecal* decal : root.GetComponentsInChildren<engine::FloorDecal>()) {
+    if (!decal->enabled() || !Shows(&decal->gameObject())) continue;
+    const engine::DecalFootprint f = decal->footprint();
+    const Vec2 across{-f.axis.y, f.axis.x};
+    out.push_back({f.center, f.axis * f.halfSize.x, across * f.halfSize.y, danger, urgent, owner});
   }
 }
 

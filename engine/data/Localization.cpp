@@ -24,7 +24,8 @@ constexpr std::array<std::string_view, kTextIdCount> kIdNames = {
     "CriticalChanceUpEffect", "CriticalDamageUpEffect", "EvasionEffect", "DoubleAttackEffect", "DragonUppercutEffect",
     "TornadoPunchEffect", "MillionPunchEffect", "WheelPunchEffect", "HealEffect", "GemGetEffect",
     // Texts of the title, the wheel and the HUD that were written in English only.
-    "TapToStart", "FortuneWheel", "Spin", "On", "Off", "Combo", "NotEnoughGems", "UpgradeLevel"};
+    "TapToStart", "FortuneWheel", "Spin", "On", "Off", "Combo", "NotEnoughGems", "UpgradeLevel", "TipDoorChoice",
+    "TipReshuffle"};
 
 struct LocalizationState {
   LocalizationTable table;

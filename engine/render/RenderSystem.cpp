@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FloorDecal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sky.h"
@@ -133,5 +134,7 @@ void RenderSystem::Add(BlobShadow& s) { Insert(shadows_, s); }
 void RenderSystem::Remove(BlobShadow& s) { Erase(shadows_, s); }
 void RenderSystem::Add(Sky& s) { Insert(skies_, s); }
 void RenderSystem::Remove(Sky& s) { Erase(skies_, s); }
+void RenderSystem::Add(FloorDecal& d) { Insert(decals_, d); }
+void RenderSystem::Remove(FloorDecal& d) { Erase(decals_, d); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
+#include "engine/render/FloorDecal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
@@ -23,6 +24,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Register<Camera>();
   registry.Register<CameraFollow>();
   registry.Register<BlobShadow>();
+  registry.Register<FloorDecal>();
   registry.Register<Model>();
   registry.Register<RenderShowcase>();
   registry.Register<Sky>();

@@ -32,6 +32,7 @@ std::string Renderer::InitStep(const std::string& programCacheDir, int step, boo
   static constexpr Step kSteps[] = {+[](Renderer& r, const ProgramCache& c) { return r.meshes_.Init(c); },
                                     +[](Renderer& r, const ProgramCache& c) { return r.shadows_.Init(c); },
                                     +[](Renderer& r, const ProgramCache& c) { return r.sky_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.decals_.Init(c); },
                                     +[](Renderer& r, const ProgramCache& c) { return r.particles_.Init(c); },
                                     +[](Renderer& r, const ProgramCache& c) { return r.ui_.Init(c); }};
   done = step + 1 >= static_cast<int>(std::size(kSteps));
@@ -94,6 +95,7 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
     // After the opaque meshes, so the depth test leaves only the uncovered pixels to shade.
     sky_.Draw(frame, stats);
     shadows_.Draw(system.shadows(), frame, stats);
+    decals_.Draw(system.decals(), frame, stats);
     meshes_.DrawTransparent(system.meshRenderers(), frame, stats);
     particles_.Draw(frame, stats);
   }

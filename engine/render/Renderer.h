@@ -1,9 +1,10 @@
 #pragma once
 // Renderer: the GL side of the RenderSystem. It owns the passes and draws one frame in order:
-// clear, sky, opaque meshes with their outlines, blob shadows, transparent meshes, particles, UI.
+// clear, sky, opaque meshes with their outlines, blob shadows, floor decals, transparent meshes, particles, UI.
 #include <memory>
 #include <string>
 
+#include "DecalPass.h"
 #include "MeshPass.h"
 #include "ParticlePass.h"
 #include "RenderFrame.h"
@@ -32,6 +33,7 @@ class Renderer {
   SkyPass sky_;
   MeshPass meshes_;
   ShadowPass shadows_;
+  DecalPass decals_;
   ParticlePass particles_;
   UiPass ui_;
   SceneTarget sceneTarget_;  // the 3D scene below full resolution, the UI above it at full

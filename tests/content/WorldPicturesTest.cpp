@@ -26,6 +26,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/App.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FloorDecal.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldDressing.h"
 #include "engine/ui/Label.h"
@@ -89,11 +90,11 @@ class WorldPictures : public ::testing::TestWithParam<World> {
       }
     return n;
   }
-  // The warning patches on screen: the dark disc under an enemy about to strike.
-  std::vector<const engine::MeshRenderer*> Warnings() const {
-    std::vector<const engine::MeshRenderer*> out;
-    for (const engine::MeshRenderer* r : runbot::All<engine::MeshRenderer>())
-      if (r->gameObject().name() == "Warn" && r->mesh == "cylinder" && r->isActiveAndEnabled()) {
+  // The warning patches on screen: the disc on the floor under an enemy about to strike.
+  std::vector<const engine::FloorDecal*> Warnings() const {
+    std::vector<const engine::FloorDecal*> out;
+    for (const engine::FloorDecal* r : runbot::All<engine::FloorDecal>())
+      if (r->gameObject().name() == "Warn" && r->shape == engine::FloorDecal::kDisc && r->isActiveAndEnabled()) {
         const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(r->transform().position());
         if (p.z > 0.f && p.x > 20.f && p.y > 20.f && p.x < session.width() - 20.f && p.y < session.height() - 20.f)
           out.push_back(r);
@@ -169,17 +170,20 @@ TEST_P(WorldPictures, AFightReadsAtPhoneSize) {
 
   // The warnings: points inside each patch, drawn with it and then without it, must mostly change.
   std::vector<engine::Vec3> inside;
-  for (const engine::MeshRenderer* warn : warnings) {
-    const float radius = 0.5f * warn->size.x * warn->transform().lossyScale().x;
+  for (const engine::FloorDecal* warn : warnings) {
+    // The patch lies on the floor, whatever the height of its marker.
+    const engine::DecalFootprint f = warn->footprint();
+    const float radius = f.halfSize.x;
     for (int i = -4; i <= 4; ++i)
       for (int j = -4; j <= 4; ++j)
         if (i * i + j * j <= 16)
-          inside.push_back(warn->transform().position() + engine::Vec3(i, 0, j) * (0.2f * radius));
+          inside.push_back(engine::Vec3(f.center.x, f.floorHeight, f.center.y) +
+                           engine::Vec3(i, 0, j) * (0.2f * radius));
   }
   std::vector<Px> shown;
   for (const engine::Vec3& p : inside) shown.push_back(AtWorld(p));
-  for (const engine::MeshRenderer* warn : warnings)
-    for (auto* r : warn->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) r->color.a = 0.f;
+  // Every warning goes: where several overlap, the floor shows the strongest, not their sum.
+  for (engine::FloorDecal* r : runbot::All<engine::FloorDecal>()) r->fill = r->line = 0.f;
   session.Tick(1.f / 60.f);
   pixels = session.ReadPixels();
   int changed = 0;

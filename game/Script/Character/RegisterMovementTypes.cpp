@@ -6,6 +6,7 @@
 #include "Script/Character/Effects/RunDustModule.h"
 #include "Script/Character/LookAtTargetModule.h"
 #include "Script/Input/CharacterMobileJoystickInput.h"
+#include "Script/Input/JoystickHintModule.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
@@ -14,6 +15,7 @@ using namespace Gameplay;
 
 void RegisterMovementTypes(engine::TypeRegistry& registry) {
   registry.Register<CharacterMobileJoystickInput>();
+  registry.Register<JoystickHintModule>();
   registry.Register<CharacterMovementController>();
   registry.Register<LookAtTargetModule>();
   registry.Register<Module::FootSFXPlayerModule>();

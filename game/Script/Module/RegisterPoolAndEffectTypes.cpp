@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 #include "Script/Module/DelayedEventModule.h"
+#include "Script/Module/FloorFitModule.h"
 #include "Script/Module/MultipleEnablerModule.h"
 #include "Script/Module/PlayAudioOnTriggerModule.h"
 #include "Script/Module/PlayParticleOnTriggerModule.h"
@@ -20,6 +21,7 @@ void RegisterPoolAndEffectTypes(engine::TypeRegistry& registry) {
   registry.Register<Module::RandomActivateObject>();
   registry.Register<Module::DelayedEventModule>();
   registry.Register<Module::TriggerEventModule>();
+  registry.Register<Module::FloorFitModule>();
 }
 
 }  // namespace Vesk

@@ -8,6 +8,7 @@
 #include "Script/Room/RoomController.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
@@ -59,6 +60,7 @@ void SlotUpgradeReshuffleController::Init() {
     intGemPriceNow = intGemStartingPrice;
     ShowPrice();
     if (GameManager::instance && GameManager::instance->intGemHave < intGemPriceNow) Broken();
+    if (!isBroken) engine::EventBus::Raise(ReshuffleSlotShown{});
   }
   Invoke("InitializeIt", fltInitDelay);
 }

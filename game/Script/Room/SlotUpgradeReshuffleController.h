@@ -12,6 +12,9 @@ namespace Vesk::Gameplay {
 
 class RoomController;
 
+// A slot that can redraw the doors' power-ups came out with its room's clear.
+struct ReshuffleSlotShown {};
+
 class SlotUpgradeReshuffleController : public engine::Component {
   RUMBLE_TYPE(SlotUpgradeReshuffleController, engine::Component)
 

@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 #include "Script/UI/ClearStingModule.h"
+#include "Script/UI/FirstTimeTipsModule.h"
 #include "Script/UI/SaveNoticeModule.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -8,6 +9,7 @@ namespace Vesk {
 void RegisterNoticeTypes(engine::TypeRegistry& registry) {
   registry.Register<UI::SaveNoticeModule>();
   registry.Register<UI::ClearStingModule>();
+  registry.Register<UI::FirstTimeTipsModule>();
 }
 
 }  // namespace Vesk

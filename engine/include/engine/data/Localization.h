@@ -75,8 +75,10 @@ enum class TextId : int {
   Combo = 57,          // after the count: "x12 COMBO"
   NotEnoughGems = 58,  // the wheel's answer to a turn the gems do not pay for
   UpgradeLevel = 59,   // before an upgrade's new level: "Level 3"
+  TipDoorChoice = 60,  // the first time doors offer their power-ups
+  TipReshuffle = 61,   // the first time a reshuffle slot stands in a room
 };
-inline constexpr int kTextIdCount = 60;
+inline constexpr int kTextIdCount = 62;
 
 // The platform's numbering of system languages; only these five are offered. Other values may
 // arrive from the platform and are shown in English.

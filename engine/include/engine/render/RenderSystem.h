@@ -16,6 +16,7 @@ namespace engine {
 
 class BlobShadow;
 class Camera;
+class FloorDecal;
 class Light;
 class MeshRenderer;
 class Renderer;
@@ -68,8 +69,11 @@ class RenderSystem : public System {
   void Remove(BlobShadow& s);
   void Add(Sky& s);
   void Remove(Sky& s);
+  void Add(FloorDecal& d);
+  void Remove(FloorDecal& d);
   const std::vector<MeshRenderer*>& meshRenderers() const { return meshes_; }
   const std::vector<BlobShadow*>& shadows() const { return shadows_; }
+  const std::vector<FloorDecal*>& decals() const { return decals_; }
 
  private:
   std::unique_ptr<Renderer> renderer_;
@@ -87,6 +91,7 @@ class RenderSystem : public System {
   std::vector<Light*> lights_;
   std::vector<BlobShadow*> shadows_;
   std::vector<Sky*> skies_;
+  std::vector<FloorDecal*> decals_;
 };
 
 }  // namespace engine
