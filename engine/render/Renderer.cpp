@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/motion/ScreenEffects.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sky.h"
@@ -23,6 +24,7 @@ std::string Renderer::Init(const std::string& programCacheDir) {
   using Step = std::string (*)(Renderer&, const ProgramCache&);
   for (Step init : {+[](Renderer&r, const ProgramCache&c) { return r.meshes_.Init(c); },
                     +[](Renderer&r, const ProgramCache&c) { return r.shadows_.Init(c); },
+                    +[](Renderer&r, const ProgramCache&c) { return r.silhouettes_.Init(c); },
                     +[](Renderer&r, const ProgramCache&c) { return r.sky_.Init(c); },
                     +[](Renderer&r, const ProgramCache&c) { return r.particles_.Init(c); },
                     +[](Renderer&r, const ProgramCache&c) { return r.ui_.Init(c); }})
@@ -64,6 +66,8 @@ RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
   f.cameraRight = t.right();
   f.cameraUp = t.up();
   f.cameraForward = t.forward();
+  if (const auto* follow = camera->gameObject().GetComponent<CameraFollow>(); follow && follow->target)
+    f.subject = &follow->target->transform();
   return f;
 }
 
@@ -86,6 +90,7 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
     // After the opaque meshes, so the depth test leaves only the uncovered pixels to shade.
     sky_.Draw(frame, stats);
     shadows_.Draw(system.shadows(), frame, stats);
+    silhouettes_.Draw(system.meshRenderers(), frame.subject, frame, stats);
     meshes_.DrawTransparent(system.meshRenderers(), frame, stats);
     particles_.Draw(frame, stats);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Renderer: the GL side of the RenderSystem. It owns the passes and draws one frame in order:
-// clear, sky, opaque meshes with their outlines, blob shadows, transparent meshes, particles, UI.
+// clear, sky, opaque meshes with their outlines, blob shadows, the followed fighter's hidden
+// parts, transparent meshes, particles, UI.
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "ParticlePass.h"
 #include "RenderFrame.h"
 #include "ShadowPass.h"
+#include "SilhouettePass.h"
 #include "SkyPass.h"
 #include "UiPass.h"
 
@@ -28,6 +30,7 @@ class Renderer {
   SkyPass sky_;
   MeshPass meshes_;
   ShadowPass shadows_;
+  SilhouettePass silhouettes_;
   ParticlePass particles_;
   UiPass ui_;
 };
