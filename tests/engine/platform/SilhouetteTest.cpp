@@ -68,8 +68,7 @@ TEST_F(Silhouette, LegsBehindARailShowThroughIt) {
   ASSERT_FLOAT_EQ(rail.coverAlpha, 1.f) << "the rail is between the sight lines and must stay solid for this case";
   const Rect legsBox = ScreenBox(*legs), torsoBox = ScreenBox(*torso);
   EXPECT_GT(TintedIn(legsBox), 30) << "the legs behind the rail do not show";
-  const Rect fighterBox{std::min(legsBox.x0, torsoBox.x0), torsoBox.y0, std::max(legsBox.x1, torsoBox.x1),
-                        legsBox.y1};
+  const Rect fighterBox{std::min(legsBox.x0, torsoBox.x0), torsoBox.y0, std::max(legsBox.x1, torsoBox.x1), legsBox.y1};
   EXPECT_EQ(TintedPixels(), TintedIn(fighterBox)) << "the tint spills outside the fighter";
   EXPECT_EQ(At((torsoBox.x0 + torsoBox.x1) / 2, torsoBox.y0 + 3), Of(engine::Colors::Red))
       << "the torso in plain sight is tinted";
