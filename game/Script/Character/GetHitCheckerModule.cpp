@@ -167,6 +167,8 @@ void GetHitCheckerModule::DeathReaction(AttackCheckerModule* attacker, engine::G
   if (rigidbody) {
     rigidbody->mass = 1.f;
     rigidbody->useGravity = true;
+    // A body planted while it stood (the training dummy) flies like any other once dead.
+    rigidbody->freezePositionX = rigidbody->freezePositionZ = false;
     KeepThrownBody(*rigidbody);
   }
   // Without an attacker there is no critical flag to read: such a death counts as not critical.

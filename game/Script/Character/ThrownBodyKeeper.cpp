@@ -15,8 +15,8 @@
 namespace Vesk::Gameplay {
 
 namespace {
-constexpr float kWallGap = 0.05f;      // world units left between a lying body and the wall
-constexpr float kRayHeight = 0.3f;     // world units above the body's origin the wall is looked for
+constexpr float kWallGap = 0.05f;       // world units left between a lying body and the wall
+constexpr float kRayHeight = 0.3f;      // world units above the body's origin the wall is looked for
 constexpr float kMinLyingReach = 0.6f;  // a shape reaching less far than this stands upright
 }  // namespace
 

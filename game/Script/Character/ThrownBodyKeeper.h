@@ -17,7 +17,7 @@ class ThrownBodyKeeper : public engine::Component {
   RUMBLE_BARE_TYPE(ThrownBodyKeeper, engine::Component)
 
  public:
-  static constexpr float kWatchSeconds = 4.f;  // after a death; a body has long come to rest by then
+  static constexpr float kWatchSeconds = 4.f;     // after a death; a body has long come to rest by then
   static constexpr float kLieDownSeconds = 0.5f;  // the death animation's fall, before walls are checked
   static constexpr float kFlightHeight = 0.5f;    // world units above the fighter's feet: still flying
 

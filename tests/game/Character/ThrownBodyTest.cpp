@@ -12,8 +12,8 @@
 namespace {
 
 using namespace gametest;
-using Vesk::Gameplay::ThrownBodyKeeper;
 using engine::Vec3;
+using Vesk::Gameplay::ThrownBodyKeeper;
 
 class ThrownBodyTest : public FighterTest {
  protected:
@@ -50,7 +50,8 @@ TEST_F(ThrownBodyTest, AKillThrownAtTheCameraStopsAtTheFightersDistance) {
   const ThrowCase cases[] = {{"a kill aimed at the camera", 0.f, 100.f}, {"a critical kill", 100.f, 0.f}};
   for (const ThrowCase& c : cases) {
     Fighter hero = MakeFighter("Hero", Stats{.power = 500.f, .criticalChance = c.criticalChance}, {0, 0, 0});
-    engine::GameObject& floor = Box("Ground", {0, -1, 0}, {40, 1, 40});  // the body's ball rests with its origin at the fighter's feet
+    engine::GameObject& floor =
+        Box("Ground", {0, -1, 0}, {40, 1, 40});  // the body's ball rests with its origin at the fighter's feet
     Target dummy = MakeEnemy("Dummy", Stats{}, {0.5f, 0, 2});
     dummy.hit->fltChanceKnockbackToCamera = c.cameraChance;
     dummy.hit->fltForceDeath = 20.f;
@@ -70,6 +71,18 @@ TEST_F(ThrownBodyTest, AKillThrownAtTheCameraStopsAtTheFightersDistance) {
     for (engine::GameObject* go : {hero.root, dummy.root, &camera, &floor}) engine::Destroy(*go);
     Tick();
   }
+}
+
+TEST_F(ThrownBodyTest, ABodyPlantedWhileItStoodIsThrownOnceDead) {
+  Fighter hero = MakeFighter("Hero", Stats{.power = 500.f}, {0, 0, 0});
+  Target dummy = MakeEnemy("Dummy", Stats{}, {0, 0, 2});
+  dummy.hit->fltChanceKnockbackToCamera = 0.f;
+  dummy.hit->fltForceDeath = 10.f;
+  dummy.body->freezePositionX = dummy.body->freezePositionZ = true;
+  Tick();
+  dummy.hit->TriggerDamage(*hero.fist);
+  Tick(10);
+  EXPECT_GT(dummy.root->transform().position().z, 2.5f) << "the dead body stayed planted";
 }
 
 TEST_F(ThrownBodyTest, ABodyLyingIntoAWallIsMovedOutOfIt) {
