@@ -148,7 +148,7 @@ TEST(RumbleCli, AWindowedRunKeepsItsShaderProgramsBesideTheStore) {
   int entries = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path / "programs"))
     entries += e.path().extension() == ".bin";
-  EXPECT_EQ(entries, 6) << "mesh, outline, sky, shadow, particle and UI programs";
+  EXPECT_EQ(entries, 7) << "mesh, outline, sky, shadow, silhouette, particle and UI programs";
 }
 
 }  // namespace

@@ -28,30 +28,25 @@ void ThrownBodyKeeper::FixedUpdate() {
     return;
   }
   KeepBehindFighter(*body);
-  if (age_ >= kLieDownSeconds) KeepOutOfWalls(*body);
+  if (age_ >= kLieDownSeconds && glm::length(body->velocity()) < kRestingSpeed) KeepOutOfWalls(*body);
 }
 
 void ThrownBodyKeeper::KeepBehindFighter(engine::Rigidbody& body) const {
   const engine::Camera* camera = engine::Camera::main();
   const engine::CameraFollow* follow = camera ? camera->GetComponent<engine::CameraFollow>() : nullptr;
   if (!follow || !follow->target) return;
-  const engine::Vec3 fighter = follow->target->transform().position();
-  const engine::Vec3 position = body.position();
   const engine::Vec3 eye = camera->transform().position();
-  const float nearest = glm::length(fighter - eye);
-  const engine::Vec3 off = position - eye;
+  const float nearest = glm::length(follow->target->transform().position() - eye);
+  const engine::Vec3 off = body.position() - eye;
   const float distance = glm::length(off);
   if (distance < 1e-4f) return;
   const engine::Vec3 ray = off / distance;
   const engine::Vec3 v = body.velocity();
-  const float inward = std::max(-glm::dot(v, ray), 0.f);  // speed towards the lens
-  // Looked at before the step that moves it, so a fast body does not get in for a step.
-  if (distance - inward * engine::Time::fixedDeltaTime() >= nearest) return;
-  // It loses the speed that carries it towards the lens; in the air it is also pushed back out
-  // along the camera's ray, so it stays where it was on screen, only no bigger than the fighter.
-  // A body on the floor is left where it lies, wherever the camera goes after.
-  if (distance < nearest && position.y >= fighter.y + kFlightHeight) body.SetPosition(eye + ray * nearest);
-  if (inward > 0.f) body.SetVelocity(v + inward * ray);
+  const float inward = -glm::dot(v, ray);  // speed towards the lens
+  // Looked at before the step that moves it, so a fast body does not get in for a step. Only its
+  // own flight is stopped: where the camera comes up to a body lying still, the body stays put.
+  if (inward <= 0.f || distance - inward * engine::Time::fixedDeltaTime() >= nearest) return;
+  body.SetVelocity(v + inward * ray);
 }
 
 void ThrownBodyKeeper::KeepOutOfWalls(engine::Rigidbody& body) const {
