@@ -2,6 +2,7 @@
 #include "Script/Manager/ComboRank.h"
 #include "Script/UI/BossHealthBarController.h"
 #include "Script/UI/MiniHealthBarController.h"
+#include "Script/UI/OffscreenShooterMarker.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/PlayerHealthBarController.h"
 #include "Script/UI/UIController.h"
@@ -20,6 +21,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
   registry.Register<ComboRank>();
   registry.Register<PanelCombo>();
   registry.Register<UIController>();
+  registry.Register<OffscreenShooterMarker>();
 }
 
 }  // namespace Vesk
