@@ -102,7 +102,8 @@ void OffscreenShooterMarker::LateUpdate() {
         box.min() + engine::Vec2(margin),
         glm::max(box.max() - engine::Vec2(margin, margin + fltTopReserved), box.min() + engine::Vec2(margin)));
     engine::Vec2 low, high;
-    const engine::Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const engine::Vec2 screen{static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
     engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, {0.f, 0.f}, low);
     engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, screen, high);
     const engine::Rect view = engine::Rect::FromMinMax(low, high);
@@ -117,8 +118,8 @@ void OffscreenShooterMarker::LateUpdate() {
       if (!at) continue;
       engine::RectTransform& marker = *markers_[shown++];
       marker.anchoredPosition = *at - box.center();
-      const engine::Vec2 way = glm::length(*at - view.center()) > 1e-4f ? glm::normalize(*at - view.center())
-                                                                         : engine::Vec2{0.f, -1.f};
+      const engine::Vec2 way =
+          glm::length(*at - view.center()) > 1e-4f ? glm::normalize(*at - view.center()) : engine::Vec2{0.f, -1.f};
       if (auto* pointer = marker.transform().Find("Pointer"))
         if (auto* rect = pointer->gameObject().GetComponent<engine::RectTransform>())
           rect->anchoredPosition = way * (fltMarkerSize * 0.5f);
@@ -132,7 +133,8 @@ std::vector<engine::Vec2> OffscreenShooterMarker::shownMarkers() const {
   std::vector<engine::Vec2> out;
   const auto* panel = GetComponent<engine::RectTransform>();
   for (const auto& marker : markers_)
-    if (marker->gameObject().activeSelf()) out.push_back(marker->anchoredPosition + (panel ? panel->rect().center() : engine::Vec2{0.f}));
+    if (marker->gameObject().activeSelf())
+      out.push_back(marker->anchoredPosition + (panel ? panel->rect().center() : engine::Vec2{0.f}));
   return out;
 }
 

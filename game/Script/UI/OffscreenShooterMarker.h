@@ -32,8 +32,8 @@ class OffscreenShooterMarker : public engine::Component {
   // Where, in `area`, the marker of a shooter at `target` goes: on the way from the centre of
   // `view` towards it, held inside `area`; nothing while `target` lies within `view`. `behind`
   // says the shooter is behind the camera, where the projection mirrors it.
-  static std::optional<engine::Vec2> EdgePoint(const engine::Rect& view, const engine::Rect& area,
-                                               engine::Vec2 target, bool behind);
+  static std::optional<engine::Vec2> EdgePoint(const engine::Rect& view, const engine::Rect& area, engine::Vec2 target,
+                                               bool behind);
 
   void Awake() override;
   void LateUpdate() override;

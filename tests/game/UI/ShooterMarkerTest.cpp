@@ -15,12 +15,12 @@
 
 namespace {
 
+using engine::Vec2;
+using engine::Vec3;
 using Vesk::Gameplay::AttackCheckerModule;
 using Vesk::Gameplay::CharacterStatusModule;
 using Vesk::Gameplay::ShootSkillModule;
 using Vesk::UI::OffscreenShooterMarker;
-using engine::Vec2;
-using engine::Vec3;
 
 class ShooterMarkerTest : public gametest::GameTest {
  protected:
