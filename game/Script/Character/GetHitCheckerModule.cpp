@@ -81,6 +81,9 @@ void GetHitCheckerModule::Awake() {
   status = GetComponentInChildren<CharacterStatusModule>(true);
   attackChecker = GetComponentInChildren<AttackCheckerModule>(true);
   healthBar = GetComponentInChildren<HealthBar>(true);
+  // Made now and switched on at death, so that a kill allocates nothing.
+  if (rigidbody && !rigidbody->GetComponent<ThrownBodyKeeper>())
+    rigidbody->gameObject().AddComponent<ThrownBodyKeeper>().SetEnabled(false);
 }
 
 void GetHitCheckerModule::Start() {

@@ -18,6 +18,22 @@ namespace {
 constexpr float kWallGap = 0.05f;       // world units left between a lying body and the wall
 constexpr float kRayHeight = 0.3f;      // world units above the body's origin the wall is looked for
 constexpr float kMinLyingReach = 0.6f;  // a shape reaching less far than this stands upright
+// Grows [low, high] by the world boxes of the solid meshes at and below `node` that are switched
+// on. Walked by hand: a corpse is checked every step and the walk allocates nothing.
+void GrowByMeshes(const engine::Transform& node, engine::Vec3& low, engine::Vec3& high) {
+  if (!node.gameObject().activeInHierarchy()) return;
+  const auto* r = node.gameObject().GetComponent<engine::MeshRenderer>();
+  if (r && r->enabled() && !r->transparent) {  // warning lanes and glows are not the body
+    const engine::Mat4 m = r->meshMatrix();
+    for (int i = 0; i < 8; ++i) {
+      const engine::Vec3 corner((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+      const engine::Vec3 w = engine::Vec3(m * engine::Vec4(corner, 1.f));
+      low = glm::min(low, w);
+      high = glm::max(high, w);
+    }
+  }
+  for (const engine::Transform* child : node.children()) GrowByMeshes(*child, low, high);
+}
 }  // namespace
 
 void ThrownBodyKeeper::FixedUpdate() {
@@ -55,16 +71,7 @@ void ThrownBodyKeeper::KeepOutOfWalls(engine::Rigidbody& body) const {
   // The way the body lies: from its origin towards the far end of its meshes, along the floor.
   const engine::Vec3 origin = body.position();
   engine::Vec3 low(1e30f), high(-1e30f);
-  for (const engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
-    if (r->transparent) continue;  // warning lanes and glows are not the body
-    const engine::Mat4 m = r->meshMatrix();
-    for (int i = 0; i < 8; ++i) {
-      const engine::Vec3 corner((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
-      const engine::Vec3 w = engine::Vec3(m * engine::Vec4(corner, 1.f));
-      low = glm::min(low, w);
-      high = glm::max(high, w);
-    }
-  }
+  GrowByMeshes(transform(), low, high);
   if (low.x > high.x) return;
   engine::Vec3 along = (low + high) * 0.5f - origin;
   along.y = 0.f;

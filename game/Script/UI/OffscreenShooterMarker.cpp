@@ -7,10 +7,11 @@
 
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "Script/Enemy/EnemyController.h"
 #include "Script/Enemy/Skill/ShootSkillModule.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/SceneManager.h"
 #include "engine/input/Screen.h"
@@ -72,6 +73,7 @@ std::optional<engine::Vec2> OffscreenShooterMarker::EdgePoint(const engine::Rect
 }
 
 void OffscreenShooterMarker::Awake() {
+  engine::EventBus::Listen(*this, &OffscreenShooterMarker::OnEnemyPlaced);
   for (int i = 0; i < kMaxMarkers; ++i) {
     engine::RectTransform& marker = MakeDisc("Marker " + std::to_string(i + 1), transform(), fltMarkerSize, color);
     const engine::Color light{1.f, 0.92f, 0.8f, color.a};
@@ -81,17 +83,28 @@ void OffscreenShooterMarker::Awake() {
   }
 }
 
-void OffscreenShooterMarker::Rescan() {
-  shooters_.clear();
+void OffscreenShooterMarker::Start() {
+  // The shooters of the level's rooms, switched on or not yet; those made later tell of
+  // themselves as they are placed.
   for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-    for (Gameplay::ShootSkillModule* skill : root->GetComponentsInChildren<Gameplay::ShootSkillModule>())
-      shooters_.push_back(skill);
-  sinceScan_ = 0.f;
+    for (Gameplay::ShootSkillModule* skill : root->GetComponentsInChildren<Gameplay::ShootSkillModule>(true))
+      Watch(*skill);
+}
+
+void OffscreenShooterMarker::OnEnemyPlaced(const Gameplay::EnemyPlaced& placed) {
+  if (!placed.enemy) return;
+  for (Gameplay::ShootSkillModule* skill : placed.enemy->GetComponentsInChildren<Gameplay::ShootSkillModule>(true))
+    Watch(*skill);
+}
+
+void OffscreenShooterMarker::Watch(Gameplay::ShootSkillModule& skill) {
+  for (const auto& known : shooters_)
+    if (known.get() == &skill) return;
+  shooters_.push_back(&skill);
 }
 
 void OffscreenShooterMarker::LateUpdate() {
-  sinceScan_ += engine::Time::unscaledDeltaTime();
-  if (sinceScan_ >= kRescanSeconds) Rescan();
+  std::erase_if(shooters_, [](const auto& shooter) { return !shooter; });  // destroyed with their enemy
   const engine::Camera* camera = engine::Camera::main();
   const auto* panel = GetComponent<engine::RectTransform>();
   std::size_t shown = 0;

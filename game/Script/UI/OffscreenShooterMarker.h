@@ -13,7 +13,8 @@
 
 namespace Vesk::Gameplay {
 class ShootSkillModule;
-}
+struct EnemyPlaced;
+}  // namespace Vesk::Gameplay
 
 namespace Vesk::UI {
 
@@ -27,7 +28,6 @@ class OffscreenShooterMarker : public engine::Component {
   engine::Color color{1.f, 0.35f, 0.2f, 0.9f};
 
   static constexpr int kMaxMarkers = 4;
-  static constexpr float kRescanSeconds = 0.5f;  // how often the scene's shooters are looked up
 
   // Where, in `area`, the marker of a shooter at `target` goes: on the way from the centre of
   // `view` towards it, held inside `area`; nothing while `target` lies within `view`. `behind`
@@ -36,15 +36,16 @@ class OffscreenShooterMarker : public engine::Component {
                                                bool behind);
 
   void Awake() override;
+  void Start() override;
   void LateUpdate() override;
   // The markers shown this frame (for tests): their positions in the panel's local space.
   std::vector<engine::Vec2> shownMarkers() const;
 
  private:
-  void Rescan();
+  void OnEnemyPlaced(const Gameplay::EnemyPlaced& placed);
+  void Watch(Gameplay::ShootSkillModule& skill);
   std::vector<engine::Ref<Gameplay::ShootSkillModule>> shooters_;
   std::vector<engine::Ref<engine::RectTransform>> markers_;
-  float sinceScan_ = kRescanSeconds;
 };
 
 }  // namespace Vesk::UI

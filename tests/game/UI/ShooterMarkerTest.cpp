@@ -4,9 +4,11 @@
 
 #include "Script/Character/AttackCheckerModule.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "Script/Enemy/EnemyController.h"
 #include "Script/Enemy/Skill/ShootSkillModule.h"
 #include "Script/UI/OffscreenShooterMarker.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -52,10 +54,12 @@ class ShooterMarkerTest : public gametest::GameTest {
     engine::GameObject& root = engine::GameObject::Create("Gunner");
     root.transform().SetPosition(at);
     auto& status = root.AddComponent<CharacterStatusModule>();
+    root.AddComponent<engine::Rigidbody>().useGravity = false;
     auto& driver = engine::GameObject::Create("Body", &root.transform()).AddComponent<AttackCheckerModule>();
     driver.isCharacter = false;
     auto& skill = engine::GameObject::Create("Fan", &root.transform()).AddComponent<ShootSkillModule>();
     skill.attackChecker = &driver;
+    root.AddComponent<Vesk::Gameplay::EnemyController>();  // made last, as a loaded enemy wakes whole
     return {&status, &driver, &skill};
   }
   // Where the shooter's aim point lies in the panel, seen through the camera.
@@ -91,7 +95,7 @@ TEST_F(ShooterMarkerTest, OnlyAnAimingShooterOutOfViewIsMarkedOnItsSideBelowTheT
     Tick();  // the status starts alive on its first frame
     if (c.aiming) shooter.driver->selectedSkill = shooter.skill;
     shooter.status->isDead = c.dead;
-    TickSeconds(OffscreenShooterMarker::kRescanSeconds + 0.05f);
+    Tick(2);
     const std::vector<Vec2> shown = marker->shownMarkers();
     ASSERT_EQ(shown.size(), c.marked ? 1u : 0u) << c.what;
     if (c.marked) {
