@@ -77,7 +77,9 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
   const Color clear = frame.camera ? frame.camera->backgroundColor : Colors::Black;
   glClearColor(clear.r, clear.g, clear.b, 1.f);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glStencilMask(0xFF);
+  // The stencil with the depth: one clear costs less than two where they share a buffer.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (frame.camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

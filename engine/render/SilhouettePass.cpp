@@ -1,5 +1,6 @@
 #include "SilhouettePass.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Transform.h"
@@ -12,13 +13,17 @@ namespace {
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
 uniform vec3 uCameraPosition;
 out float vRim;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vec3 c0 = uModel[0].xyz, c1 = uModel[1].xyz, c2 = uModel[2].xyz;
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vec3 c0 = iModel0.xyz, c1 = iModel1.xyz, c2 = iModel2.xyz;
   vec3 normal = normalize(mat3(c0 / dot(c0, c0), c1 / dot(c1, c1), c2 / dot(c2, c2)) * aNormal);
   vRim = 1.0 - abs(dot(normal, normalize(uCameraPosition - world.xyz)));
   gl_Position = uViewProjection * world;
@@ -45,6 +50,7 @@ SilhouettePass::~SilhouettePass() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ibo);
   }
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
 std::string SilhouettePass::Init(const ProgramCache& cache) {
@@ -53,6 +59,7 @@ std::string SilhouettePass::Init(const ProgramCache& cache) {
   while (glGetError() != GL_NO_ERROR) {
   }
   stencil_ = bits > 0;
+  glGenBuffers(1, &instanceVbo_);
   return program_.Build("silhouette", kVertex, kFragment, cache);
 }
 
@@ -74,6 +81,11 @@ void SilhouettePass::Upload(GpuMesh& gpu, const MeshData& data) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  for (int i = 0; i < 4; ++i) {
+    glEnableVertexAttribArray(2 + i);
+    glVertexAttribDivisor(2 + i, 1);
+  }
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(data.indices.size());
   gpu.revision = MeshLibrary::revision();
@@ -92,15 +104,20 @@ const SilhouettePass::GpuMesh* SilhouettePass::Mesh(const std::string& name) {
 }
 
 void SilhouettePass::DrawParts(RenderStats& stats) {
-  const GLint model = program_.Uniform("uModel");
-  for (const MeshRenderer* r : parts_) {
-    const GpuMesh* mesh = Mesh(r->mesh);
-    if (!mesh) continue;
-    const Mat4 m = r->meshMatrix();
-    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
-    glBindVertexArray(mesh->vao);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  // Parts of one mesh share a call, each with its model matrix as an instance.
+  std::size_t start = 0;
+  while (start < parts_.size()) {
+    std::size_t end = start + 1;
+    while (end < parts_.size() && parts_[end].mesh == parts_[start].mesh) ++end;
+    glBindVertexArray(parts_[start].mesh->vao);
+    for (int i = 0; i < 4; ++i) {
+      const std::size_t offset = (start * 16 + i * 4) * sizeof(float);
+      glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float), reinterpret_cast<const void*>(offset));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, parts_[start].mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(end - start));
     ++stats.drawCalls;
+    start = end;
   }
   glBindVertexArray(0);
 }
@@ -110,8 +127,19 @@ void SilhouettePass::Draw(const std::vector<MeshRenderer*>& renderers, const Tra
   if (!subject) return;
   parts_.clear();
   for (const MeshRenderer* r : renderers)
-    if (!r->transparent && r->transform().IsChildOf(*subject)) parts_.push_back(r);
+    if (!r->transparent && r->transform().IsChildOf(*subject))
+      if (const GpuMesh* mesh = Mesh(r->mesh)) parts_.push_back({mesh, r});
   if (parts_.empty()) return;
+  std::sort(parts_.begin(), parts_.end(), [](const Part& a, const Part& b) { return a.mesh < b.mesh; });
+  matrices_.clear();
+  for (const Part& part : parts_) {
+    const Mat4 m = part.renderer->meshMatrix();
+    const float* p = glm::value_ptr(m);
+    matrices_.insert(matrices_.end(), p, p + 16);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices_.size() * sizeof(float)), matrices_.data(),
+               GL_STREAM_DRAW);
   program_.Use();
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
   glUniform3fv(program_.Uniform("uCameraPosition"), 1, glm::value_ptr(frame.cameraPosition));
@@ -120,10 +148,9 @@ void SilhouettePass::Draw(const std::vector<MeshRenderer*>& renderers, const Tra
   if (stencil_) {
     // Mark where the fighter is seen, its own parts in front of one another included. Pulled a
     // little towards the camera so its own pixels pass whatever rounding the mesh pass did.
+    // The frame's clear emptied the stencil.
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

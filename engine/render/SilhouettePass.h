@@ -43,10 +43,16 @@ class SilhouettePass {
   void Upload(GpuMesh& gpu, const MeshData& data);
   void DrawParts(RenderStats& stats);
 
+  struct Part {
+    const GpuMesh* mesh;
+    const MeshRenderer* renderer;
+  };
   GlProgram program_;
+  GLuint instanceVbo_ = 0;
   std::unordered_map<std::string, GpuMesh> meshes_;
-  std::vector<const MeshRenderer*> parts_;
-  bool stencil_ = false;  // the framebuffer has a stencil buffer to keep the seen pixels apart
+  std::vector<Part> parts_;
+  std::vector<float> matrices_;  // a model matrix per part, in the order of parts_
+  bool stencil_ = false;         // the framebuffer has a stencil buffer to keep the seen pixels apart
 };
 
 }  // namespace engine
