@@ -82,21 +82,28 @@ bool Crosses(const MeshRenderer& r, const Vec3& a, const Vec3& b) {
 }
 }  // namespace
 
+Vec3 CameraFollow::SightEnd(const Vec3& eye, const Vec3& point) {
+  // The sight line stops short of the fighter: what it is punching stands beside it, not over it.
+  const Vec3 to = point - eye;
+  const float length = glm::length(to);
+  return length < 1e-4f ? eye : eye + to * (std::max(length - kSightMargin, 0.f) / length);
+}
+
 void CameraFollow::FadeCovers(float dt) {
   // Only a drawn frame needs it; headless runs skip the walk over every mesh.
   RenderSystem* rs = Runtime::Current().FindSystem<RenderSystem>();
   if (!rs || !rs->hasContext()) return;
   const Vec3 eye = transform().position();
-  const Vec3 subject = target->transform().position() + lookOffset;
-  // The sight line stops short of the fighter: what it is punching stands beside it, not over it.
-  const Vec3 to = subject - eye;
-  const float length = glm::length(to);
-  if (length < 1e-4f) return;
-  const Vec3 end = eye + to * (std::max(length - kSightMargin, 0.f) / length);
+  // Two sight lines, to the chest and to the feet: a low wall in front hides the legs while the
+  // line to the chest passes over it.
+  const Vec3 base = target->transform().position();
+  const Vec3 chest = SightEnd(eye, base + lookOffset);
+  const Vec3 feet = SightEnd(eye, base + Vec3{0.f, kFeetHeight, 0.f});
   const float step = dt / kCoverFadeSeconds;
   for (MeshRenderer* r : rs->meshRenderers()) {
     const bool own = r->transform().IsChildOf(target->transform());
-    const float goal = !own && Crosses(*r, eye, end) ? kCoverOpacity : 1.f;
+    const bool covers = !own && (Crosses(*r, eye, chest) || Crosses(*r, eye, feet));
+    const float goal = covers ? kCoverOpacity : 1.f;
     const float gap = goal - r->coverAlpha;
     r->coverAlpha = std::fabs(gap) <= step ? goal : r->coverAlpha + (gap > 0.f ? step : -step);
   }

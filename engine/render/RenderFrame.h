@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class Transform;
 class FrameStatsOverlay;
 
 struct RenderFrame {
@@ -25,6 +26,7 @@ struct RenderFrame {
   bool hasSky = false;                              // false: the camera's background colour is the backdrop
   Vec2 screenSize{540.f, 960.f};                    // pixels
   const Camera* camera = nullptr;                   // null: no camera, only the UI draws
+  const Transform* subject = nullptr;               // the fighter the camera follows, shown through covers
   const FrameStatsOverlay* statsOverlay = nullptr;  // null: the F3 panel is hidden
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/motion/ScreenEffects.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sky.h"
@@ -31,6 +32,7 @@ std::string Renderer::InitStep(const std::string& programCacheDir, int step, boo
   using Step = std::string (*)(Renderer&, const ProgramCache&);
   static constexpr Step kSteps[] = {+[](Renderer& r, const ProgramCache& c) { return r.meshes_.Init(c); },
                                     +[](Renderer& r, const ProgramCache& c) { return r.shadows_.Init(c); },
+                                    +[](Renderer& r, const ProgramCache& c) { return r.silhouettes_.Init(c); },
                                     +[](Renderer& r, const ProgramCache& c) { return r.sky_.Init(c); },
                                     +[](Renderer& r, const ProgramCache& c) { return r.decals_.Init(c); },
                                     +[](Renderer& r, const ProgramCache& c) { return r.particles_.Init(c); },
@@ -73,6 +75,8 @@ RenderFrame Renderer::MakeFrame(const RenderSystem& system) const {
   f.cameraRight = t.right();
   f.cameraUp = t.up();
   f.cameraForward = t.forward();
+  if (const auto* follow = camera->gameObject().GetComponent<CameraFollow>(); follow && follow->target)
+    f.subject = &follow->target->transform();
   return f;
 }
 
@@ -82,7 +86,9 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
   const Color clear = frame.camera ? frame.camera->backgroundColor : Colors::Black;
   glClearColor(clear.r, clear.g, clear.b, 1.f);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glStencilMask(0xFF);
+  // The stencil with the depth: one clear costs less than two where they share a buffer.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (frame.camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -96,6 +102,7 @@ void Renderer::Draw(const RenderSystem& system, RenderStats& stats) {
     sky_.Draw(frame, stats);
     shadows_.Draw(system.shadows(), frame, stats);
     decals_.Draw(system.decals(), frame, stats);
+    silhouettes_.Draw(system.meshRenderers(), frame.subject, frame, stats);
     meshes_.DrawTransparent(system.meshRenderers(), frame, stats);
     particles_.Draw(frame, stats);
   }

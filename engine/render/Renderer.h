@@ -1,6 +1,7 @@
 #pragma once
 // Renderer: the GL side of the RenderSystem. It owns the passes and draws one frame in order:
-// clear, sky, opaque meshes with their outlines, blob shadows, floor decals, transparent meshes, particles, UI.
+// clear, sky, opaque meshes with their outlines, blob shadows, floor decals, the followed
+// fighter's hidden parts, transparent meshes, particles, UI.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "RenderFrame.h"
 #include "SceneTarget.h"
 #include "ShadowPass.h"
+#include "SilhouettePass.h"
 #include "SkyPass.h"
 #include "UiPass.h"
 
@@ -34,6 +36,7 @@ class Renderer {
   MeshPass meshes_;
   ShadowPass shadows_;
   DecalPass decals_;
+  SilhouettePass silhouettes_;
   ParticlePass particles_;
   UiPass ui_;
   SceneTarget sceneTarget_;  // the 3D scene below full resolution, the UI above it at full

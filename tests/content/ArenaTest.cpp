@@ -391,7 +391,7 @@ TEST_F(ArenaPlay, ADummyThatDiesIsThrownOff) {
   EXPECT_EQ(Errors(), "");
 }
 
-TEST_F(ArenaPlay, ACriticalKillThrowsTheDummyAtTheCamera) {
+TEST_F(ArenaPlay, ACriticalKillThrowsTheDummyAtTheCameraButNoNearerThanTheFighter) {
   TapToStart();
   PlayerStatus().fltCriticalChance = 100.f;  // every hit is critical
   ASSERT_TRUE(FightUntil([&] { return DeadDummies() > 0; }, 30.f));
@@ -399,8 +399,18 @@ TEST_F(ArenaPlay, ACriticalKillThrowsTheDummyAtTheCamera) {
   for (EnemyController* d : Dummies())
     if (d->status->isDead) dead = d;
   ASSERT_TRUE(engine::Camera::main());
-  Vec3 camera = engine::Camera::main()->transform().position();
-  EXPECT_LT(glm::length(dead->transform().position() - camera), 2.5f);
+  const engine::Transform& camera = engine::Camera::main()->transform();
+  auto fromCamera = [&](const engine::Transform& t) { return glm::length(t.position() - camera.position()); };
+  const float atDeath = fromCamera(dead->transform());
+  float nearest = atDeath, closestGap = 1e30f;
+  for (int frame = 0; frame < 90; ++frame) {
+    Tick();
+    nearest = std::min(nearest, fromCamera(dead->transform()));
+    closestGap =
+        std::min(closestGap, fromCamera(dead->transform()) - fromCamera(CharacterController::instance->transform()));
+  }
+  EXPECT_LT(nearest, atDeath - 0.5f) << "the body did not fly at the camera";
+  EXPECT_GT(closestGap, -0.3f) << "the body came nearer the camera than the fighter";
 }
 
 TEST_F(ArenaPlay, FiveQuietSecondsBreakTheCombo) {

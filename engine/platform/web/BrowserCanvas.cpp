@@ -11,7 +11,7 @@ std::string BrowserCanvas::Create() {
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;  // the page behind never shows through
   attributes.depth = EM_TRUE;
-  attributes.stencil = EM_FALSE;
+  attributes.stencil = EM_TRUE;     // the fighter's silhouette through covers
   attributes.antialias = EM_FALSE;  // as the desktop window draws
   attributes.preserveDrawingBuffer = EM_FALSE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;

@@ -6,6 +6,7 @@
 #include "Script/Character/Effects/HitJuiceModule.h"
 #include "Script/Character/HealthBar.h"
 #include "Script/Character/Skill/DragonJumpSkillModule.h"
+#include "Script/Character/ThrownBodyKeeper.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Check.h"
@@ -30,6 +31,16 @@ constexpr float kNormaliseEpsilon = 0.00001f;
 engine::Vec3 NormalisedOrZero(const engine::Vec3& v) {
   float length = glm::length(v);
   return length > kNormaliseEpsilon ? v / length : engine::Vec3(0.f);
+}
+
+// Watched until it rests: kept off the lens while it flies, out of walls once it lies.
+void KeepThrownBody(engine::Rigidbody& body) {
+  if (auto* keeper = body.GetComponent<ThrownBodyKeeper>()) {
+    keeper->Restart();
+    keeper->SetEnabled(true);
+  } else {
+    body.gameObject().AddComponent<ThrownBodyKeeper>();
+  }
 }
 
 AttackCheckerModule* FindAttacker(engine::GameObject& other) {
@@ -76,6 +87,9 @@ void GetHitCheckerModule::Awake() {
   attackChecker = GetComponentInChildren<AttackCheckerModule>(true);
   healthBar = GetComponentInChildren<HealthBar>(true);
   juice = GetComponent<HitJuiceModule>();
+  // Made now and switched on at death, so that a kill allocates nothing.
+  if (rigidbody && !rigidbody->GetComponent<ThrownBodyKeeper>())
+    rigidbody->gameObject().AddComponent<ThrownBodyKeeper>().SetEnabled(false);
 }
 
 void GetHitCheckerModule::Start() {
@@ -166,11 +180,14 @@ void GetHitCheckerModule::DeathReaction(AttackCheckerModule* attacker, engine::G
   if (rigidbody) {
     rigidbody->mass = 1.f;
     rigidbody->useGravity = true;
+    // A body planted while it stood (the training dummy) flies like any other once dead.
+    rigidbody->freezePositionX = rigidbody->freezePositionZ = false;
+    KeepThrownBody(*rigidbody);
   }
   // Without an attacker there is no critical flag to read: such a death counts as not critical.
   bool critical = attacker && attacker->isCritical;
   if (engine::Random::Range(0.f, 100.f) < fltChanceKnockbackToCamera || critical) {
-    ThrowBodyAtCamera(critical);
+    ThrowBodyAtCamera();
     PlayIfPresent(mmfKnockCamera.get());
   } else if (rigidbody) {
     engine::Vec3 direction = rigidbody->transform().position() - other.transform().position() + 4.f * engine::kUp;
@@ -180,16 +197,12 @@ void GetHitCheckerModule::DeathReaction(AttackCheckerModule* attacker, engine::G
   if (attackChecker && attackChecker->GetSelectedSkill()) attackChecker->CheckTriggerNotReset();
 }
 
-void GetHitCheckerModule::ThrowBodyAtCamera(bool critical) {
+// A critical kill is thrown like the others: placed at the lens, the body filled the screen.
+void GetHitCheckerModule::ThrowBodyAtCamera() {
   engine::Camera* camera = engine::Camera::main();
   if (!rigidbody || !camera) return;
   engine::Vec3 cameraPosition = camera->transform().position();
-  engine::Transform& body = rigidbody->transform();
-  if (critical) {
-    body.SetPosition(cameraPosition + engine::Vec3(0.f, -0.5f, 1.f));
-    return;
-  }
-  engine::Vec3 direction = cameraPosition - body.position() + 2.f * engine::kUp;
+  engine::Vec3 direction = cameraPosition - rigidbody->transform().position() + 2.f * engine::kUp;
   rigidbody->AddForce(NormalisedOrZero(direction) * fltForceDeath, engine::ForceMode::Impulse);
 }
 

@@ -85,7 +85,7 @@ class GetHitCheckerModule : public engine::Component {
   void ApplyHit(AttackCheckerModule& attacker, engine::GameObject& other);
   void ShowDamageNumber(bool critical);
   void DeathReaction(AttackCheckerModule* attacker, engine::GameObject& other);
-  void ThrowBodyAtCamera(bool critical);
+  void ThrowBodyAtCamera();
   void PlayLayeredHit(const AttackCheckerModule& attacker);
 };
 

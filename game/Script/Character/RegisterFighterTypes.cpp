@@ -8,6 +8,7 @@
 #include "Script/Character/Foe.h"
 #include "Script/Character/GetHitCheckerModule.h"
 #include "Script/Character/HealthBar.h"
+#include "Script/Character/ThrownBodyKeeper.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterFighterTypes(engine::TypeRegistry& registry) {
   registry.Register<CharacterStatusModule>();
   registry.Register<CharacterRegenModule>();
   registry.Register<GetHitCheckerModule>();
+  registry.Register<ThrownBodyKeeper>();
   registry.Register<AttackCheckerModule>();
   registry.Register<AttacknSkillCheckerModule>();
   engine::RegisterStateBehaviour<AttackTypeRandomizerModule>(registry);

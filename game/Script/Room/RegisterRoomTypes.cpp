@@ -4,6 +4,7 @@
 #include "Script/Room/GuidePoint.h"
 #include "Script/Room/RoomController.h"
 #include "Script/Room/SlotUpgradeReshuffleController.h"
+#include "Script/Room/TurnAwayFromCamera.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace Vesk {
@@ -16,6 +17,7 @@ void RegisterRoomTypes(engine::TypeRegistry& registry) {
   registry.Register<DoorController>();
   registry.Register<GuidePoint>();
   registry.Register<SlotUpgradeReshuffleController>();
+  registry.Register<TurnAwayFromCamera>();
 }
 
 }  // namespace Vesk

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/motion/FeedbackPlayer.h"
@@ -72,6 +73,8 @@ void SlotUpgradeReshuffleController::OnTriggerEnter(engine::Collider& other) {
   if (!attacker || attacker->selectedSkill) return;  // plain attacks only
   // A trap's bar hits on "Damage" too; only the fighter's own punch pays for a redraw.
   if (!attacker->GetComponentInParent<CharacterController>(true)) return;
+  // Both fists of one punch can enter in the same step: the punch pays once.
+  if (engine::Time::frameCount() == redrawFrame_) return;
   if (intGemStartingPrice < 0) {
     Broken();
     return;
@@ -86,6 +89,7 @@ void SlotUpgradeReshuffleController::OnTriggerEnter(engine::Collider& other) {
     Broken();
     return;
   }
+  redrawFrame_ = engine::Time::frameCount();
   ShufflePowerUp();
   intGemPriceNow += intGemAddPerUse;
   if (manager->intGemHave < intGemPriceNow) Broken();

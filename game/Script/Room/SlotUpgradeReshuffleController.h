@@ -49,6 +49,7 @@ class SlotUpgradeReshuffleController : public engine::Component {
   static bool IsPlayerHitLayer(int layer);
   void FindParts();
   void ShowPrice();
+  int redrawFrame_ = -1;  // the frame of the last paid redraw
 };
 
 }  // namespace Vesk::Gameplay

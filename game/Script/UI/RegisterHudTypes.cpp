@@ -3,6 +3,7 @@
 #include "Script/UI/BossHealthBarController.h"
 #include "Script/UI/FlyingPickupIcons.h"
 #include "Script/UI/MiniHealthBarController.h"
+#include "Script/UI/OffscreenShooterMarker.h"
 #include "Script/UI/PanelCombo.h"
 #include "Script/UI/PlayerHealthBarController.h"
 #include "Script/UI/UIController.h"
@@ -22,6 +23,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
   registry.Register<ComboRank>();
   registry.Register<PanelCombo>();
   registry.Register<UIController>();
+  registry.Register<OffscreenShooterMarker>();
 }
 
 }  // namespace Vesk

@@ -45,4 +45,27 @@ TEST_F(CoverFade, AWallThatNoLongerCoversComesBack) {
   EXPECT_FLOAT_EQ(wall->coverAlpha, 1.f);
 }
 
+struct CoverCase {
+  const char* what;
+  Vec3 position, size;
+  bool fades;
+};
+
+TEST_F(CoverFade, WhatCoversTheChestOrTheFeetFadesAndNothingElse) {
+  wall->gameObject().SetActive(false);
+  const CoverCase cases[] = {
+      {"a low wall in front of the feet, below the line to the chest", {0.f, 0.7f, -1.5f}, {6.f, 1.4f, 0.1f}, true},
+      {"a body standing between camera and fighter", {0.f, 0.9f, -2.f}, {0.9f, 1.8f, 0.9f}, true},
+      {"the floor the fighter stands on", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f}, false},
+      {"a wall behind the fighter", {0.f, 1.5f, 3.f}, {6.f, 4.f, 0.5f}, false},
+  };
+  for (const CoverCase& c : cases) {
+    engine::MeshRenderer& other = MakeUnlit("box", c.position, {0.5f, 0.5f, 0.5f, 1.f});
+    other.size = c.size;
+    for (int i = 0; i < 20; ++i) Draw();
+    EXPECT_FLOAT_EQ(other.coverAlpha, c.fades ? engine::CameraFollow::kCoverOpacity : 1.f) << c.what;
+    other.gameObject().SetActive(false);
+  }
+}
+
 }  // namespace platformtest

@@ -131,7 +131,7 @@ TEST_F(HitTest, AKillThrowsTheBodyAwayAndUpWhenNotAimedAtTheCamera) {
   EXPECT_NEAR(v.z, want.z, 0.5f);
 }
 
-TEST_F(HitTest, ACriticalKillAlwaysPlacesTheBodyInFrontOfTheCamera) {
+TEST_F(HitTest, ACriticalKillAlwaysThrowsTheBodyAtTheCameraWithoutPlacingItThere) {
   Fighter hero = MakeFighter("Hero", Stats{.power = 200.f, .criticalChance = 100.f});
   Target dummy = MakeEnemy("Dummy", Stats{}, {0, 0, 3});
   dummy.hit->fltChanceKnockbackToCamera = 0.f;
@@ -139,10 +139,9 @@ TEST_F(HitTest, ACriticalKillAlwaysPlacesTheBodyInFrontOfTheCamera) {
   Tick();
   dummy.hit->TriggerDamage(*hero.fist);
   ASSERT_TRUE(dummy.status->isDead);
-  Vec3 p = dummy.root->transform().position();
-  EXPECT_NEAR(p.x, 1.f, 1e-4f);
-  EXPECT_NEAR(p.y, 4.5f, 1e-4f);
-  EXPECT_NEAR(p.z, -9.f, 1e-4f);
+  EXPECT_NEAR(glm::distance(dummy.root->transform().position(), Vec3(0, 0, 3)), 0.f, 1e-4f);
+  const Vec3 want = glm::normalize(Vec3(1, 5 + 2, -13)) * 1000.f;
+  EXPECT_NEAR(glm::distance(dummy.body->velocity(), want), 0.f, 1.f);
 }
 
 TEST_F(HitTest, AKillAimedAtTheCameraFliesTowardIt) {

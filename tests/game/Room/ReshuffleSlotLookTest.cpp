@@ -1,5 +1,6 @@
 // The reshuffle slot of the Run scene as the player sees it: a crate that sways while it waits,
 // shakes at each paid redraw, and bursts into pieces that land around it when it breaks.
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/Room/RunSceneFixture.h"
 
@@ -74,9 +76,18 @@ TEST_F(ReshuffleSlotLook, ASingleUseSlotBurstsIntoPiecesThatLandAroundIt) {
   EXPECT_FALSE(slot.objInfoZone->activeSelf()) << "the price and the ring go";
   EXPECT_TRUE(slot.vfxBroken->gameObject().activeSelf());
 
-  TickSeconds(1.f);
-  EXPECT_LT(glm::length(Scale(slot)), 0.01f) << "the crate is gone";
+  // The pieces fly out sideways and away from the camera: the fighter punching the crate from the
+  // camera's side is never buried under them.
   const engine::Vec3 centre = slot.transform().position();
+  engine::Vec3 toward = engine::Camera::main()->transform().forward();
+  toward = glm::normalize(engine::Vec3(toward.x, 0.f, toward.z));
+  float nearest = 0.f;
+  for (int frame = 0; frame < 60; ++frame) {
+    Tick();
+    for (const engine::Vec3& piece : Pieces(slot)) nearest = std::min(nearest, glm::dot(piece - centre, toward));
+  }
+  EXPECT_GT(nearest, -0.7f) << "a piece flew out in front of the crate, towards the camera";
+  EXPECT_LT(glm::length(Scale(slot)), 0.01f) << "the crate is gone";
   const std::vector<engine::Vec3> pieces = Pieces(slot);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     engine::Vec3 off = pieces[i] - centre;

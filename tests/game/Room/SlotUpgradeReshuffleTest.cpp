@@ -83,6 +83,7 @@ TEST_F(ReshuffleTest, RepeatedUsesCostTheirRisingPriceUntilTheNextIsOutOfReach) 
   EXPECT_EQ(manager_->intGemHave, 30);
   EXPECT_EQ(slot->txtGemPrice->GetText(), "15");
   EXPECT_FALSE(player->canAttack) << "a redraw stops new attacks";
+  Tick();
   EXPECT_TRUE(HitRedraws());
   EXPECT_EQ(manager_->intGemHave, 15);
   EXPECT_TRUE(slot->isBroken) << "20 is more than the 15 left";
@@ -92,6 +93,22 @@ TEST_F(ReshuffleTest, RepeatedUsesCostTheirRisingPriceUntilTheNextIsOutOfReach) 
   EXPECT_FALSE(slot->objInfoZone->activeSelf());
   EXPECT_FALSE(HitRedraws());
   EXPECT_EQ(manager_->intGemHave, 15);
+}
+
+TEST_F(ReshuffleTest, BothFistsOfOnePunchEnteringInOneStepPayOnce) {
+  slot->intGemStartingPrice = 10;
+  slot->intGemAddPerUse = 5;
+  slot->isInfiniteUse = true;
+  manager_->GetGem(100);
+  engine::Collider& other = Hand(attacker->gameObject(), "OtherFist", "Damage", "Player");
+  ClearAndWait();
+  slot->OnTriggerEnter(*fist);
+  slot->OnTriggerEnter(other);
+  EXPECT_EQ(manager_->intGemHave, 90);
+  EXPECT_EQ(slot->intGemPriceNow, 15);
+  Tick();
+  slot->OnTriggerEnter(other);
+  EXPECT_EQ(manager_->intGemHave, 75) << "the next punch pays again";
 }
 
 TEST_F(ReshuffleTest, TooFewGemsForTheFirstUseBreaksItAtOnce) {
@@ -186,6 +203,7 @@ TEST_F(ReshuffleTest, OnlyDamageOnThePlayersLayersCounts) {
   for (const auto& [layer, counts] : cases) {
     fist->gameObject().SetLayer(engine::LayerMask::NameToLayer(layer));
     EXPECT_EQ(HitRedraws(), counts) << layer;
+    Tick();  // one punch per step
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // CameraFollow: keeps its object above and behind a target and looks at it. It moves in
 // LateUpdate, after the target moved in Update. Meshes that stand between the camera and the
-// target (a wall, a body) fade to kCoverOpacity while they cover it and come back after.
+// target's chest or feet (a wall, a body) fade to kCoverOpacity while they cover it and come back
+// after.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -29,11 +30,13 @@ class CameraFollow : public Component {
   static constexpr float kCoverOpacity = 0.3f;
   static constexpr float kCoverFadeSeconds = 0.15f;
   static constexpr float kSightMargin = 0.6f;  // world units of the sight line left out at the target
+  static constexpr float kFeetHeight = 0.3f;   // world units above the target's origin of the low sight line
 
  private:
   Vec3 Desired() const;
   void Aim();
   void FadeCovers(float dt);
+  static Vec3 SightEnd(const Vec3& eye, const Vec3& point);
   Vec3 shake_{0.f};
   Vec3 appliedShake_{0.f};  // the shake added last frame, taken out before smoothing
 };
