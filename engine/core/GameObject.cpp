@@ -39,6 +39,11 @@ void GameObject::SetActive(bool active) {
   RefreshActive();
 }
 
+void GameObject::PrepareTree() {
+  for (const auto& c : components_) c->Prepare();
+  for (Transform* child : transform_.children()) child->gameObject().PrepareTree();
+}
+
 void GameObject::RefreshActive() {
   const Transform* p = transform_.parent();
   const bool should =

@@ -109,7 +109,7 @@ std::unique_ptr<btCollisionShape> BodyFactory::MakeShape(const Collider::WorldSh
 }
 
 std::unique_ptr<PhysicsBody> BodyFactory::Build(BodyKind kind, GameObject& owner, Rigidbody* rigidbody,
-                                                Rigidbody* attached, const std::vector<Collider*>& colliders) {
+                                                Rigidbody* attached, std::span<Collider* const> colliders) {
   auto body = std::make_unique<PhysicsBody>();
   body->kind = kind;
   body->owner = &owner;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "BulletBlocks.h"
 #include "PhysicsBody.h"
 
 namespace engine {
@@ -91,6 +92,11 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabb
   }
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
+}
+
+void LayerBroadphase::Prewarm(int count) {
+  BulletBlocks::Add(sizeof(Proxy), count);
+  BulletBlocks::Add(sizeof(btDbvtNode), 2 * count);  // a leaf, and the branch that holds it
 }
 
 void LayerBroadphase::Touch(btBroadphaseProxy* proxy) {

@@ -1,5 +1,6 @@
 #include "LayerIndex.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -36,6 +37,14 @@ void LayerIndex::Relayer(PhysicsBody& body) {
   if (body.indexedLayer == (body.layer & 31)) return;
   Remove(body);
   Add(body);
+}
+
+void LayerIndex::Expect(const PhysicsBody& body) {
+  const auto layer = static_cast<std::size_t>(body.layer & 31);
+  auto& list = ListsOf(body)[layer];
+  std::size_t& expected = expected_[layer + (body.trigger() ? 32 : 0)];
+  expected = std::max(expected, list.size()) + 1;
+  if (list.capacity() < expected) list.reserve(2 * expected);
 }
 
 std::size_t LayerIndex::CountIn(std::uint32_t mask, bool triggers) const {

@@ -21,6 +21,8 @@ class LayerIndex {
   void Remove(PhysicsBody& body);
   // Moves the body to the list of its current `layer`.
   void Relayer(PhysicsBody& body);
+  // Grows the list `body` will join so that it fits one more beside all that are expected.
+  void Expect(const PhysicsBody& body);
   // How many bodies the layers of `mask` hold, triggers only when asked for.
   std::size_t CountIn(std::uint32_t mask, bool triggers) const;
   // Visits the bodies of `mask`'s layers: solid ones, then triggers when asked for; within each,
@@ -34,6 +36,7 @@ class LayerIndex {
   Lists& ListsOf(const PhysicsBody& body) { return body.trigger() ? triggers_ : solids_; }
   Lists solids_;
   Lists triggers_;
+  std::array<std::size_t, 64> expected_{};  // solids' layers, then triggers'
 };
 
 template <class F>

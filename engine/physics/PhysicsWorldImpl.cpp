@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BodyFactory.h"
+#include "BulletBlocks.h"
 #include "BulletConvert.h"
 #include "ContactDispatch.h"
 #include "LayerBroadphase.h"
@@ -24,7 +25,7 @@ namespace {
 // Pose differences below these are rounding from writing a pose back, not moves by code.
 constexpr float kMoveTolerance = 1e-4f;  // world units
 constexpr float kTurnTolerance = 1e-7f;  // 1 - |cos(half angle)|
-constexpr std::size_t kQueryRoom = 64;   // colliders
+constexpr std::size_t kQueryRoom = PhysicsWorld::kQueryRoom;
 
 bool Moved(const Vec3& a, const Vec3& b) { return glm::length(a - b) > kMoveTolerance; }
 bool Turned(const Quat& a, const Quat& b) { return 1.f - std::abs(glm::dot(a, b)) > kTurnTolerance; }
@@ -68,7 +69,7 @@ struct PhysicsWorldImpl::Bullet {
   PairFilter filter;
 };
 
-PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>(matrix_)) {
+PhysicsWorldImpl::PhysicsWorldImpl() : bt_((BulletBlocks::Install(), std::make_unique<Bullet>(matrix_))) {
   bt_->filter.world = this;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
   bt_->dispatcher.setNearCallback(&NearCallback);
@@ -147,6 +148,52 @@ void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rb) {
     for (Transform* child : go->transform().children()) stack.push_back(&child->gameObject());
   }
   rb.body_ = nullptr;
+}
+
+namespace {
+// Whether the object starts switched off (itself or a parent): its bodies are built only later.
+bool StartsOff(const GameObject& go) {
+  for (const Transform* t = &go.transform(); t; t = t->parent())
+    if (!t->gameObject().activeSelf()) return true;
+  return false;
+}
+}  // namespace
+
+void PhysicsWorldImpl::Prepare(const Collider& c) {
+  GameObject& go = c.gameObject();
+  // A solid collider beside a Rigidbody is a part of that body, prepared with it.
+  if (!c.isTrigger && go.GetComponent<Rigidbody>()) return;
+  Collider* const one[] = {const_cast<Collider*>(&c)};
+  Prewarm(c.isTrigger ? BodyKind::Trigger : BodyKind::Static, go, nullptr, one, StartsOff(go) || !c.enabled());
+}
+
+void PhysicsWorldImpl::Prepare(const Rigidbody& rb) {
+  GameObject& go = rb.gameObject();
+  std::vector<Collider*> solids;
+  for (Collider* c : go.GetComponents<Collider>())
+    if (!c->isTrigger) solids.push_back(c);
+  Prewarm(rb.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic, go, const_cast<Rigidbody*>(&rb), solids,
+          StartsOff(go) || !rb.enabled());
+}
+
+void PhysicsWorldImpl::Prewarm(BodyKind kind, GameObject& go, Rigidbody* rb, std::span<Collider* const> colliders,
+                               bool later) {
+  // A body built with the scene takes its memory then; one built later finds its blocks waiting.
+  std::unique_ptr<PhysicsBody> body = BodyFactory::Build(kind, go, rb, rb, colliders);
+  byLayer_.Expect(*body);
+  if (later) {
+    prewarmed_.push_back(std::move(body));
+    LayerBroadphase::Prewarm(1);
+  }
+  bodies_[&go].reserve(go.components().size());
+  if (!rb && colliders.size() == 1) parked_[go.GetInstanceID()].reserve(go.components().size());
+  ++expectedBodies_;
+  if (all_.capacity() < all_.size() + expectedBodies_) all_.reserve(2 * (all_.size() + expectedBodies_));
+}
+
+void PhysicsWorldImpl::PrepareListener() {
+  ++expectedListeners_;
+  if (listeners_.capacity() < expectedListeners_) listeners_.reserve(2 * expectedListeners_);
 }
 
 void PhysicsWorldImpl::AddListener(PhysicsStepListener& l) {
@@ -264,7 +311,8 @@ std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObjec
       return body;
     }
   }
-  return BodyFactory::Build(kind, go, nullptr, attached, {&collider});
+  Collider* const one[] = {&collider};
+  return BodyFactory::Build(kind, go, nullptr, attached, one);
 }
 
 void PhysicsWorldImpl::Reinsert(PhysicsBody& b) {
@@ -334,6 +382,10 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
 }
 
 void PhysicsWorldImpl::FlushPending() {
+  if (!prewarmed_.empty()) {
+    prewarmed_.clear();
+    expectedBodies_ = 0;
+  }
   // Rebuilding never adds to the list, but a rebuild may be asked for again while flushing.
   while (!pending_.empty()) {
     std::swap(pending_, flushing_);

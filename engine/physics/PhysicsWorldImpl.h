@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -38,6 +39,9 @@ class PhysicsWorldImpl {
   bool IsRegistered(const Rigidbody& rb) const { return rigidbodies_.count(&rb) != 0; }
   Collider* FindCollider(const Component& c) const { return colliders_.find(&c); }
   Rigidbody* FindBody(const Component& c) const { return rigidbodies_.find(&c); }
+  void Prepare(const Collider& c);
+  void Prepare(const Rigidbody& rb);
+  void PrepareListener();
   void AddListener(PhysicsStepListener& l);
   void RemoveListener(PhysicsStepListener& l);
 
@@ -60,6 +64,10 @@ class PhysicsWorldImpl {
   PhysicsWorld::Cost cost() const;
 
  private:
+  // Builds the body `colliders` will make and keeps it until the next step, when its memory goes
+  // back to BulletBlocks for that body to take; the lists the body will join are grown now.
+  // `later`: the body is not built with the scene.
+  void Prewarm(BodyKind kind, GameObject& go, Rigidbody* rb, std::span<Collider* const> colliders, bool later);
   void MarkPending(GameObject& go);
   void MarkSubtreePending(GameObject& go);
   void Rebuild(GameObject& go);
@@ -135,6 +143,9 @@ class PhysicsWorldImpl {
   std::size_t parkedCount_ = 0;
   std::vector<Collider*> solids_;      // scratch of Rebuild
   std::vector<GameObject*> bodyTree_;  // scratch of RemoveRigidbody: an enemy switching off allocates nothing
+  std::vector<std::unique_ptr<PhysicsBody>> prewarmed_;  // freed at the next flush
+  std::size_t expectedListeners_ = 0;
+  std::size_t expectedBodies_ = 0;  // all_ grows to this at most, prewarmed included
   std::vector<PhysicsStepListener*> listeners_;
   ContactTracker contacts_;
   ContactEventList events_;

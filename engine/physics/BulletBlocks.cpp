@@ -1,0 +1,101 @@
+#include "BulletBlocks.h"
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kGrain = 16;    // bytes, also the alignment every block keeps
+constexpr std::size_t kClasses = 64;  // blocks up to 1 KiB are pooled; larger ones are not
+constexpr std::uint32_t kUnpooled = 0xFFFFFFFFu;
+
+// Each block starts with its size class, a grain ahead of what it hands out: Bullet's free names
+// only the address.
+struct alignas(kGrain) Header {
+  std::uint32_t sizeClass;
+};
+static_assert(sizeof(Header) == kGrain);
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct Pool {
+  std::array<FreeBlock*, kClasses> free{};
+  bool alive = true;
+  ~Pool() {
+    alive = false;
+    for (FreeBlock*& head : free)
+      while (head) std::free(reinterpret_cast<Header*>(std::exchange(head, head->next)) - 1);
+  }
+};
+
+thread_local Pool t_pool;
+
+std::uint32_t ClassOf(std::size_t bytes) {
+  const std::size_t c = (std::max<std::size_t>(bytes, 1) + kGrain - 1) / kGrain - 1;
+  return c < kClasses ? static_cast<std::uint32_t>(c) : kUnpooled;
+}
+
+void* FromHeap(std::uint32_t sizeClass, std::size_t bytes) {
+  const std::size_t body = sizeClass == kUnpooled ? bytes : (sizeClass + 1) * kGrain;
+  void* memory = std::malloc(sizeof(Header) + body);
+  if (!memory) throw std::bad_alloc();
+  auto* header = static_cast<Header*>(memory);
+  header->sizeClass = sizeClass;
+  return header + 1;
+}
+
+void* BulletAllocate(std::size_t bytes, int alignment) {
+  assert(alignment <= static_cast<int>(kGrain));
+  (void)alignment;
+  return BulletBlocks::Allocate(bytes);
+}
+}  // namespace
+
+void BulletBlocks::Install() {
+  static const bool installed = [] {
+    btAlignedAllocSetCustomAligned(&BulletAllocate, &BulletBlocks::Free);
+    return true;
+  }();
+  (void)installed;
+}
+
+void* BulletBlocks::Allocate(std::size_t bytes) {
+  const std::uint32_t c = ClassOf(bytes);
+  if (c != kUnpooled && t_pool.alive)
+    if (FreeBlock* block = t_pool.free[c]) {
+      t_pool.free[c] = block->next;
+      return block;
+    }
+  return FromHeap(c, bytes);
+}
+
+void BulletBlocks::Free(void* block) noexcept {
+  if (!block) return;
+  Header* header = static_cast<Header*>(block) - 1;
+  const std::uint32_t c = header->sizeClass;
+  if (c == kUnpooled || !t_pool.alive) {
+    std::free(header);
+    return;
+  }
+  auto* f = static_cast<FreeBlock*>(block);
+  f->next = t_pool.free[c];
+  t_pool.free[c] = f;
+}
+
+void BulletBlocks::Add(std::size_t bytes, int count) {
+  const std::uint32_t c = ClassOf(bytes);
+  if (c == kUnpooled || !t_pool.alive) return;
+  for (int i = 0; i < count; ++i) Free(FromHeap(c, bytes));
+}
+
+}  // namespace engine
