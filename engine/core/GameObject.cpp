@@ -40,8 +40,13 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PrepareTree() {
+  PrepareComponents();
+  Runtime::Current().MakeRoomForLive();
+}
+
+void GameObject::PrepareComponents() {
   for (const auto& c : components_) c->Prepare();
-  for (Transform* child : transform_.children()) child->gameObject().PrepareTree();
+  for (Transform* child : transform_.children()) child->gameObject().PrepareComponents();
 }
 
 void GameObject::RefreshActive() {

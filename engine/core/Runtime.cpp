@@ -115,6 +115,13 @@ void Runtime::WentLive(Component& component) {
   for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) Join(*list, component);
 }
 
+void Runtime::MakeRoomForLive() {
+  const std::size_t n = components_.size();
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    if (list->items.capacity() < n) list->items.reserve(2 * n);
+  if (startQueue_.capacity() < n) startQueue_.reserve(2 * n);
+}
+
 void Runtime::WentIdle(Component& component) {
   for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) Leave(*list, component);
 }

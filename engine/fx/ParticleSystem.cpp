@@ -106,7 +106,10 @@ void ParticleSystem::Bind(Binder<ParticleSystem>& b) {
 }
 
 // The buffers are made with the scene: an impact's sparks switched on mid-fight grow nothing.
-void ParticleSystem::Prepare() { particles_.Reserve(maxParticles); }
+void ParticleSystem::Prepare() {
+  particles_.Reserve(maxParticles);
+  FxSystem::Get().ExpectEffect();
+}
 
 void ParticleSystem::Awake() {
   rng_ = FxSystem::Get().NextEffectSeed();

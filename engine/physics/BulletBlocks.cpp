@@ -16,6 +16,7 @@ namespace {
 constexpr std::size_t kGrain = 16;    // bytes, also the alignment every block keeps
 constexpr std::size_t kClasses = 64;  // blocks up to 1 KiB are pooled; larger ones are not
 constexpr std::uint32_t kUnpooled = 0xFFFFFFFFu;
+constexpr std::uint32_t kBodyBit = 0x10000u;  // in a header: the block is one of the bodies'
 
 // Each block starts with its size class, a grain ahead of what it hands out: Bullet's free names
 // only the address.
@@ -30,12 +31,16 @@ struct FreeBlock {
 
 struct Pool {
   std::array<FreeBlock*, kClasses> free{};
+  std::array<FreeBlock*, kClasses> bodies{};
+  int bodyDepth = 0;
   bool alive = true;
   ~Pool() {
     alive = false;
-    for (FreeBlock*& head : free)
-      while (head) std::free(reinterpret_cast<Header*>(std::exchange(head, head->next)) - 1);
+    for (auto* lists : {&free, &bodies})
+      for (FreeBlock*& head : *lists)
+        while (head) std::free(reinterpret_cast<Header*>(std::exchange(head, head->next)) - 1);
   }
+  FreeBlock*& Head(std::uint32_t tagged) { return (tagged & kBodyBit ? bodies : free)[tagged & ~kBodyBit]; }
 };
 
 thread_local Pool t_pool;
@@ -45,8 +50,9 @@ std::uint32_t ClassOf(std::size_t bytes) {
   return c < kClasses ? static_cast<std::uint32_t>(c) : kUnpooled;
 }
 
+// `sizeClass` may carry kBodyBit.
 void* FromHeap(std::uint32_t sizeClass, std::size_t bytes) {
-  const std::size_t body = sizeClass == kUnpooled ? bytes : (sizeClass + 1) * kGrain;
+  const std::size_t body = sizeClass == kUnpooled ? bytes : ((sizeClass & ~kBodyBit) + 1) * kGrain;
   void* memory = std::malloc(sizeof(Header) + body);
   if (!memory) throw std::bad_alloc();
   auto* header = static_cast<Header*>(memory);
@@ -70,12 +76,14 @@ void BulletBlocks::Install() {
 }
 
 void* BulletBlocks::Allocate(std::size_t bytes) {
-  const std::uint32_t c = ClassOf(bytes);
-  if (c != kUnpooled && t_pool.alive)
-    if (FreeBlock* block = t_pool.free[c]) {
-      t_pool.free[c] = block->next;
-      return block;
-    }
+  std::uint32_t c = ClassOf(bytes);
+  if (c == kUnpooled || !t_pool.alive) return FromHeap(c, bytes);
+  if (t_pool.bodyDepth > 0) c |= kBodyBit;
+  FreeBlock*& head = t_pool.Head(c);
+  if (FreeBlock* block = head) {
+    head = block->next;
+    return block;
+  }
   return FromHeap(c, bytes);
 }
 
@@ -88,14 +96,18 @@ void BulletBlocks::Free(void* block) noexcept {
     return;
   }
   auto* f = static_cast<FreeBlock*>(block);
-  f->next = t_pool.free[c];
-  t_pool.free[c] = f;
+  FreeBlock*& head = t_pool.Head(c);
+  f->next = head;
+  head = f;
 }
 
 void BulletBlocks::Add(std::size_t bytes, int count) {
   const std::uint32_t c = ClassOf(bytes);
   if (c == kUnpooled || !t_pool.alive) return;
-  for (int i = 0; i < count; ++i) Free(FromHeap(c, bytes));
+  for (int i = 0; i < count; ++i) Free(FromHeap(c | kBodyBit, bytes));
 }
+
+BulletBlocks::BodyScope::BodyScope() { ++t_pool.bodyDepth; }
+BulletBlocks::BodyScope::~BodyScope() { --t_pool.bodyDepth; }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 // punch, bullet and enemy switched on; their blocks (shapes, collision objects, broadphase proxies
 // and tree nodes, the bodies themselves) are kept by size when freed and handed out again, and a
 // scene's bodies are made once while it loads (`Warm`), so that switching an object on in the
-// middle of a fight takes nothing from the heap. One pool per thread, like the routine frames';
-// a block freed on another thread joins that thread's pool.
+// middle of a fight takes nothing from the heap. What a body is made of is kept apart from the
+// rest of Bullet's memory (its arrays growing in a step), which would otherwise take the blocks
+// made for the bodies. One pool per thread, like the routine frames'; a block freed on another
+// thread joins that thread's pool.
 #include <cstddef>
 
 namespace engine {
@@ -15,8 +17,17 @@ class BulletBlocks {
   static void Install();
   static void* Allocate(std::size_t bytes);
   static void Free(void* block) noexcept;
-  // Puts `count` more free blocks of `bytes` by, for what a scene will switch on later.
+  // Puts `count` more free blocks of `bytes` by for bodies, for what a scene will switch on later.
   static void Add(std::size_t bytes, int count);
+
+  // While one lives, what is allocated is a part of a body and comes from the bodies' blocks.
+  class BodyScope {
+   public:
+    BodyScope();
+    ~BodyScope();
+    BodyScope(const BodyScope&) = delete;
+    BodyScope& operator=(const BodyScope&) = delete;
+  };
 };
 
 // Allocator for containers that belong to bodies (a body's collider slots).

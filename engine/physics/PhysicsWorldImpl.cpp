@@ -113,7 +113,13 @@ void PhysicsWorldImpl::MarkPending(GameObject& go) {
 
 void PhysicsWorldImpl::MarkSubtreePending(GameObject& go) {
   MarkPending(go);
-  for (Transform* child : go.transform().children()) MarkSubtreePending(child->gameObject());
+  for (Transform* child : go.transform().children()) MarkChildPending(child->gameObject());
+}
+
+void PhysicsWorldImpl::MarkChildPending(GameObject& go) {
+  // Only an object that has had a body needs building again; a model's bones have none.
+  if (bodies_.count(&go)) MarkPending(go);
+  for (Transform* child : go.transform().children()) MarkChildPending(child->gameObject());
 }
 
 void PhysicsWorldImpl::AddCollider(Collider& c) {
@@ -159,6 +165,14 @@ bool StartsOff(const GameObject& go) {
 }
 }  // namespace
 
+namespace {
+std::size_t SubtreeSize(const Transform& t) {
+  std::size_t n = 1;
+  for (const Transform* child : t.children()) n += SubtreeSize(*child);
+  return n;
+}
+}  // namespace
+
 void PhysicsWorldImpl::Prepare(const Collider& c) {
   GameObject& go = c.gameObject();
   // A solid collider beside a Rigidbody is a part of that body, prepared with it.
@@ -174,6 +188,9 @@ void PhysicsWorldImpl::Prepare(const Rigidbody& rb) {
     if (!c->isTrigger) solids.push_back(c);
   Prewarm(rb.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic, go, const_cast<Rigidbody*>(&rb), solids,
           StartsOff(go) || !rb.enabled());
+  // Switching the body off walks its whole subtree.
+  const std::size_t subtree = SubtreeSize(go.transform());
+  if (bodyTree_.capacity() < subtree) bodyTree_.reserve(2 * subtree);
 }
 
 void PhysicsWorldImpl::Prewarm(BodyKind kind, GameObject& go, Rigidbody* rb, std::span<Collider* const> colliders,
@@ -181,11 +198,16 @@ void PhysicsWorldImpl::Prewarm(BodyKind kind, GameObject& go, Rigidbody* rb, std
   // A body built with the scene takes its memory then; one built later finds its blocks waiting.
   std::unique_ptr<PhysicsBody> body = BodyFactory::Build(kind, go, rb, rb, colliders);
   byLayer_.Expect(*body);
-  if (later) {
-    prewarmed_.push_back(std::move(body));
-    LayerBroadphase::Prewarm(1);
-  }
+  if (later) prewarmed_.push_back(std::move(body));
   bodies_[&go].reserve(go.components().size());
+  dispatch_.Expect(go.components().size());
+  colliders_.reserve(colliders_.size() + expectedBodies_ + colliders.size());
+  if (rb) rigidbodies_.reserve(rigidbodies_.size() + expectedBodies_ + 1);
+  btCollisionObjectArray& objects = bt_->world.getCollisionObjectArray();
+  const int wanted = objects.size() + static_cast<int>(expectedBodies_) + 1;
+  if (objects.capacity() < wanted) objects.reserve(2 * wanted);
+  for (auto* list : {&pending_, &flushing_})
+    if (list->capacity() < bodies_.size()) list->reserve(2 * bodies_.size());
   if (!rb && colliders.size() == 1) parked_[go.GetInstanceID()].reserve(go.components().size());
   ++expectedBodies_;
   if (all_.capacity() < all_.size() + expectedBodies_) all_.reserve(2 * (all_.size() + expectedBodies_));
@@ -383,7 +405,11 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
 
 void PhysicsWorldImpl::FlushPending() {
   if (!prewarmed_.empty()) {
+    // The proxies' blocks join once the bodies' are free: made earlier, the next body built
+    // would have taken them.
+    const auto count = static_cast<int>(prewarmed_.size());
     prewarmed_.clear();
+    LayerBroadphase::Prewarm(count);
     expectedBodies_ = 0;
   }
   // Rebuilding never adds to the list, but a rebuild may be asked for again while flushing.

@@ -70,6 +70,7 @@ class PhysicsWorldImpl {
   void Prewarm(BodyKind kind, GameObject& go, Rigidbody* rb, std::span<Collider* const> colliders, bool later);
   void MarkPending(GameObject& go);
   void MarkSubtreePending(GameObject& go);
+  void MarkChildPending(GameObject& go);
   void Rebuild(GameObject& go);
   void DestroyBodies(GameObject& go);
   void Insert(std::unique_ptr<PhysicsBody> body);
@@ -106,6 +107,10 @@ class PhysicsWorldImpl {
       auto it = LowerBound(p);
       if (it == items_.end() || *it != p) items_.insert(it, p);
     }
+    void reserve(std::size_t n) {
+      if (items_.capacity() < n) items_.reserve(2 * n);
+    }
+    std::size_t size() const { return items_.size(); }
     bool erase(T* p) {
       auto it = LowerBound(p);
       if (it == items_.end() || *it != p) return false;

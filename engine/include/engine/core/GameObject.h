@@ -70,6 +70,7 @@ class GameObject final : public Object {
   void RefreshActive();
   // Engine use: calls Prepare on every component of the subtree, active or not, once it is built.
   void PrepareTree();
+  void PrepareComponents();
   void MoveToScene(Scene& scene);
 
  private:
