@@ -32,6 +32,7 @@ struct FreeBlock {
 struct Pool {
   std::array<FreeBlock*, kClasses> free{};
   std::array<FreeBlock*, kClasses> bodies{};
+  std::array<int, kClasses> freeBodies{};  // how many blocks each list of `bodies` holds
   int bodyDepth = 0;
   bool alive = true;
   ~Pool() {
@@ -82,6 +83,7 @@ void* BulletBlocks::Allocate(std::size_t bytes) {
   FreeBlock*& head = t_pool.Head(c);
   if (FreeBlock* block = head) {
     head = block->next;
+    if (c & kBodyBit) --t_pool.freeBodies[c & ~kBodyBit];
     return block;
   }
   return FromHeap(c, bytes);
@@ -99,12 +101,16 @@ void BulletBlocks::Free(void* block) noexcept {
   FreeBlock*& head = t_pool.Head(c);
   f->next = head;
   head = f;
+  if (c & kBodyBit) ++t_pool.freeBodies[c & ~kBodyBit];
 }
 
-void BulletBlocks::Add(std::size_t bytes, int count) {
-  const std::uint32_t c = ClassOf(bytes);
-  if (c == kUnpooled || !t_pool.alive) return;
-  for (int i = 0; i < count; ++i) Free(FromHeap(c | kBodyBit, bytes));
+void BulletBlocks::Keep(std::initializer_list<Need> needs) {
+  if (!t_pool.alive) return;
+  std::array<int, kClasses> wanted{};
+  for (const Need& need : needs)
+    if (const std::uint32_t c = ClassOf(need.bytes); c != kUnpooled) wanted[c] += need.count;
+  for (std::uint32_t c = 0; c < kClasses; ++c)
+    while (t_pool.freeBodies[c] < wanted[c]) Free(FromHeap(c | kBodyBit, (c + 1) * kGrain));
 }
 
 BulletBlocks::BodyScope::BodyScope() { ++t_pool.bodyDepth; }

@@ -8,6 +8,7 @@
 // made for the bodies. One pool per thread, like the routine frames'; a block freed on another
 // thread joins that thread's pool.
 #include <cstddef>
+#include <initializer_list>
 
 namespace engine {
 
@@ -17,8 +18,14 @@ class BulletBlocks {
   static void Install();
   static void* Allocate(std::size_t bytes);
   static void Free(void* block) noexcept;
-  // Puts `count` more free blocks of `bytes` by for bodies, for what a scene will switch on later.
-  static void Add(std::size_t bytes, int count);
+  // Makes sure the bodies' free blocks hold `count` of each size asked for (sizes that share a
+  // block size add up), allocating only what is missing: a scene loaded after another finds the
+  // blocks its predecessor's bodies left.
+  struct Need {
+    std::size_t bytes;
+    int count;
+  };
+  static void Keep(std::initializer_list<Need> needs);
 
   // While one lives, what is allocated is a part of a body and comes from the bodies' blocks.
   class BodyScope {

@@ -100,8 +100,8 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabb
 }
 
 void LayerBroadphase::Prewarm(int count) {
-  BulletBlocks::Add(sizeof(Proxy), count);
-  BulletBlocks::Add(sizeof(btDbvtNode), 2 * count);  // a leaf, and the branch that holds it
+  // A leaf for each, and the branch that holds it.
+  BulletBlocks::Keep({{sizeof(Proxy), count}, {sizeof(btDbvtNode), 2 * count}});
 }
 
 void LayerBroadphase::Touch(btBroadphaseProxy* proxy) {

@@ -405,11 +405,10 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
 
 void PhysicsWorldImpl::FlushPending() {
   if (!prewarmed_.empty()) {
-    // The proxies' blocks join once the bodies' are free: made earlier, the next body built
-    // would have taken them.
-    const auto count = static_cast<int>(prewarmed_.size());
+    // The proxies' blocks are made now, not between the bodies' builds, which would take them;
+    // the blocks the bodies free then join them.
+    LayerBroadphase::Prewarm(static_cast<int>(prewarmed_.size()));
     prewarmed_.clear();
-    LayerBroadphase::Prewarm(count);
     expectedBodies_ = 0;
   }
   // Rebuilding never adds to the list, but a rebuild may be asked for again while flushing.
