@@ -6,6 +6,7 @@
 // Adding, removing and moving a body between layers take constant time and allocate nothing
 // once a list has grown.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -43,9 +44,8 @@ template <class F>
 void LayerIndex::ForEachIn(std::uint32_t mask, bool triggers, const F& visit) const {
   for (const Lists* lists : {&solids_, triggers ? &triggers_ : nullptr}) {
     if (!lists) continue;
-    for (std::size_t layer = 0; layer < lists->size(); ++layer)
-      if ((mask >> layer) & 1u)
-        for (PhysicsBody* body : (*lists)[layer]) visit(*body);
+    for (std::uint32_t rest = mask; rest != 0; rest &= rest - 1)
+      for (PhysicsBody* body : (*lists)[static_cast<std::size_t>(std::countr_zero(rest))]) visit(*body);
   }
 }
 
