@@ -41,7 +41,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PrepareTree() {
   PrepareComponents();
-  Runtime::Current().MakeRoomForLive();
+  Runtime::Current().Prepared();
 }
 
 void GameObject::PrepareComponents() {

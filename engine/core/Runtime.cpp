@@ -115,13 +115,6 @@ void Runtime::WentLive(Component& component) {
   for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) Join(*list, component);
 }
 
-void Runtime::MakeRoomForLive() {
-  const std::size_t n = components_.size();
-  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
-    if (list->items.capacity() < n) list->items.reserve(2 * n);
-  if (startQueue_.capacity() < n) startQueue_.reserve(2 * n);
-}
-
 void Runtime::WentIdle(Component& component) {
   for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) Leave(*list, component);
 }
@@ -267,6 +260,14 @@ void Runtime::Tick(float frameSeconds) {
   ForEachSystem([&](System& s) { s.EndFrame(); });
   const double totalMs = NowMs() - frameStart;
   timings_ = FrameTimings{physicsMs_, renderMs, std::max(totalMs - physicsMs_ - renderMs, 0.0)};
+}
+
+void Runtime::Prepared() {
+  const std::size_t n = components_.size();
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    if (list->items.capacity() < n) list->items.reserve(2 * n);
+  if (startQueue_.capacity() < n) startQueue_.reserve(2 * n);
+  ForEachSystem([](System& s) { s.Prepared(); });
 }
 
 void Runtime::ProcessDestroyQueue() {

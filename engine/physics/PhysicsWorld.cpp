@@ -16,6 +16,7 @@ PhysicsWorld* PhysicsWorld::Find() {
 }
 
 void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
+void PhysicsWorld::Prepared() { impl_->KeepProxyRoom(); }
 
 Vec3 PhysicsWorld::gravity() const { return impl_->gravity(); }
 void PhysicsWorld::SetGravity(const Vec3& g) { impl_->SetGravity(g); }

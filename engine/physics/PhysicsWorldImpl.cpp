@@ -403,11 +403,15 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
   Insert(std::move(body));
 }
 
+void PhysicsWorldImpl::KeepProxyRoom() {
+  // After the bodies' builds, which would have taken them: the proxies' blocks are made with the
+  // scene, and the blocks the bodies free at the next flush join them.
+  LayerBroadphase::Prewarm(static_cast<int>(prewarmed_.size()));
+}
+
 void PhysicsWorldImpl::FlushPending() {
   if (!prewarmed_.empty()) {
-    // The proxies' blocks are made now, not between the bodies' builds, which would take them;
-    // the blocks the bodies free then join them.
-    LayerBroadphase::Prewarm(static_cast<int>(prewarmed_.size()));
+    KeepProxyRoom();
     prewarmed_.clear();
     expectedBodies_ = 0;
   }

@@ -42,6 +42,8 @@ class PhysicsWorldImpl {
   void Prepare(const Collider& c);
   void Prepare(const Rigidbody& rb);
   void PrepareListener();
+  // Room in BulletBlocks for the proxies of all bodies built ahead so far.
+  void KeepProxyRoom();
   void AddListener(PhysicsStepListener& l);
   void RemoveListener(PhysicsStepListener& l);
 

@@ -46,6 +46,7 @@ class PhysicsWorld final : public System {
   static PhysicsWorld* Find();
 
   void FixedStep(float dt) override;
+  void Prepared() override;
 
   Vec3 gravity() const;
   void SetGravity(const Vec3& g);
