@@ -7,7 +7,9 @@
 // level that allocates after its first frame headless fails the run (exit status 1).
 //
 // Run it pinned to one core: taskset -c 3 build/bench/level_bench [--benchmark_filter=/28]
+// LEVELBENCH_TRACE=N prints the call stacks of the first N allocations after a level's first frame.
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,16 @@ namespace {
 constexpr int kLevels = 28;
 constexpr int kMostFrames = 60 * 60 * 6;  // six minutes of game time, the autoplay tests' limit
 bool g_failed = false;
+int g_traceLeft = 0;
+
+void PrintStack() {
+  if (g_traceLeft <= 0) return;
+  --g_traceLeft;
+  void* frames[24];
+  const int depth = backtrace(frames, 24);
+  std::fputs("---- allocation\n", stderr);
+  backtrace_symbols_fd(frames, depth, 2);
+}
 
 void BM_LevelAutoplay(benchmark::State& state) {
   const std::string scene = levelplay::LevelName(static_cast<int>(state.range(0)));
@@ -33,7 +45,10 @@ void BM_LevelAutoplay(benchmark::State& state) {
     const double cpuStart = levelplay::ThreadCpuMs();
     for (int frame = 0; frame < kMostFrames && !play.over(); ++frame) {
       const levelplay::FrameCost cost = play.Frame();
-      if (frame == 0) continue;  // the level's first frame builds what the level keeps
+      if (frame == 0) {
+        play.WatchAllocations(&PrintStack);
+        continue;  // the level's first frame builds what the level keeps
+      }
       ++frames;
       allocations += cost.allocations;
       allocatingFrames += cost.allocations > 0;
@@ -75,7 +90,10 @@ void BM_LevelWindowed(benchmark::State& state) {
   for (auto _ : state) {
     levelplay::LevelPlay play(scene, 1, false);
     const int status = play.PlayWindowed(kFrames, [&](const levelplay::FrameCost& cost) {
-      if (frames++ == 0) return;
+      if (frames++ == 0) {
+        play.WatchAllocations(&PrintStack);
+        return;
+      }
       allocations += cost.allocations;
       allocatingFrames += cost.allocations > 0;
       worstMs = std::max(worstMs, cost.cpuMs);
@@ -96,6 +114,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("ALSOFT_DRIVERS", "null", 0);
+  if (const char* trace = std::getenv("LEVELBENCH_TRACE")) g_traceLeft = std::atoi(trace);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -38,7 +38,7 @@ void Animator::Bind(Binder<Animator>& b) {
 
 void Animator::SetController(ControllerHandle c) {
   controller = std::move(c);
-  builtFor_ = nullptr;
+  builtFor_ = madeFor_ = nullptr;
   Ready();
 }
 
@@ -54,25 +54,33 @@ void Animator::Rebuild() {
   params_.assign(c.parameters.size(), {});
   for (std::size_t i = 0; i < c.parameters.size(); ++i)
     params_[i] = {c.parameters[i].defaultBool, c.parameters[i].defaultInt, c.parameters[i].defaultFloat};
-  behaviours_.clear();
+  // Starting over with the controller it was made for (switched off and on again), the animator
+  // keeps its behaviours and binding lists: an enemy taken from a pool allocates nothing.
+  const bool again = madeFor_ == &c;
+  madeFor_ = &c;
+  if (!again) behaviours_.clear();
   behaviours_.resize(c.states.size());
   for (std::size_t s = 0; s < c.states.size(); ++s)
-    for (const BehaviourSpec& spec : c.states[s].behaviours) {
-      auto made = spec.type->create();
+    for (std::size_t b = 0; b < c.states[s].behaviours.size(); ++b) {
+      const BehaviourSpec& spec = c.states[s].behaviours[b];
+      if (!again) behaviours_[s].push_back(spec.type->create());
       // Each animator gets its own copy of the designer fields from the file.
       if (const TypeInfo* info = TypeRegistry::Get().Find(spec.type->type)) {
         const void* from = spec.type->asRecord(*spec.prototype);
-        void* to = spec.type->asRecord(*made);
+        void* to = spec.type->asRecord(*behaviours_[s][b]);
         info->ForEachField([&](const FieldInfo& f) { f.copy(from, to); });
       }
-      behaviours_[s].push_back(std::move(made));
     }
-  bindings_.clear();
-  // Every state's clip gets its binding list now; the paths are resolved when it first plays
-  // (objects may still be added below), into the room kept here, so that a skill's first swing
-  // mid-fight allocates nothing.
-  for (const AnimatorState& st : c.states)
-    if (st.clip) bindings_[st.clip.get()].reserve(st.clip->tracks.size());
+  if (again) {
+    for (auto& [clip, list] : bindings_) list.clear();  // resolved again when the clip plays
+  } else {
+    bindings_.clear();
+    // Every state's clip gets its binding list now; the paths are resolved when it first plays
+    // (objects may still be added below), into the room kept here, so that a skill's first swing
+    // mid-fight allocates nothing.
+    for (const AnimatorState& st : c.states)
+      if (st.clip) bindings_[st.clip.get()].reserve(st.clip->tracks.size());
+  }
   state_ = c.defaultState;
   seconds_ = 0.f;
   fresh_ = true;
@@ -337,6 +345,10 @@ void Animator::ApplyPose() {
   for (std::size_t i = 0; i < clip->tracks.size(); ++i)
     if (Transform* t = bound[i].get()) AnimationClip::Sample(clip->tracks[i], at, *t);
 }
+
+// The states' behaviours and binding lists are made with the scene, not at the first frame an
+// enemy that starts switched off is drawn.
+void Animator::Prepare() { Ready(); }
 
 void Animator::OnEnable() {
   if (wasDisabled_) {

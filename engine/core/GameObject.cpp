@@ -39,6 +39,16 @@ void GameObject::SetActive(bool active) {
   RefreshActive();
 }
 
+void GameObject::PrepareTree() {
+  PrepareComponents();
+  Runtime::Current().Prepared();
+}
+
+void GameObject::PrepareComponents() {
+  for (const auto& c : components_) c->Prepare();
+  for (Transform* child : transform_.children()) child->gameObject().PrepareComponents();
+}
+
 void GameObject::RefreshActive() {
   const Transform* p = transform_.parent();
   const bool should =

@@ -80,6 +80,7 @@ GameObject& CopyUnder(const GameObject& original, Transform* parent) {
   GameObject& copy = copier.Copy(original, scene);
   copy.SetName(original.name() + "(Clone)");
   if (parent) copy.transform().SetParent(parent, false);
+  copy.PrepareTree();
   return copy;
 }
 }  // namespace

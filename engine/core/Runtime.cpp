@@ -262,6 +262,14 @@ void Runtime::Tick(float frameSeconds) {
   timings_ = FrameTimings{physicsMs_, renderMs, std::max(totalMs - physicsMs_ - renderMs, 0.0)};
 }
 
+void Runtime::Prepared() {
+  const std::size_t n = components_.size();
+  for (HookList* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    if (list->items.capacity() < n) list->items.reserve(2 * n);
+  if (startQueue_.capacity() < n) startQueue_.reserve(2 * n);
+  ForEachSystem([](System& s) { s.Prepared(); });
+}
+
 void Runtime::ProcessDestroyQueue() {
   // Destroying may queue more destruction (OnDestroy of one object destroying another).
   for (int round = 0; round < 16 && !destroyQueue_.empty(); ++round) {

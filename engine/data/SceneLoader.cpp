@@ -614,6 +614,8 @@ void SceneLoader::BuildSceneFile(Runtime& rt, const std::string& file, Scene& sc
 void SceneLoader::LoadScene(Runtime& rt, const std::string& file, Scene& scene) {
   ContentFiles::Check(rt.contentDir());
   BuildSceneFile(rt, file, scene);
+  for (GameObject* root : scene.GetRootGameObjects()) root->PrepareComponents();
+  rt.Prepared();
   scene.running_ = true;
   for (GameObject* root : scene.GetRootGameObjects()) root->RefreshActive();
 }

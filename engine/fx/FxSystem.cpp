@@ -51,6 +51,9 @@ int FxSystem::particleCount() const {
   return n;
 }
 
+void FxSystem::ExpectEffect() {
+  if (effects_.capacity() < ++expectedEffects_) effects_.reserve(2 * expectedEffects_);
+}
 void FxSystem::Add(ParticleSystem& effect) { AddTo(effects_, effect); }
 void FxSystem::Remove(ParticleSystem& effect) { RemoveFrom(effects_, effect); }
 void FxSystem::Add(DamageNumberSpawner& spawner) { AddTo(spawners_, spawner); }

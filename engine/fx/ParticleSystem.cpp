@@ -106,6 +106,12 @@ void ParticleSystem::Bind(Binder<ParticleSystem>& b) {
   b.Method("Clear", static_cast<void (Self::*)()>(&Self::Clear));
 }
 
+// The buffers are made with the scene: an impact's sparks switched on mid-fight grow nothing.
+void ParticleSystem::Prepare() {
+  particles_.Reserve(maxParticles);
+  FxSystem::Get().ExpectEffect();
+}
+
 void ParticleSystem::Awake() {
   rng_ = FxSystem::Get().NextEffectSeed();
   particles_.Reserve(maxParticles);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "BulletBlocks.h"
 #include "BulletConvert.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -109,7 +110,8 @@ std::unique_ptr<btCollisionShape> BodyFactory::MakeShape(const Collider::WorldSh
 }
 
 std::unique_ptr<PhysicsBody> BodyFactory::Build(BodyKind kind, GameObject& owner, Rigidbody* rigidbody,
-                                                Rigidbody* attached, const std::vector<Collider*>& colliders) {
+                                                Rigidbody* attached, std::span<Collider* const> colliders) {
+  const BulletBlocks::BodyScope scope;
   auto body = std::make_unique<PhysicsBody>();
   body->kind = kind;
   body->owner = &owner;

@@ -34,6 +34,8 @@ Collider::WorldShape Collider::worldShape() const {
 
 Bounds Collider::bounds() const { return ShapeBounds(worldShape()); }
 
+void Collider::Prepare() { PhysicsWorld::Current().Prepare(*this); }
+
 void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
 
 void Collider::OnDisable() {

@@ -15,6 +15,10 @@ class ContactDispatch {
   // collider's object and, when the collider moves with a Rigidbody on another object, to that
   // object's components too; components disabled on an active object hear it as well.
   void Send(const ContactEventList& events);
+  // Room for an object of `components` components to hear a contact.
+  void Expect(std::size_t components) {
+    if (receivers_.capacity() < components) receivers_.reserve(components);
+  }
 
  private:
   void SendTo(GameObject& target, const ContactEvent& event);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "BulletBlocks.h"
 #include "PhysicsBody.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ constexpr float kMargin = 0.05f;  // world units a box grows by when it goes bac
 // How many of its last moves a moving box reaches ahead: a bullet then stays inside its box for
 // several steps.
 constexpr float kAhead = 3.f;
+constexpr int kStackRoom = 1024;  // tree nodes
 
 // The layer tree a new proxy joins: its body's layer.
 int TreeFor(void* userPtr, int layers) {
@@ -45,7 +47,10 @@ struct LayerBroadphase::Proxy : btBroadphaseProxy {
   int tree = 0;
 };
 
-LayerBroadphase::LayerBroadphase(const LayerMatrix& matrix) : matrix_(matrix) {}
+LayerBroadphase::LayerBroadphase(const LayerMatrix& matrix) : matrix_(matrix) {
+  // Room for the walks of trees far deeper than a level's: a query never grows it mid-fight.
+  stack_.reserve(kStackRoom);
+}
 
 btDbvt& LayerBroadphase::TreeOf(const Proxy& p) { return trees_[static_cast<std::size_t>(p.tree)]; }
 
@@ -53,6 +58,7 @@ LayerBroadphase::~LayerBroadphase() = default;
 
 btBroadphaseProxy* LayerBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int, void* userPtr,
                                                 int group, int mask, btDispatcher*) {
+  const BulletBlocks::BodyScope scope;
   // Bullet's own allocator, as its broadphase uses.
   void* memory = btAlignedAlloc(sizeof(Proxy), 16);
   auto* proxy = new (memory) Proxy(aabbMin, aabbMax, userPtr, group, mask);
@@ -91,6 +97,11 @@ void LayerBroadphase::setAabb(btBroadphaseProxy* absProxy, const btVector3& aabb
   }
   proxy->m_aabbMin = aabbMin;
   proxy->m_aabbMax = aabbMax;
+}
+
+void LayerBroadphase::Prewarm(int count) {
+  // A leaf for each, and the branch that holds it.
+  BulletBlocks::Keep({{sizeof(Proxy), count}, {sizeof(btDbvtNode), 2 * count}});
 }
 
 void LayerBroadphase::Touch(btBroadphaseProxy* proxy) {

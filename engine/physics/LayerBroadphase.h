@@ -39,6 +39,9 @@ class LayerBroadphase final : public btBroadphaseInterface {
   // The proxy may now pair where it did not (a parked body taken back into play): the next walk
   // looks at its tree again.
   void Touch(btBroadphaseProxy* proxy);
+  // Readies the memory of `count` proxies and their tree leaves (BulletBlocks), before the
+  // bodies that will take them free theirs.
+  static void Prewarm(int count);
   // Visits the leaves of the layers in `layers` (a bit per layer) whose boxes meet `box`.
   void Visit(const btDbvtVolume& box, std::uint32_t layers, btDbvt::ICollide& visit);
 

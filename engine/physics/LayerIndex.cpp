@@ -1,5 +1,7 @@
 #include "LayerIndex.h"
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace engine {
@@ -38,10 +40,21 @@ void LayerIndex::Relayer(PhysicsBody& body) {
   Add(body);
 }
 
+void LayerIndex::Expect(const PhysicsBody& body) {
+  const auto layer = static_cast<std::size_t>(body.layer & 31);
+  auto& list = ListsOf(body)[layer];
+  std::size_t& expected = expected_[layer + (body.trigger() ? 32 : 0)];
+  expected = std::max(expected, list.size()) + 1;
+  if (list.capacity() < expected) list.reserve(2 * expected);
+}
+
 std::size_t LayerIndex::CountIn(std::uint32_t mask, bool triggers) const {
   std::size_t n = 0;
-  for (std::size_t layer = 0; layer < 32; ++layer)
-    if ((mask >> layer) & 1u) n += solids_[layer].size() + (triggers ? triggers_[layer].size() : 0);
+  // Only the mask's layers are visited, lowest first: a sensor's mask names one or two.
+  for (std::uint32_t rest = mask; rest != 0; rest &= rest - 1) {
+    const auto layer = static_cast<std::size_t>(std::countr_zero(rest));
+    n += solids_[layer].size() + (triggers ? triggers_[layer].size() : 0);
+  }
   return n;
 }
 

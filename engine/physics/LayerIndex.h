@@ -6,6 +6,7 @@
 // Adding, removing and moving a body between layers take constant time and allocate nothing
 // once a list has grown.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,8 @@ class LayerIndex {
   void Remove(PhysicsBody& body);
   // Moves the body to the list of its current `layer`.
   void Relayer(PhysicsBody& body);
+  // Grows the list `body` will join so that it fits one more beside all that are expected.
+  void Expect(const PhysicsBody& body);
   // How many bodies the layers of `mask` hold, triggers only when asked for.
   std::size_t CountIn(std::uint32_t mask, bool triggers) const;
   // Visits the bodies of `mask`'s layers: solid ones, then triggers when asked for; within each,
@@ -34,15 +37,15 @@ class LayerIndex {
   Lists& ListsOf(const PhysicsBody& body) { return body.trigger() ? triggers_ : solids_; }
   Lists solids_;
   Lists triggers_;
+  std::array<std::size_t, 64> expected_{};  // solids' layers, then triggers'
 };
 
 template <class F>
 void LayerIndex::ForEachIn(std::uint32_t mask, bool triggers, const F& visit) const {
   for (const Lists* lists : {&solids_, triggers ? &triggers_ : nullptr}) {
     if (!lists) continue;
-    for (std::size_t layer = 0; layer < lists->size(); ++layer)
-      if ((mask >> layer) & 1u)
-        for (PhysicsBody* body : (*lists)[layer]) visit(*body);
+    for (std::uint32_t rest = mask; rest != 0; rest &= rest - 1)
+      for (PhysicsBody* body : (*lists)[static_cast<std::size_t>(std::countr_zero(rest))]) visit(*body);
   }
 }
 

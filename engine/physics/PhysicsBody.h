@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BulletBlocks.h"
 #include "BulletConvert.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
@@ -28,17 +29,20 @@ struct ColliderSlot {
 
 // Feeds a kinematic body the pose its transform asks for; Bullet derives its velocity from it.
 struct KinematicMotionState final : btMotionState {
+  BT_DECLARE_ALIGNED_ALLOCATOR();
   btTransform pose = btTransform::getIdentity();
   void getWorldTransform(btTransform& out) const override { out = pose; }
   void setWorldTransform(const btTransform&) override {}
 };
 
+// Its memory, and that of its slots, comes from BulletBlocks with the Bullet objects it owns.
 struct PhysicsBody {
+  BT_DECLARE_ALIGNED_ALLOCATOR();
   BodyKind kind = BodyKind::Static;
   GameObject* owner = nullptr;     // the object whose transform the body follows
   Rigidbody* rigidbody = nullptr;  // Dynamic and Kinematic only
   Rigidbody* attached = nullptr;   // the body these colliders move with (filters self-contact)
-  std::vector<ColliderSlot> slots;
+  std::vector<ColliderSlot, BulletBlockAllocator<ColliderSlot>> slots;
   std::unique_ptr<btCompoundShape> compound;        // bodies of several colliders only
   btTransform offset = btTransform::getIdentity();  // the Bullet object's pose on the owner's
   bool hasOffset = false;

@@ -16,6 +16,7 @@ PhysicsWorld* PhysicsWorld::Find() {
 }
 
 void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
+void PhysicsWorld::Prepared() { impl_->KeepProxyRoom(); }
 
 Vec3 PhysicsWorld::gravity() const { return impl_->gravity(); }
 void PhysicsWorld::SetGravity(const Vec3& g) { impl_->SetGravity(g); }
@@ -50,6 +51,9 @@ void PhysicsWorld::Add(Collider& c) { impl_->AddCollider(c); }
 void PhysicsWorld::Remove(Collider& c) { impl_->RemoveCollider(c); }
 void PhysicsWorld::Add(Rigidbody& rb) { impl_->AddRigidbody(rb); }
 void PhysicsWorld::Remove(Rigidbody& rb) { impl_->RemoveRigidbody(rb); }
+void PhysicsWorld::Prepare(const Collider& c) { impl_->Prepare(c); }
+void PhysicsWorld::Prepare(const Rigidbody& rb) { impl_->Prepare(rb); }
+void PhysicsWorld::PrepareStepListener() { impl_->PrepareListener(); }
 void PhysicsWorld::AddStepListener(PhysicsStepListener& l) { impl_->AddListener(l); }
 Collider* PhysicsWorld::LiveCollider(const Component& c) const { return impl_->FindCollider(c); }
 Rigidbody* PhysicsWorld::LiveBody(const Component& c) const { return impl_->FindBody(c); }

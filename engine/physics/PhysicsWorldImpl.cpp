@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BodyFactory.h"
+#include "BulletBlocks.h"
 #include "BulletConvert.h"
 #include "ContactDispatch.h"
 #include "LayerBroadphase.h"
@@ -24,7 +25,7 @@ namespace {
 // Pose differences below these are rounding from writing a pose back, not moves by code.
 constexpr float kMoveTolerance = 1e-4f;  // world units
 constexpr float kTurnTolerance = 1e-7f;  // 1 - |cos(half angle)|
-constexpr std::size_t kQueryRoom = 64;   // colliders
+constexpr std::size_t kQueryRoom = PhysicsWorld::kQueryRoom;
 
 bool Moved(const Vec3& a, const Vec3& b) { return glm::length(a - b) > kMoveTolerance; }
 bool Turned(const Quat& a, const Quat& b) { return 1.f - std::abs(glm::dot(a, b)) > kTurnTolerance; }
@@ -68,7 +69,7 @@ struct PhysicsWorldImpl::Bullet {
   PairFilter filter;
 };
 
-PhysicsWorldImpl::PhysicsWorldImpl() : bt_(std::make_unique<Bullet>(matrix_)) {
+PhysicsWorldImpl::PhysicsWorldImpl() : bt_((BulletBlocks::Install(), std::make_unique<Bullet>(matrix_))) {
   bt_->filter.world = this;
   bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
   bt_->dispatcher.setNearCallback(&NearCallback);
@@ -112,7 +113,13 @@ void PhysicsWorldImpl::MarkPending(GameObject& go) {
 
 void PhysicsWorldImpl::MarkSubtreePending(GameObject& go) {
   MarkPending(go);
-  for (Transform* child : go.transform().children()) MarkSubtreePending(child->gameObject());
+  for (Transform* child : go.transform().children()) MarkChildPending(child->gameObject());
+}
+
+void PhysicsWorldImpl::MarkChildPending(GameObject& go) {
+  // Only an object that has had a body needs building again; a model's bones have none.
+  if (bodies_.count(&go)) MarkPending(go);
+  for (Transform* child : go.transform().children()) MarkChildPending(child->gameObject());
 }
 
 void PhysicsWorldImpl::AddCollider(Collider& c) {
@@ -147,6 +154,68 @@ void PhysicsWorldImpl::RemoveRigidbody(Rigidbody& rb) {
     for (Transform* child : go->transform().children()) stack.push_back(&child->gameObject());
   }
   rb.body_ = nullptr;
+}
+
+namespace {
+// Whether the object starts switched off (itself or a parent): its bodies are built only later.
+bool StartsOff(const GameObject& go) {
+  for (const Transform* t = &go.transform(); t; t = t->parent())
+    if (!t->gameObject().activeSelf()) return true;
+  return false;
+}
+}  // namespace
+
+namespace {
+std::size_t SubtreeSize(const Transform& t) {
+  std::size_t n = 1;
+  for (const Transform* child : t.children()) n += SubtreeSize(*child);
+  return n;
+}
+}  // namespace
+
+void PhysicsWorldImpl::Prepare(const Collider& c) {
+  GameObject& go = c.gameObject();
+  // A solid collider beside a Rigidbody is a part of that body, prepared with it.
+  if (!c.isTrigger && go.GetComponent<Rigidbody>()) return;
+  Collider* const one[] = {const_cast<Collider*>(&c)};
+  Prewarm(c.isTrigger ? BodyKind::Trigger : BodyKind::Static, go, nullptr, one, StartsOff(go) || !c.enabled());
+}
+
+void PhysicsWorldImpl::Prepare(const Rigidbody& rb) {
+  GameObject& go = rb.gameObject();
+  std::vector<Collider*> solids;
+  for (Collider* c : go.GetComponents<Collider>())
+    if (!c->isTrigger) solids.push_back(c);
+  Prewarm(rb.isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic, go, const_cast<Rigidbody*>(&rb), solids,
+          StartsOff(go) || !rb.enabled());
+  // Switching the body off walks its whole subtree.
+  const std::size_t subtree = SubtreeSize(go.transform());
+  if (bodyTree_.capacity() < subtree) bodyTree_.reserve(2 * subtree);
+}
+
+void PhysicsWorldImpl::Prewarm(BodyKind kind, GameObject& go, Rigidbody* rb, std::span<Collider* const> colliders,
+                               bool later) {
+  // A body built with the scene takes its memory then; one built later finds its blocks waiting.
+  std::unique_ptr<PhysicsBody> body = BodyFactory::Build(kind, go, rb, rb, colliders);
+  byLayer_.Expect(*body);
+  if (later) prewarmed_.push_back(std::move(body));
+  bodies_[&go].reserve(go.components().size());
+  dispatch_.Expect(go.components().size());
+  colliders_.reserve(colliders_.size() + expectedBodies_ + colliders.size());
+  if (rb) rigidbodies_.reserve(rigidbodies_.size() + expectedBodies_ + 1);
+  btCollisionObjectArray& objects = bt_->world.getCollisionObjectArray();
+  const int wanted = objects.size() + static_cast<int>(expectedBodies_) + 1;
+  if (objects.capacity() < wanted) objects.reserve(2 * wanted);
+  for (auto* list : {&pending_, &flushing_})
+    if (list->capacity() < bodies_.size()) list->reserve(2 * bodies_.size());
+  if (!rb && colliders.size() == 1) parked_[go.GetInstanceID()].reserve(go.components().size());
+  ++expectedBodies_;
+  if (all_.capacity() < all_.size() + expectedBodies_) all_.reserve(2 * (all_.size() + expectedBodies_));
+}
+
+void PhysicsWorldImpl::PrepareListener() {
+  ++expectedListeners_;
+  if (listeners_.capacity() < expectedListeners_) listeners_.reserve(2 * expectedListeners_);
 }
 
 void PhysicsWorldImpl::AddListener(PhysicsStepListener& l) {
@@ -264,7 +333,8 @@ std::unique_ptr<PhysicsBody> PhysicsWorldImpl::TakeBody(BodyKind kind, GameObjec
       return body;
     }
   }
-  return BodyFactory::Build(kind, go, nullptr, attached, {&collider});
+  Collider* const one[] = {&collider};
+  return BodyFactory::Build(kind, go, nullptr, attached, one);
 }
 
 void PhysicsWorldImpl::Reinsert(PhysicsBody& b) {
@@ -333,7 +403,18 @@ void PhysicsWorldImpl::Rebuild(GameObject& go) {
   Insert(std::move(body));
 }
 
+void PhysicsWorldImpl::KeepProxyRoom() {
+  // After the bodies' builds, which would have taken them: the proxies' blocks are made with the
+  // scene, and the blocks the bodies free at the next flush join them.
+  LayerBroadphase::Prewarm(static_cast<int>(prewarmed_.size()));
+}
+
 void PhysicsWorldImpl::FlushPending() {
+  if (!prewarmed_.empty()) {
+    KeepProxyRoom();
+    prewarmed_.clear();
+    expectedBodies_ = 0;
+  }
   // Rebuilding never adds to the list, but a rebuild may be asked for again while flushing.
   while (!pending_.empty()) {
     std::swap(pending_, flushing_);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -38,6 +39,11 @@ class PhysicsWorldImpl {
   bool IsRegistered(const Rigidbody& rb) const { return rigidbodies_.count(&rb) != 0; }
   Collider* FindCollider(const Component& c) const { return colliders_.find(&c); }
   Rigidbody* FindBody(const Component& c) const { return rigidbodies_.find(&c); }
+  void Prepare(const Collider& c);
+  void Prepare(const Rigidbody& rb);
+  void PrepareListener();
+  // Room in BulletBlocks for the proxies of all bodies built ahead so far.
+  void KeepProxyRoom();
   void AddListener(PhysicsStepListener& l);
   void RemoveListener(PhysicsStepListener& l);
 
@@ -60,8 +66,13 @@ class PhysicsWorldImpl {
   PhysicsWorld::Cost cost() const;
 
  private:
+  // Builds the body `colliders` will make and keeps it until the next step, when its memory goes
+  // back to BulletBlocks for that body to take; the lists the body will join are grown now.
+  // `later`: the body is not built with the scene.
+  void Prewarm(BodyKind kind, GameObject& go, Rigidbody* rb, std::span<Collider* const> colliders, bool later);
   void MarkPending(GameObject& go);
   void MarkSubtreePending(GameObject& go);
+  void MarkChildPending(GameObject& go);
   void Rebuild(GameObject& go);
   void DestroyBodies(GameObject& go);
   void Insert(std::unique_ptr<PhysicsBody> body);
@@ -98,6 +109,10 @@ class PhysicsWorldImpl {
       auto it = LowerBound(p);
       if (it == items_.end() || *it != p) items_.insert(it, p);
     }
+    void reserve(std::size_t n) {
+      if (items_.capacity() < n) items_.reserve(2 * n);
+    }
+    std::size_t size() const { return items_.size(); }
     bool erase(T* p) {
       auto it = LowerBound(p);
       if (it == items_.end() || *it != p) return false;
@@ -135,6 +150,9 @@ class PhysicsWorldImpl {
   std::size_t parkedCount_ = 0;
   std::vector<Collider*> solids_;      // scratch of Rebuild
   std::vector<GameObject*> bodyTree_;  // scratch of RemoveRigidbody: an enemy switching off allocates nothing
+  std::vector<std::unique_ptr<PhysicsBody>> prewarmed_;  // freed at the next flush
+  std::size_t expectedListeners_ = 0;
+  std::size_t expectedBodies_ = 0;  // all_ grows to this at most, prewarmed included
   std::vector<PhysicsStepListener*> listeners_;
   ContactTracker contacts_;
   ContactEventList events_;

@@ -119,6 +119,8 @@ void Rigidbody::MoveRotation(const Quat& q) {
   hasRotateTarget_ = true;
 }
 
+void Rigidbody::Prepare() { PhysicsWorld::Current().Prepare(*this); }
+
 void Rigidbody::OnEnable() { PhysicsWorld::Current().Add(*this); }
 
 void Rigidbody::OnDisable() {

@@ -73,6 +73,15 @@ void DetectionSensor::Refresh() {
   for (const auto& f : found) detected_.emplace_back(f.object);
 }
 
+void DetectionSensor::Prepare() {
+  // Its lists and its place among the step's listeners are made with the scene: a sensor that
+  // switches on mid-fight (an enemy's) grows nothing.
+  found_.reserve(kCrowd);
+  detected_.reserve(kCrowd);
+  colliders_.reserve(PhysicsWorld::kQueryRoom);
+  PhysicsWorld::Current().PrepareStepListener();
+}
+
 void DetectionSensor::OnEnable() { PhysicsWorld::Current().AddStepListener(*this); }
 
 void DetectionSensor::OnDisable() {

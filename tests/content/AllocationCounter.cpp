@@ -7,8 +7,19 @@
 
 namespace {
 std::atomic<long> g_allocations{0};
-void Count() { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+std::atomic<void (*)()> g_watcher{nullptr};
+thread_local bool t_watching = false;
+void Count() {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  void (*watcher)() = g_watcher.load(std::memory_order_relaxed);
+  if (!watcher || t_watching) return;
+  t_watching = true;  // what the watcher allocates is not watched
+  watcher();
+  t_watching = false;
+}
 }  // namespace
+
+void alloccount::SetWatcher(void (*seen)()) { g_watcher.store(seen, std::memory_order_relaxed); }
 
 long alloccount::Allocations() { return g_allocations.load(std::memory_order_relaxed); }
 

@@ -4,5 +4,8 @@
 namespace alloccount {
 
 long Allocations();
+// Calls `seen` on each allocation from now on (null: stop), outside any allocation it makes itself:
+// a benchmark prints where a frame's allocations come from.
+void SetWatcher(void (*seen)());
 
 }  // namespace alloccount

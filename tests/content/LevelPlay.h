@@ -68,12 +68,16 @@ class LevelPlay {
     FrameCost cost;
     const long before = alloccount::Allocations();
     const double start = ThreadCpuMs();
+    alloccount::SetWatcher(watcher_);
     rt_.Tick(kFrame);
+    alloccount::SetWatcher(nullptr);
     cost.cpuMs = ThreadCpuMs() - start;
     cost.allocations = alloccount::Allocations() - before;
     bot_.AfterFrame();
     return cost;
   }
+  // Calls `seen` on each allocation of the game's frames from now on (null: stop).
+  void WatchAllocations(void (*seen)()) { watcher_ = seen; }
   // Plays up to `frames` frames in a window (made with headless false; SDL_VIDEODRIVER=offscreen
   // draws without a display), each counted from the bot's input to the drawn frame, before the
   // swap. Returns the app loop's status.
@@ -88,8 +92,10 @@ class LevelPlay {
       bot_.BeforeFrame();
       before = alloccount::Allocations();
       start = ThreadCpuMs();
+      alloccount::SetWatcher(watcher_);
     };
     app.afterFrame = [&] {
+      alloccount::SetWatcher(nullptr);
       seen(FrameCost{alloccount::Allocations() - before, ThreadCpuMs() - start});
       bot_.AfterFrame();
     };
@@ -103,6 +109,7 @@ class LevelPlay {
  private:
   engine::Runtime rt_;
   rumble::autoplay::Autoplay bot_;
+  void (*watcher_)() = nullptr;
 };
 
 }  // namespace levelplay

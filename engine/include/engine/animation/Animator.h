@@ -65,6 +65,7 @@ class Animator : public Component {
   // One animated frame of `seconds` (scaled game time); the AnimatorSystem calls it.
   void Advance(float seconds);
 
+  void Prepare() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -88,6 +89,7 @@ class Animator : public Component {
   const AnimatorState& State() const { return controller->states[static_cast<std::size_t>(state_)]; }
 
   const AnimatorController* builtFor_ = nullptr;
+  const AnimatorController* madeFor_ = nullptr;  // whose behaviours and binding lists are made
   std::vector<ParamValue> params_;
   std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;  // per state
   std::unordered_map<const AnimationClip*, std::vector<Ref<Transform>>> bindings_;

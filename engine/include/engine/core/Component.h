@@ -1,6 +1,9 @@
 #pragma once
 // Component: one job placed on a game object. The engine calls its hooks at fixed moments:
 //
+// - Prepare: once, when the scene or the copy that holds it has been built, before anything in it
+//   wakes, on active and inactive objects alike: what a component builds here a later first
+//   activation in the middle of play need not take from the heap.
 // - Awake: once, the first time the object is active in the hierarchy (at creation for an active
 //   object, later for one that starts inactive). Runs before OnEnable of the same component.
 // - OnEnable / OnDisable: each time the component becomes (or stops being) enabled on an object
@@ -76,6 +79,7 @@ class Component : public Object {
   // Hooks. The per-step and per-frame ones do nothing here but note that the component's class
   // leaves them alone, so that the runtime stops calling them: an override never calls these
   // directly (`Component::Update()`).
+  virtual void Prepare() {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}

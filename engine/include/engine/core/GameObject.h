@@ -68,6 +68,10 @@ class GameObject final : public Object {
   // Engine use: brings activeInHierarchy in line with the flags and the parent, waking or
   // disabling the subtree.
   void RefreshActive();
+  // Engine use: calls Prepare on every component of the subtree, active or not, once it is built,
+  // then tells the runtime (PrepareTree); a scene's loader prepares all its roots, then tells it.
+  void PrepareTree();
+  void PrepareComponents();
   void MoveToScene(Scene& scene);
 
  private:

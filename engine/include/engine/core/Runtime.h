@@ -134,6 +134,10 @@ class Runtime {
   // A component became live (enabled on an object active in the hierarchy) or stopped being so.
   void WentLive(Component& component);
   void WentIdle(Component& component);
+  // A scene or copy was built and its components prepared: the hook lists and the start queue
+  // get room for every component there is, so that switching any of them on mid-play grows
+  // nothing, and the systems finish what the components prepared.
+  void Prepared();
   // The per-frame hook for systems that need to know about every frame's end.
   std::vector<Component*>& components() { return components_; }
   // How many components each per-frame walk visits: the live ones whose class uses the hook (or

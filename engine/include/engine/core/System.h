@@ -14,6 +14,7 @@ class System {
   virtual void Render() {}          // after LateUpdate
   virtual void EndFrame() {}        // after destruction and scene switch
   virtual void OnSceneUnloading(Scene&) {}
+  virtual void Prepared() {}  // a scene or copy has been built and its components prepared
 };
 
 }  // namespace engine

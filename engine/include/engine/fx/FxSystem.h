@@ -29,6 +29,8 @@ class FxSystem final : public System {
   std::uint32_t NextEffectSeed();
 
   // Membership, kept by the components' OnEnable / OnDisable.
+  // Room for one more effect, made with the scene that holds it.
+  void ExpectEffect();
   void Add(ParticleSystem& effect);
   void Remove(ParticleSystem& effect);
   void Add(DamageNumberSpawner& spawner);
@@ -41,6 +43,7 @@ class FxSystem final : public System {
   static void RemoveFrom(std::vector<T*>& list, T& item);
 
   std::vector<ParticleSystem*> effects_;
+  std::size_t expectedEffects_ = 0;
   std::vector<DamageNumberSpawner*> spawners_;
   std::vector<ParticleSystem*> due_;  // stop actions to run after a pass
   std::uint32_t nextSeed_ = 0x2545F491u;

@@ -82,6 +82,7 @@ class ParticleSystem : public Component {
   bool Simulate(float dt);
   void RunStopAction();
 
+  void Prepare() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -45,6 +45,7 @@ class Collider : public Component {
   // The shape relative to the object's position and rotation, with the world scale applied.
   virtual WorldShape ScaledLocalShape(const Vec3& worldScale) const = 0;
 
+  void Prepare() override;
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -36,6 +36,8 @@ class PhysicsStepListener {
 class PhysicsWorld final : public System {
  public:
   PhysicsWorld();
+  // How many colliders a query's list holds before it grows.
+  static constexpr std::size_t kQueryRoom = 64;
   ~PhysicsWorld() override;
 
   // The world of Runtime::Current(), created on first use.
@@ -44,6 +46,7 @@ class PhysicsWorld final : public System {
   static PhysicsWorld* Find();
 
   void FixedStep(float dt) override;
+  void Prepared() override;
 
   Vec3 gravity() const;
   void SetGravity(const Vec3& g);
@@ -64,6 +67,12 @@ class PhysicsWorld final : public System {
   void Remove(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
+  // Called as a scene or copy is built: readies the memory the body of a collider or Rigidbody
+  // that starts switched off will take when it switches on.
+  void Prepare(const Collider& collider);
+  void Prepare(const Rigidbody& body);
+  // Called as a scene or copy is built, once per listener it holds: makes room for it.
+  void PrepareStepListener();
   void AddStepListener(PhysicsStepListener& listener);
   void RemoveStepListener(PhysicsStepListener& listener);
   // The collider or body this component is while it is switched on, else null: told from the

@@ -64,6 +64,7 @@ class Rigidbody : public Component {
   bool IsSleeping() const;
   void WakeUp();
 
+  void Prepare() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -41,6 +41,7 @@ class DetectionSensor : public Component, public PhysicsStepListener {
   // Looks again now (the fixed step does this itself).
   void Refresh();
 
+  void Prepare() override;
   void OnEnable() override;
   void OnDisable() override;
   void AfterPhysicsStep() override { Refresh(); }
