@@ -42,7 +42,8 @@ const T* Nearest(const std::vector<T>& items, Vec2 from, auto position) {
 }
 }  // namespace
 
-AutoplayBot::AutoplayBot(std::uint32_t seed) : random_(seed) {
+AutoplayBot::AutoplayBot(std::uint32_t seed, Skill skill) : random_(seed) {
+  if (skill == Skill::Casual) casual_.emplace(seed);
   startDelay_ = std::uniform_int_distribution<int>(20, 50)(random_);
   anchorJitter_ = Vec2(std::uniform_real_distribution<float>(-0.08f, 0.08f)(random_),
                        std::uniform_real_distribution<float>(-0.05f, 0.05f)(random_));
@@ -62,7 +63,10 @@ Vec2 AutoplayBot::Anchor() const {
   return {w * (0.5f + anchorJitter_.x), h * (0.28f + anchorJitter_.y)};
 }
 
-void AutoplayBot::Act(const Sight& sight) {
+void AutoplayBot::Act(const Sight& shown) {
+  // Every frame goes through the person's eyes, looked at or not, so that the lag stays a lag.
+  const Sight seen = casual_ ? casual_->See(shown) : Sight{};
+  const Sight& sight = casual_ ? seen : shown;
   if (outcome_ != Outcome::Playing) {
     finger_.Release();
     return;
@@ -139,7 +143,8 @@ bool AutoplayBot::Tapping() {
 
 void AutoplayBot::Steer(const Sight& sight) {
   const std::optional<Goal> goal = ChooseGoal(sight);
-  const Vec2 direction = Unstick(sight, goal, planner_.Choose(Braved(sight, goal), goal));
+  Vec2 direction = Unstick(sight, goal, planner_.Choose(Braved(sight, goal), goal));
+  if (casual_) direction = casual_->Drift(direction);
   if (!finger_.down()) {
     finger_.Press(Anchor());
     return;
@@ -176,6 +181,7 @@ std::optional<Goal> AutoplayBot::ChooseGoal(const Sight& sight) {
   for (const SeenPickup& p : sight.pickups)
     if (!best || Preference(p.name, ratio) < Preference(best->name, ratio)) best = &p;
   if (auto slot = SlotGoal(sight, Preference(best->name, ratio))) return slot;
+  if (casual_) best = casual_->Choose(sight.pickups, best);
   return Goal{best->position, 0.f};
 }
 
