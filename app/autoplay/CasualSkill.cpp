@@ -41,8 +41,7 @@ const SeenPickup* CasualSkill::Choose(const std::vector<SeenPickup>& offered, co
       std::vector<std::string> others;
       for (const std::string& n : names)
         if (n != meant->name) others.push_back(n);
-      if (!others.empty())
-        whim_ = others[std::uniform_int_distribution<std::size_t>(0, others.size() - 1)(random_)];
+      if (!others.empty()) whim_ = others[std::uniform_int_distribution<std::size_t>(0, others.size() - 1)(random_)];
     }
   }
   if (!whim_) return meant;

@@ -43,7 +43,7 @@ class CasualSkill {
   std::mt19937 random_;
   std::deque<Glance> glances_;
   float wander_ = 0.f;
-  std::vector<std::string> offer_;  // the names of the offer the choice was made for
+  std::vector<std::string> offer_;   // the names of the offer the choice was made for
   std::optional<std::string> whim_;  // the power-up taken instead of the meant one, for that offer
 };
 

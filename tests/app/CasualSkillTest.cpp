@@ -1,12 +1,11 @@
 // The casual player's limits: late eyes, a drifting thumb, a power-up taken on a whim.
-#include "autoplay/CasualSkill.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
 #include "autoplay/AutoplayBot.h"
+#include "autoplay/CasualSkill.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
