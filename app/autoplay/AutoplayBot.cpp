@@ -13,6 +13,8 @@ namespace {
 using engine::Vec2;
 
 constexpr float kGuideReach = 0.3f;     // world units: inside a guide ring
+constexpr float kWalkThrough = 2.f;     // world units past a pickup, into the doorway behind it
+constexpr int kWaitedFrames = 600;      // frames of a clear room before the thumb takes a pickup on purpose
 constexpr float kSlotFrames = 240;      // frames spent punching a slot before giving up on it
 constexpr int kStuckFrames = 90;        // frames of little progress before a detour
 constexpr float kStuckDistance = 0.4f;  // world units: what counts as little progress
@@ -154,6 +156,12 @@ void AutoplayBot::Steer(const Sight& sight) {
 }
 
 std::optional<Goal> AutoplayBot::ChooseGoal(const Sight& sight) {
+  // With no enemy fighting and power-ups on offer the room is clear: the idle ones in view wait
+  // in the next room. Walking at them mostly leads through a doorway and its pickup; a thumb that
+  // finds itself held up by a wall that way for long walks through a pickup on purpose instead.
+  const bool waitingOnly = !sight.enemies.empty() && sight.waiting.size() == sight.enemies.size();
+  waitedFrames_ = waitingOnly && !sight.pickups.empty() ? waitedFrames_ + 1 : 0;
+  if (waitedFrames_ > kWaitedFrames) return WalkThroughPickup(sight);
   if (!sight.enemies.empty()) {
     slotTarget_ = nullptr;
     for (const Vec2& guide : sight.guides) {
@@ -177,12 +185,28 @@ std::optional<Goal> AutoplayBot::ChooseGoal(const Sight& sight) {
   }
   if (sight.pickups.empty()) return std::nullopt;
   const float ratio = sight.maxHealth > 0.f ? sight.health / sight.maxHealth : 1.f;
-  const SeenPickup* best = nullptr;
-  for (const SeenPickup& p : sight.pickups)
-    if (!best || Preference(p.name, ratio) < Preference(best->name, ratio)) best = &p;
+  const SeenPickup* best = BestPickup(sight.pickups, ratio);
   if (auto slot = SlotGoal(sight, Preference(best->name, ratio))) return slot;
   if (casual_) best = casual_->Choose(sight.pickups, best);
   return Goal{best->position, 0.f};
+}
+
+const SeenPickup* AutoplayBot::BestPickup(const std::vector<SeenPickup>& pickups, float healthRatio) {
+  const SeenPickup* best = nullptr;
+  for (const SeenPickup& p : pickups)
+    if (!best || Preference(p.name, healthRatio) < Preference(best->name, healthRatio)) best = &p;
+  return best;
+}
+
+// The best pickup and the doorway past it, away from the fighter.
+std::optional<Goal> AutoplayBot::WalkThroughPickup(const Sight& sight) {
+  slotTarget_ = nullptr;
+  const float ratio = sight.maxHealth > 0.f ? sight.health / sight.maxHealth : 1.f;
+  const SeenPickup* best = BestPickup(sight.pickups, ratio);
+  if (casual_) best = casual_->Choose(sight.pickups, best);
+  const Vec2 ahead = best->position - sight.player;
+  if (glm::length(ahead) < 1e-3f) return Goal{best->position, 0.f};
+  return Goal{best->position + glm::normalize(ahead) * kWalkThrough, 0.f};
 }
 
 std::optional<Goal> AutoplayBot::SlotGoal(const Sight& sight, int bestOffered) {

@@ -47,6 +47,8 @@ class AutoplayBot {
   void Steer(const Sight& sight);
   std::optional<Goal> ChooseGoal(const Sight& sight);
   std::optional<Goal> SlotGoal(const Sight& sight, int bestOffered);
+  std::optional<Goal> WalkThroughPickup(const Sight& sight);
+  static const SeenPickup* BestPickup(const std::vector<SeenPickup>& pickups, float healthRatio);
   engine::Vec2 Unstick(const Sight& sight, const std::optional<Goal>& goal, engine::Vec2 direction);
   engine::Vec2 Anchor() const;
   Sight Braved(const Sight& sight, const std::optional<Goal>& goal);
@@ -70,6 +72,7 @@ class AutoplayBot {
   int slotPrice_ = 0;
   int slotFrames_ = 0;
   std::vector<engine::Vec2> guidesVisited_;
+  int waitedFrames_ = 0;  // frames a cleared room has shown only the next room's idle enemies
 
   engine::Vec2 stuckFrom_{0.f};
   int stuckFrames_ = 0;

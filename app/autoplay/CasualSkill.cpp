@@ -24,7 +24,8 @@ Sight CasualSkill::See(const Sight& now) {
 // A slow random walk of the angle: it keeps its side for a while, as a drifting thumb does.
 engine::Vec2 CasualSkill::Drift(engine::Vec2 direction) {
   const float kick = kWanderRadians * std::sqrt(1.f - kWanderSettle * kWanderSettle);
-  wander_ = wander_ * kWanderSettle + std::normal_distribution<float>(0.f, kick)(random_);
+  wander_ = std::clamp(wander_ * kWanderSettle + std::normal_distribution<float>(0.f, kick)(random_), -kMostWander,
+                       kMostWander);
   if (glm::length(direction) < 1e-4f) return direction;
   const float c = std::cos(wander_), s = std::sin(wander_);
   return {direction.x * c - direction.y * s, direction.x * s + direction.y * c};

@@ -19,10 +19,11 @@ enum class Skill { Expert, Casual };
 
 class CasualSkill {
  public:
-  static constexpr int kSeeLateFrames = 15;            // a quarter of a second at 60 frames a second
-  static constexpr float kWanderRadians = 0.35f;       // the drift's usual size, either way
-  static constexpr float kWanderSettle = 0.96f;        // how much of the drift stays from frame to frame
-  static constexpr float kMissedChoiceChance = 0.25f;  // of walking into another power-up than the best
+  static constexpr int kSeeLateFrames = 15;           // a quarter of a second at 60 frames a second
+  static constexpr float kWanderRadians = 0.55f;      // the drift's usual size, either way
+  static constexpr float kWanderSettle = 0.96f;       // how much of the drift stays from frame to frame
+  static constexpr float kMostWander = 1.f;           // radians: a thumb never pushes sideways or back
+  static constexpr float kMissedChoiceChance = 0.4f;  // of walking into another power-up than the best
 
   explicit CasualSkill(std::uint32_t seed);
 

@@ -275,6 +275,7 @@ void ScreenReader::ReadWorld(Sight& sight) const {
     if (k.enemy && go->CompareTag("Enemy") && k.enemy->status && !k.enemy->status->isDead) {
       sight.enemies.push_back(at);
       if (Guarded(*go)) sight.guarded.push_back(at);
+      if (!k.enemy->isInit) sight.waiting.push_back(at);
     }
     if (k.omen && Shows(k.omen->objIndicator.get())) {
       std::optional<Vec2> owner;

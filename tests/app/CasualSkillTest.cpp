@@ -78,7 +78,7 @@ TEST(CasualSkill, TheThumbDriftsOffTheChosenDirectionByTensOfDegreesAndOneSeedDr
   const float mean = sumAbs / kFrames;
   EXPECT_GT(mean, 0.1f) << "a thumb on glass is not a frame-exact hand";
   EXPECT_LT(mean, 0.6f) << "but it still goes the way it means";
-  EXPECT_LT(largest, 1.6f) << "it never pushes backward";
+  EXPECT_LE(largest, CasualSkill::kMostWander + 1e-4f) << "it never pushes sideways or backward";
   EXPECT_GT(differs / kFrames, 0.05f) << "another seed drifts another way";
   EXPECT_EQ(a.Drift(Vec2(0.f)), Vec2(0.f)) << "no push stays no push";
 }
