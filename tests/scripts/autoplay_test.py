@@ -147,5 +147,23 @@ class Targets(unittest.TestCase):
         self.assertNotIn(1, bosses)
 
 
+def has_matplotlib():
+    try:
+        import matplotlib  # noqa: F401
+        return True
+    except ImportError:
+        return False
+
+
+class Plot(unittest.TestCase):
+    @unittest.skipUnless(has_matplotlib(), "matplotlib is not installed for this interpreter")
+    def test_the_picture_is_a_png_with_both_skills(self):
+        rows = {"expert": [row(1, 100), row(2, 100, 150)], "casual": [row(1, 100, 120), row(2, 60, 300)]}
+        with tempfile.TemporaryDirectory() as tmp:
+            path = pathlib.Path(tmp) / "balance.png"
+            self.assertTrue(autoplay.plot(rows, {2}, str(path)))
+            self.assertEqual(path.read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
+
+
 if __name__ == "__main__":
     unittest.main()
