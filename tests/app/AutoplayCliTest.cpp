@@ -131,6 +131,21 @@ TEST(Autoplay, ASkillIsCasualOrExpertAndOnlyGoesWithAutoplay) {
   }
 }
 
+TEST(Autoplay, AFastFighterKeepsOutOfThePitsItWalksPast) {
+  // The save of a player with two turns of every wheel upgrade. A pit was once weighed like a
+  // trap that only may hurt, so a path across its rim looked fine and these games fell in.
+  const std::string saves =
+      "--size 1080x1920 --set PI_Level=27 --set PI_Gem_Have=190 --set \"Upgrade Level=13\" --set Level_+AttackSpeed=2 "
+      "--set Level_+Health=2 --set Level_+Knockback=2 --set Level_+MoveSpeed=2 --set Level_+Power=2 "
+      "--set Level_+Regeneration=2";
+  for (int seed : {7, 11, 16}) {
+    const auto f = Fields(LastLine(RunRumble(Autoplay("Level 27", seed, saves)).output));
+    ASSERT_FALSE(f.empty()) << "seed " << seed;
+    EXPECT_EQ(f.at("result"), "won") << "seed " << seed;
+    EXPECT_EQ(f.at("continues"), "0") << "seed " << seed;
+  }
+}
+
 TEST(Autoplay, AWatchedRunPlaysTheSameGameAsItsHeadlessTwinAndLeavesThePlayersSavesAlone) {
   // In a window (offscreen here) at another screen size: the bot's thumb and the game's frames
   // are the same, and without --store the bot plays from a fresh save in memory.
