@@ -43,6 +43,7 @@ struct Options {
   std::string store;
   std::string lang;
   bool autoplay = false;
+  rumble::autoplay::Skill skill = rumble::autoplay::Skill::Expert;  // --skill: the bot's eyes and thumb
   std::vector<std::string> saves;  // KEY=VALUE integers written to the store before the scene loads
   std::string record;              // replay file to write
   std::string replay;              // replay file to play back and check
@@ -267,7 +268,7 @@ int Play(engine::Runtime& runtime, const Options& options) {
     return Fail("cannot write the replay '" + options.record + "'");
   if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
   std::fflush(stdout);
-  rumble::autoplay::Autoplay bot(runtime, scene, options.seed);
+  rumble::autoplay::Autoplay bot(runtime, scene, options.seed, options.skill);
   // Without a frame count nothing else would end a bot that can neither win nor lose.
   if (options.app.frames < 0) bot.LimitGameTime(rumble::autoplay::Autoplay::kDefaultLimitSeconds);
   // Headless and windowed runs lay the scene out on one screen (--size, a replay's, or the window's
@@ -362,13 +363,24 @@ int main(int argc, char** argv) {
                                        "print a registered type's fields (every type's without TYPE) with unit, range "
                                        "and default, and exit")
                             ->expected(0, 1);
-  app.add_flag(
+  CLI::Option* autoplay = app.add_flag(
       "--autoplay", o.autoplay,
       "the bot plays the scene (default: the first Level of the build list) through the joystick until the "
       "level is won or lost for good, or --frames (without it, 30 minutes of game time); with --headless or in a "
       "window. The last line is: "
       "autoplay: scene=\"Level 1\" level=1 result=won|lost|unfinished time=SECONDS continues=N "
       "health_lost=HP best_combo=HITS rank=\"NAME\" gems=N errors=N frames=N");
+  app.add_option("--skill",
+                 "with --autoplay: expert (the default) sees and steers within a frame; casual sees warnings a "
+                 "quarter second late, steers with a drifting thumb and now and then takes another power-up")
+      ->check(CLI::Validator(
+          [&o](std::string& value) {
+            if (value != "expert" && value != "casual") return "'" + value + "' is not a skill (casual or expert)";
+            o.skill = value == "casual" ? rumble::autoplay::Skill::Casual : rumble::autoplay::Skill::Expert;
+            return std::string();
+          },
+          "casual|expert"))
+      ->needs(autoplay);
   app.add_option("--record", o.record, "write the seed and every frame's input and state hash to this replay file");
   app.add_option("--replay", o.replay,
                  "play a replay file's input and check every frame's state hash against the recording; the first "

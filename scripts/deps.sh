@@ -13,6 +13,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libstb-dev fonts-dejavu-core libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format xvfb xauth
+  python3-matplotlib
 )
 WEB_PACKAGES=(emscripten nodejs node-ws chromium dpkg-dev tcl python3 gzip)
 

@@ -17,10 +17,10 @@ void ReadCombo(int& bestCombo, std::string& rank) {
 }
 }  // namespace
 
-Autoplay::Autoplay(engine::Runtime& runtime, std::string scene, std::uint32_t seed)
+Autoplay::Autoplay(engine::Runtime& runtime, std::string scene, std::uint32_t seed, Skill skill)
     : runtime_(runtime),
       reader_(runtime),
-      bot_(seed),
+      bot_(seed, skill),
       summary_(std::move(scene)),
       errorsAtStart_(engine::Log::errorCount()) {}
 

@@ -24,7 +24,7 @@ class Autoplay {
   static constexpr int kLingerFrames = 30;
   static constexpr float kDefaultLimitSeconds = 30.f * 60.f;  // game time
 
-  Autoplay(engine::Runtime& runtime, std::string scene, std::uint32_t seed);
+  Autoplay(engine::Runtime& runtime, std::string scene, std::uint32_t seed, Skill skill = Skill::Expert);
   // Seconds of game time after which the run stops; 0 (the default) plays on until won or lost.
   void LimitGameTime(float seconds) { limitSeconds_ = seconds; }
 

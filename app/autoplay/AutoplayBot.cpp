@@ -13,6 +13,8 @@ namespace {
 using engine::Vec2;
 
 constexpr float kGuideReach = 0.3f;     // world units: inside a guide ring
+constexpr float kWalkThrough = 2.f;     // world units past a pickup, into the doorway behind it
+constexpr int kWaitedFrames = 600;      // frames of a clear room before the thumb takes a pickup on purpose
 constexpr float kSlotFrames = 240;      // frames spent punching a slot before giving up on it
 constexpr int kStuckFrames = 90;        // frames of little progress before a detour
 constexpr float kStuckDistance = 0.4f;  // world units: what counts as little progress
@@ -42,7 +44,8 @@ const T* Nearest(const std::vector<T>& items, Vec2 from, auto position) {
 }
 }  // namespace
 
-AutoplayBot::AutoplayBot(std::uint32_t seed) : random_(seed) {
+AutoplayBot::AutoplayBot(std::uint32_t seed, Skill skill) : random_(seed) {
+  if (skill == Skill::Casual) casual_.emplace(seed);
   startDelay_ = std::uniform_int_distribution<int>(20, 50)(random_);
   anchorJitter_ = Vec2(std::uniform_real_distribution<float>(-0.08f, 0.08f)(random_),
                        std::uniform_real_distribution<float>(-0.05f, 0.05f)(random_));
@@ -62,7 +65,10 @@ Vec2 AutoplayBot::Anchor() const {
   return {w * (0.5f + anchorJitter_.x), h * (0.28f + anchorJitter_.y)};
 }
 
-void AutoplayBot::Act(const Sight& sight) {
+void AutoplayBot::Act(const Sight& shown) {
+  // Every frame goes through the person's eyes, looked at or not, so that the lag stays a lag.
+  const Sight seen = casual_ ? casual_->See(shown) : Sight{};
+  const Sight& sight = casual_ ? seen : shown;
   if (outcome_ != Outcome::Playing) {
     finger_.Release();
     return;
@@ -139,7 +145,8 @@ bool AutoplayBot::Tapping() {
 
 void AutoplayBot::Steer(const Sight& sight) {
   const std::optional<Goal> goal = ChooseGoal(sight);
-  const Vec2 direction = Unstick(sight, goal, planner_.Choose(Braved(sight, goal), goal));
+  Vec2 direction = Unstick(sight, goal, planner_.Choose(Braved(sight, goal), goal));
+  if (casual_) direction = casual_->Drift(direction);
   if (!finger_.down()) {
     finger_.Press(Anchor());
     return;
@@ -149,6 +156,12 @@ void AutoplayBot::Steer(const Sight& sight) {
 }
 
 std::optional<Goal> AutoplayBot::ChooseGoal(const Sight& sight) {
+  // With no enemy fighting and power-ups on offer the room is clear: the idle ones in view wait
+  // in the next room. Walking at them mostly leads through a doorway and its pickup; a thumb that
+  // finds itself held up by a wall that way for long walks through a pickup on purpose instead.
+  const bool waitingOnly = !sight.enemies.empty() && sight.waiting.size() == sight.enemies.size();
+  waitedFrames_ = waitingOnly && !sight.pickups.empty() ? waitedFrames_ + 1 : 0;
+  if (waitedFrames_ > kWaitedFrames) return WalkThroughPickup(sight);
   if (!sight.enemies.empty()) {
     slotTarget_ = nullptr;
     for (const Vec2& guide : sight.guides) {
@@ -172,11 +185,28 @@ std::optional<Goal> AutoplayBot::ChooseGoal(const Sight& sight) {
   }
   if (sight.pickups.empty()) return std::nullopt;
   const float ratio = sight.maxHealth > 0.f ? sight.health / sight.maxHealth : 1.f;
-  const SeenPickup* best = nullptr;
-  for (const SeenPickup& p : sight.pickups)
-    if (!best || Preference(p.name, ratio) < Preference(best->name, ratio)) best = &p;
+  const SeenPickup* best = BestPickup(sight.pickups, ratio);
   if (auto slot = SlotGoal(sight, Preference(best->name, ratio))) return slot;
+  if (casual_) best = casual_->Choose(sight.pickups, best);
   return Goal{best->position, 0.f};
+}
+
+const SeenPickup* AutoplayBot::BestPickup(const std::vector<SeenPickup>& pickups, float healthRatio) {
+  const SeenPickup* best = nullptr;
+  for (const SeenPickup& p : pickups)
+    if (!best || Preference(p.name, healthRatio) < Preference(best->name, healthRatio)) best = &p;
+  return best;
+}
+
+// The best pickup and the doorway past it, away from the fighter.
+std::optional<Goal> AutoplayBot::WalkThroughPickup(const Sight& sight) {
+  slotTarget_ = nullptr;
+  const float ratio = sight.maxHealth > 0.f ? sight.health / sight.maxHealth : 1.f;
+  const SeenPickup* best = BestPickup(sight.pickups, ratio);
+  if (casual_) best = casual_->Choose(sight.pickups, best);
+  const Vec2 ahead = best->position - sight.player;
+  if (glm::length(ahead) < 1e-3f) return Goal{best->position, 0.f};
+  return Goal{best->position + glm::normalize(ahead) * kWalkThrough, 0.f};
 }
 
 std::optional<Goal> AutoplayBot::SlotGoal(const Sight& sight, int bestOffered) {

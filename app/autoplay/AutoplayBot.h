@@ -6,6 +6,7 @@
 // nothing it wants much is offered), and on death pays for a continue when the button can be
 // pressed. An enemy that keeps up a warning patch around itself for long is punched from inside it. Its only hands are
 // the Finger; its only randomness is its own seeded stream, so one seed plays the same game every time.
+// The expert sees and steers within a frame; the casual one plays through a CasualSkill's limits.
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CasualSkill.h"
 #include "Finger.h"
 #include "Sight.h"
 #include "SteeringPlanner.h"
@@ -27,7 +29,7 @@ class AutoplayBot {
   static constexpr int kPanelReadFrames = 45;  // frames a panel is looked at before it is answered
   static constexpr float kPunchReach = 1.2f;   // world units from an enemy where the fighter stops
 
-  explicit AutoplayBot(std::uint32_t seed);
+  explicit AutoplayBot(std::uint32_t seed, Skill skill = Skill::Expert);
 
   // The input of the coming frame, from what the last one showed.
   void Act(const Sight& sight);
@@ -45,11 +47,14 @@ class AutoplayBot {
   void Steer(const Sight& sight);
   std::optional<Goal> ChooseGoal(const Sight& sight);
   std::optional<Goal> SlotGoal(const Sight& sight, int bestOffered);
+  std::optional<Goal> WalkThroughPickup(const Sight& sight);
+  static const SeenPickup* BestPickup(const std::vector<SeenPickup>& pickups, float healthRatio);
   engine::Vec2 Unstick(const Sight& sight, const std::optional<Goal>& goal, engine::Vec2 direction);
   engine::Vec2 Anchor() const;
   Sight Braved(const Sight& sight, const std::optional<Goal>& goal);
 
   std::mt19937 random_;
+  std::optional<CasualSkill> casual_;
   Finger finger_;
   SteeringPlanner planner_;
   Outcome outcome_ = Outcome::Playing;
@@ -67,6 +72,7 @@ class AutoplayBot {
   int slotPrice_ = 0;
   int slotFrames_ = 0;
   std::vector<engine::Vec2> guidesVisited_;
+  int waitedFrames_ = 0;  // frames a cleared room has shown only the next room's idle enemies
 
   engine::Vec2 stuckFrom_{0.f};
   int stuckFrames_ = 0;

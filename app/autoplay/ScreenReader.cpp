@@ -7,6 +7,7 @@
 
 #include "Script/Character/CharacterController.h"
 #include "Script/Character/CharacterStatusModule.h"
+#include "Script/Enemy/DeathOnTouchModule.h"
 #include "Script/Enemy/EnemyController.h"
 #include "Script/Enemy/ReflectDamageOnHitModule.h"
 #include "Script/Enemy/Skill/BulletModule.h"
@@ -45,6 +46,8 @@ using engine::Vec3;
 // there is no other.
 constexpr float kWarningDanger = 6.f;
 constexpr float kTrapDanger = 0.5f;
+// A pit ends the life at a touch: no way through one is worth it.
+constexpr float kPitDanger = 20.f;
 constexpr const char* kPickupSuffix = " Pickup";
 
 Vec2 Ground(const Vec3& v) { return {v.x, v.z}; }
@@ -282,6 +285,7 @@ void ScreenReader::ReadWorld(Sight& sight) const {
     if (k.enemy && go->CompareTag("Enemy") && k.enemy->status && !k.enemy->status->isDead) {
       sight.enemies.push_back(at);
       if (Guarded(*go)) sight.guarded.push_back(at);
+      if (!k.enemy->isInit) sight.waiting.push_back(at);
     }
     if (k.omen && Shows(k.omen->objIndicator.get())) {
       std::optional<Vec2> owner;
@@ -290,7 +294,10 @@ void ScreenReader::ReadWorld(Sight& sight) const {
     }
     if (k.shell && Shows(k.shell->objIndicator.get()))
       AddPatches(*k.shell->objIndicator, kWarningDanger, true, sight.hazards);
-    if (k.trap) AddPatches(*go, kTrapDanger, false, sight.hazards);
+    if (k.trap) {
+      const bool kills = go->GetComponentInChildren<DeathOnTouchModule>() != nullptr;
+      AddPatches(*go, kills ? kPitDanger : kTrapDanger, false, sight.hazards);
+    }
     if (k.collider && go->CompareTag("Wall") && k.collider->enabled() && !k.collider->isTrigger) {
       const engine::Bounds box = k.collider->bounds();
       sight.walls.push_back({Ground(box.center), {box.extents.x, 0.f}, {0.f, box.extents.z}, 0.f, false});

@@ -49,6 +49,9 @@ struct Sight {
   int gems = 0;          // the gem label
 
   std::vector<engine::Vec2> enemies;  // standing enemies of the rooms in play
+  // Those of them that stand idle, waiting for their room to start (a cleared room's doorway
+  // shows the next one's).
+  std::vector<engine::Vec2> waiting;
   std::vector<engine::Vec2> guarded;  // those of them crouched behind spikes that hurt whoever punches
   std::vector<GroundPatch> hazards;
   std::vector<GroundPatch> walls;  // walls and closed doors: the fighter stops at them

@@ -237,4 +237,39 @@ TEST(AutoplayBotPreference, HitsHarderFirstAndHealsFirstWhenLow) {
   EXPECT_GT(AutoplayBot::Preference("SomethingNew", 1.f), AutoplayBot::Preference("Knockback", 1.f));
 }
 
+TEST_F(AutoplayBotTest, HeldUpByAWallOnTheWayToTheNextRoomsIdleEnemyItWalksThroughAPickupInstead) {
+  // A cleared room: its pickup behind-left, the next room's idle enemy ahead-right past a wall
+  // that keeps the fighter where it is.
+  AutoplayBot bot(2);
+  Sight sight = Playing({0.f, 0.f});
+  sight.enemies = sight.waiting = {{6.f, 6.f}};
+  sight.pickups = {{"PowerUp", {-4.f, -2.f}}};
+  const Vec2 toPickup = glm::normalize(Vec2(-4.f, -2.f));
+  auto atPickup = [&](Vec2 drag) {
+    return glm::length(drag) > 40.f && glm::dot(glm::normalize(drag), toPickup) > 0.95f;
+  };
+  sight.walls = {{{3.f, 3.f}, {2.f, 0.f}, {0.f, 0.3f}, 0.f, false}};
+  Frame(bot, sight);
+  const Vec2 anchor = Input::mousePosition();
+  int turnedAt = -1;
+  for (int frame = 1; frame < 900 && turnedAt < 0; ++frame) {
+    Frame(bot, sight);
+    if (atPickup(Input::mousePosition() - anchor)) turnedAt = frame;
+  }
+  EXPECT_GT(turnedAt, 500) << "at first it heads for the enemy, as a doorway mostly lies that way";
+  EXPECT_GT(turnedAt, 0) << "but it does not stand at the wall for ever";
+
+  // While an enemy of the room still fights, the pickups on view do not count.
+  AutoplayBot fighter(2);
+  sight.waiting.clear();
+  Frame(fighter, sight);
+  const Vec2 start = Input::mousePosition();
+  bool turned = false;
+  for (int frame = 1; frame < 900; ++frame) {
+    Frame(fighter, sight);
+    turned = turned || atPickup(Input::mousePosition() - start);
+  }
+  EXPECT_FALSE(turned);
+}
+
 }  // namespace

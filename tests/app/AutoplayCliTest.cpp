@@ -110,6 +110,45 @@ TEST(Autoplay, OneSeedPlaysTheSameGameTwiceAndAnotherSeedAnother) {
   EXPECT_NE(a, LastLine(RunRumble(Autoplay("Run", 5)).output));
 }
 
+TEST(Autoplay, TheExpertIsTheDefaultAndTheCasualPlayerPlaysAnotherGameFromOneSeed) {
+  const std::string scene = FirstLevel();
+  const std::string plain = LastLine(RunRumble(Autoplay(scene, 2)).output);
+  EXPECT_EQ(plain, LastLine(RunRumble(Autoplay(scene, 2, "--skill expert")).output));
+  const Result casual = RunRumble(Autoplay(scene, 2, "--skill casual"));
+  ASSERT_EQ(casual.exitCode, 0) << casual.output;
+  EXPECT_FALSE(Fields(LastLine(casual.output)).empty()) << casual.output;
+  EXPECT_NE(LastLine(casual.output), plain);
+  EXPECT_EQ(LastLine(casual.output), LastLine(RunRumble(Autoplay(scene, 2, "--skill casual")).output));
+}
+
+TEST(Autoplay, ASkillIsCasualOrExpertAndOnlyGoesWithAutoplay) {
+  struct Case {
+    std::string args;
+    const char* says;
+  };
+  for (const Case& c : {Case{Autoplay("Run", 1, "--skill clumsy"), "'clumsy' is not a skill (casual or expert)"},
+                        Case{"--headless --frames 1 --skill casual", "--skill requires --autoplay"}}) {
+    const Result r = RunRumble(c.args);
+    EXPECT_EQ(r.exitCode, 1) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+  }
+}
+
+TEST(Autoplay, AFastFighterKeepsOutOfThePitsItWalksPast) {
+  // The save of a player with two turns of every wheel upgrade. A pit was once weighed like a
+  // trap that only may hurt, so a path across its rim looked fine and these games fell in.
+  const std::string saves =
+      "--size 1080x1920 --set PI_Level=27 --set PI_Gem_Have=190 --set \"Upgrade Level=13\" --set Level_+AttackSpeed=2 "
+      "--set Level_+Health=2 --set Level_+Knockback=2 --set Level_+MoveSpeed=2 --set Level_+Power=2 "
+      "--set Level_+Regeneration=2";
+  for (int seed : {7, 11, 16}) {
+    const auto f = Fields(LastLine(RunRumble(Autoplay("Level 27", seed, saves)).output));
+    ASSERT_FALSE(f.empty()) << "seed " << seed;
+    EXPECT_EQ(f.at("result"), "won") << "seed " << seed;
+    EXPECT_EQ(f.at("continues"), "0") << "seed " << seed;
+  }
+}
+
 TEST(Autoplay, AWatchedRunPlaysTheSameGameAsItsHeadlessTwinAndLeavesThePlayersSavesAlone) {
   // In a window (offscreen here) at another screen size: the bot's thumb and the game's frames
   // are the same, and without --store the bot plays from a fresh save in memory.
