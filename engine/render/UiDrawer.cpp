@@ -166,8 +166,22 @@ void UiDrawer::DrawLabel(const UiNode& node, const Label& label, UiBatch& batch)
   layout_.Layout(runs, node.rect->rect(), TextStyle{label.alignment, label.enableWordWrapping, label.overflowMode},
                  glyphs_);
   const float alpha = label.color.a > 0.f ? color.a / label.color.a : 0.f;
+  if (label.shadowColor.a > 0.f) EmitShadow(node, label, alpha, batch);
   EmitGlyphs(
       glyphs_, [&](Vec2 local) { return UiApply(node.toCanvas, local) * node.scaleFactor; }, alpha, batch);
+}
+
+void UiDrawer::EmitShadow(const UiNode& node, const Label& label, float alpha, UiBatch& batch) {
+  const Vec2 offset{label.shadowDistance, -label.shadowDistance};
+  for (const GlyphQuad& g : glyphs_) {
+    const Vec2 corners[4] = {UiApply(node.toCanvas, g.min + offset) * node.scaleFactor,
+                             UiApply(node.toCanvas, Vec2{g.min.x, g.max.y} + offset) * node.scaleFactor,
+                             UiApply(node.toCanvas, g.max + offset) * node.scaleFactor,
+                             UiApply(node.toCanvas, Vec2{g.max.x, g.min.y} + offset) * node.scaleFactor};
+    Color c = label.shadowColor;
+    c.a *= g.color.a * alpha;
+    batch.AddQuad(corners, UvRect{g.uvMin, g.uvMax}, c, UiBatch::kText);
+  }
 }
 
 void UiDrawer::DrawCanvases(UiBatch& batch) {

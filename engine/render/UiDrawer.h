@@ -33,6 +33,8 @@ class UiDrawer {
   void DrawRadial(const UiNode& node, const Image& image, const Rect& rect, const UvRect& uv, UiBatch& batch);
   void DrawSliced(const Rect& rect, const UvRect& uv, float fraction, float border, const Color& color,
                   const std::function<Vec2(Vec2)>& toPixels, UiBatch& batch);
+  // The label's shadow: its laid-out glyphs again, offset, in the shadow's colour.
+  void EmitShadow(const UiNode& node, const Label& label, float alpha, UiBatch& batch);
   void EmitGlyphs(const std::vector<GlyphQuad>& glyphs, const std::function<Vec2(Vec2)>& toPixels, float alpha,
                   UiBatch& batch);
 

@@ -16,6 +16,8 @@ void Label::Bind(Binder<Label>& b) {
   b.Field(BIND(enableWordWrapping));
   b.Field(BIND(overflowMode));
   b.Field(BIND(richText));
+  b.Field(BIND(shadowColor));
+  b.Field(BIND(shadowDistance)).Unit(CanvasUnits).Min(0);
   b.Method(BIND(SetText));
 }
 

@@ -178,4 +178,38 @@ TEST_F(OffscreenUi, PlainAndSampledQuadsKeepTheirOrder) {
   EXPECT_LT(iconMiddle.g, 160) << "the dimmer drawn over the icon darkens it";
 }
 
+// White text over a light backdrop, as the stage label over sand: the shadow adds dark pixels
+// around the glyphs and draws under them, never over them.
+TEST_F(OffscreenUi, LabelShadowDrawsUnderTheTextOffsetDownAndRight) {
+  MakeCamera(engine::Colors::Black);
+  auto& back = Element("Backdrop", {0.f, 0.f}, {static_cast<float>(kWidth), static_cast<float>(kHeight)});
+  auto& image = back.AddComponent<engine::Image>();
+  image.sprite = "white";
+  image.color = {0.8f, 0.8f, 0.8f, 1.f};
+  auto& label = Element("Label", {40.f, 140.f}, {160.f, 50.f}).AddComponent<engine::Label>();
+  label.text = "Stage";
+  label.fontSize = 40.f;
+  label.color = engine::Colors::White;
+  auto dark = [](Pixel p) { return p.r + p.g + p.b < 200; };
+  auto white = [](Pixel p) { return p.r > 250 && p.g > 250 && p.b > 250; };
+  const int w = session.width(), h = session.height();
+  Draw();
+  ASSERT_EQ(Count(0, 0, w, h, dark), 0);
+  const int textPixels = Count(0, 0, w, h, white);
+  ASSERT_GT(textPixels, 100);
+
+  label.shadowColor = engine::Colors::Black;
+  label.shadowDistance = 3.f;
+  Draw();
+  EXPECT_GT(Count(0, 0, w, h, dark), textPixels / 4) << "the shadow shows beside the glyphs";
+  EXPECT_GT(Count(0, 0, w, h, white), textPixels * 3 / 4) << "the glyphs stay on top of their shadow";
+  // Offset down and right: the first row with a dark pixel lies below the first white row.
+  auto firstRow = [&](auto pred) {
+    for (int y = 0; y < h; ++y)
+      if (Count(0, y, w, y + 1, pred) > 0) return y;
+    return h;
+  };
+  EXPECT_GT(firstRow(dark), firstRow(white));
+}
+
 }  // namespace platformtest

@@ -29,6 +29,10 @@ class Label : public Graphic {
   bool enableWordWrapping = true;
   TextOverflow overflowMode = TextOverflow::Overflow;
   bool richText = true;
+  // A copy of the glyphs drawn first, offset down and right, in this colour: text over a bright
+  // and busy world (sand, snow) stays readable. None while its alpha is 0.
+  Color shadowColor{0.f, 0.f, 0.f, 0.f};
+  float shadowDistance = 3.f;  // canvas units
 
   Label() { raycastTarget = false; }  // text rarely catches touches meant for what it sits on
 
