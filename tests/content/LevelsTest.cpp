@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AllTypes.h"
@@ -22,6 +23,7 @@
 #include "Script/UI/LevelSelection/StageSelectionButtonController.h"
 #include "Script/UI/PanelResultController.h"
 #include "Script/UI/UIController.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -217,6 +219,18 @@ TEST_F(Levels, EachWorldPlaysItsOwnLoopUnderTheFight) {
     EXPECT_TRUE(bgm->isPlaying()) << "Level " << w.level;
   }
   EXPECT_EQ(TakeErrors(), "");
+}
+
+// The loop is long to make: made in the frame that starts play it held that frame up to 17 ms.
+TEST_F(Levels, AWorldsMusicIsMadeInTheLevelsFirstFrameBeforePlayStarts) {
+  for (const auto& [level, music] : {std::pair{10, "music_desert"}, std::pair{17, "music_snow"}}) {
+    ASSERT_EQ(rt_.sceneManager().LoadNow(GameManager::LevelSceneName(level)), "");
+    Tick();
+    const engine::AudioClipRef clip = engine::AudioClipLibrary::Get(rt_.contentDir(), music);
+    ASSERT_TRUE(clip) << music;
+    EXPECT_TRUE(clip->ready()) << "Level " << level << ": " << music << " is still to be made when play starts";
+    EXPECT_FALSE(GameManager::instance->isGamePlay);
+  }
 }
 
 TEST_F(Levels, EveryLevelIsAChainOfThreeToSixRoomsBeforeItsEndRoom) {
