@@ -24,12 +24,7 @@ std::string BuildPattern(GlProgram& program, int pattern, const ProgramCache& ca
 }  // namespace
 
 MeshPass::~MeshPass() {
-  for (auto& [name, m] : meshes_) {
-    if (m.borrowed) continue;
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
+  for (auto& [name, m] : meshes_) m.Release();
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
@@ -41,35 +36,7 @@ std::string MeshPass::Init(const ProgramCache& cache) {
   return outlineProgram_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment, cache);
 }
 
-void MeshPass::Upload(GpuMesh& gpu, const MeshData& data) {
-  if (!gpu.vao) {
-    glGenVertexArrays(1, &gpu.vao);
-    glGenBuffers(1, &gpu.vbo);
-    glGenBuffers(1, &gpu.ibo);
-  }
-  glBindVertexArray(gpu.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-               data.vertices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-               data.indices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  for (int i = 0; i < 6; ++i) {
-    glEnableVertexAttribArray(2 + i);
-    glVertexAttribDivisor(2 + i, 1);
-  }
-  glBindVertexArray(0);
-  gpu.indexCount = static_cast<GLsizei>(data.indices.size());
-  gpu.revision = MeshLibrary::revision();
-}
-
-const MeshPass::GpuMesh* MeshPass::Mesh(const std::string& name) {
+const GpuMesh* MeshPass::Mesh(const std::string& name) {
   auto it = meshes_.find(name);
   if (it != meshes_.end() && it->second.revision == MeshLibrary::revision()) return &it->second;
   const MeshData* data = MeshLibrary::Find(name);
@@ -80,7 +47,7 @@ const MeshPass::GpuMesh* MeshPass::Mesh(const std::string& name) {
     return &(meshes_[name] = fallback);
   }
   GpuMesh& gpu = meshes_[name];
-  Upload(gpu, *data);
+  gpu.Upload(*data, instanceVbo_, 6);
   return &gpu;
 }
 
@@ -136,7 +103,7 @@ void MeshPass::BindRun(const GpuMesh& mesh, std::size_t start) {
   }
 }
 
-const MeshPass::GpuMesh& MeshPass::ShellOf(const GpuMesh& mesh) {
+const GpuMesh& MeshPass::ShellOf(const GpuMesh& mesh) {
   static constexpr std::pair<const char*, const char*> kShells[] = {
       {"sphere", "ball"}, {"capsule", "capsule_low"}, {"cylinder", "cylinder_low"}};
   for (const auto& [fine, coarse] : kShells)

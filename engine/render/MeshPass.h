@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GlProgram.h"
+#include "GpuMesh.h"
 #include "ProgramCache.h"
 #include "RenderFrame.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,12 +30,6 @@ class MeshPass {
   void DrawTransparent(const std::vector<MeshRenderer*>& renderers, const RenderFrame& frame, RenderStats& stats);
 
  private:
-  struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei indexCount = 0;
-    std::uint64_t revision = 0;
-    bool borrowed = false;  // the fallback box of a missing mesh: not ours to delete
-  };
   struct Item {
     const GpuMesh* mesh;
     const MeshRenderer* renderer;
@@ -43,7 +38,6 @@ class MeshPass {
     int pattern;        // which build of the lit shader draws it
   };
   const GpuMesh* Mesh(const std::string& name);
-  void Upload(GpuMesh& gpu, const MeshData& data);
   Item MakeItem(const MeshRenderer& r, const RenderFrame& frame);
   void Begin(const RenderFrame& frame, int pattern);
   void DrawRuns(std::vector<Item>& items, const RenderFrame& frame, RenderStats& stats);

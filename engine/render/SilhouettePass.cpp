@@ -45,11 +45,7 @@ constexpr Vec4 kTint{0.45f, 0.85f, 1.f, SilhouettePass::kOpacity};
 }  // namespace
 
 SilhouettePass::~SilhouettePass() {
-  for (auto& [name, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
+  for (auto& [name, m] : meshes_) m.Release();
   if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
 }
 
@@ -63,35 +59,7 @@ std::string SilhouettePass::Init(const ProgramCache& cache) {
   return program_.Build("silhouette", kVertex, kFragment, cache);
 }
 
-void SilhouettePass::Upload(GpuMesh& gpu, const MeshData& data) {
-  if (!gpu.vao) {
-    glGenVertexArrays(1, &gpu.vao);
-    glGenBuffers(1, &gpu.vbo);
-    glGenBuffers(1, &gpu.ibo);
-  }
-  glBindVertexArray(gpu.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-               data.vertices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-               data.indices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  for (int i = 0; i < 4; ++i) {
-    glEnableVertexAttribArray(2 + i);
-    glVertexAttribDivisor(2 + i, 1);
-  }
-  glBindVertexArray(0);
-  gpu.indexCount = static_cast<GLsizei>(data.indices.size());
-  gpu.revision = MeshLibrary::revision();
-}
-
-const SilhouettePass::GpuMesh* SilhouettePass::Mesh(const std::string& name) {
+const GpuMesh* SilhouettePass::Mesh(const std::string& name) {
   auto it = meshes_.find(name);
   if (it != meshes_.end() && it->second.revision == MeshLibrary::revision()) return &it->second;
   // A missing mesh is reported by the mesh pass, which draws a box in its place; its shape is no
@@ -99,7 +67,7 @@ const SilhouettePass::GpuMesh* SilhouettePass::Mesh(const std::string& name) {
   const MeshData* data = MeshLibrary::Find(name);
   if (!data) return nullptr;
   GpuMesh& gpu = meshes_[name];
-  Upload(gpu, *data);
+  gpu.Upload(*data, instanceVbo_, 4);
   return &gpu;
 }
 

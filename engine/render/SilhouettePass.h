@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GlProgram.h"
+#include "GpuMesh.h"
 #include "RenderFrame.h"
 #include "engine/render/RenderStats.h"
 
@@ -34,13 +35,7 @@ class SilhouettePass {
   static constexpr float kOpacity = 0.55f;  // of the tint where the fighter is covered
 
  private:
-  struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei indexCount = 0;
-    std::uint64_t revision = 0;
-  };
   const GpuMesh* Mesh(const std::string& name);
-  void Upload(GpuMesh& gpu, const MeshData& data);
   void DrawParts(RenderStats& stats);
 
   struct Part {
