@@ -151,10 +151,12 @@ sqlite3_stmt* SettingsStoreDatabase::Prepare(const char* sql) {
   return statement;
 }
 
+// Keys are bound SQLITE_STATIC, without a copy (a read or a save in a fight allocates nothing):
+// each binding is cleared before the key it points into goes away.
 std::optional<std::int64_t> SettingsStoreDatabase::Find(std::string_view key) {
   if (!select_) return std::nullopt;
   sqlite3_reset(select_);
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   const int rc = sqlite3_step(select_);
   std::optional<std::int64_t> value;
   if (rc == SQLITE_ROW && sqlite3_column_type(select_, 0) == SQLITE_INTEGER) {
@@ -165,17 +167,19 @@ std::optional<std::int64_t> SettingsStoreDatabase::Find(std::string_view key) {
     Log::Error("Settings store " + label() + ": cannot read key \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
   }
   sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
   return value;
 }
 
 bool SettingsStoreDatabase::Contains(std::string_view key) {
   if (!select_) return false;
   sqlite3_reset(select_);
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   const int rc = sqlite3_step(select_);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE)
     Log::Error("Settings store " + label() + ": cannot read key \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
   sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
   return rc == SQLITE_ROW;
 }
 
@@ -193,7 +197,7 @@ bool SettingsStoreDatabase::Erase(std::string_view key) {
 }
 
 bool SettingsStoreDatabase::Run(sqlite3_stmt* statement, std::string_view key, const char* doing) {
-  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   const int rc = sqlite3_step(statement);
   const std::string detail = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
   sqlite3_reset(statement);
@@ -230,15 +234,16 @@ void SettingsStoreDatabase::Rollback() {
 bool SettingsStoreDatabase::KeepAsideUnreadable(std::string_view key, std::int64_t min, std::int64_t max) {
   if (!select_ || !keepAside_) return false;
   sqlite3_reset(select_);
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   bool unreadable = false;
   if (sqlite3_step(select_) == SQLITE_ROW) {
     const std::int64_t value = sqlite3_column_int64(select_, 0);
     unreadable = sqlite3_column_type(select_, 0) != SQLITE_INTEGER || value < min || value > max;
   }
   sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
   if (!unreadable) return false;
-  sqlite3_bind_text(keepAside_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(keepAside_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   const bool kept = Step(keepAside_, ("cannot keep the unreadable value of key \"" + std::string(key) + "\"").c_str());
   sqlite3_clear_bindings(keepAside_);
   return kept && sqlite3_changes(db_) > 0;

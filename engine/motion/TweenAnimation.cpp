@@ -12,64 +12,6 @@ namespace engine {
 
 namespace {
 
-using Apply = std::function<void(float)>;
-
-Apply PoseTween(TweenAnimation& a, Transform& t) {
-  Transform* tr = &t;
-  const Vec3 v = a.endValueV3;
-  const bool rel = a.isRelative;
-  switch (a.animationType) {
-    case TweenKind::Move: {
-      const Vec3 s = t.position(), e = rel ? s + v : v;
-      return [tr, s, e](float k) { tr->SetPosition(s + (e - s) * k); };
-    }
-    case TweenKind::LocalMove: {
-      const Vec3 s = t.localPosition(), e = rel ? s + v : v;
-      return [tr, s, e](float k) { tr->SetLocalPosition(s + (e - s) * k); };
-    }
-    case TweenKind::Scale: {
-      const Vec3 s = t.localScale(), e = rel ? s + v : v;
-      return [tr, s, e](float k) { tr->SetLocalScale(s + (e - s) * k); };
-    }
-    case TweenKind::PunchScale: {
-      const Vec3 s = t.localScale();
-      const int vib = a.vibrato;
-      const float el = a.elasticity;
-      return [tr, s, v, vib, el](float k) { tr->SetLocalScale(s + v * motion::PunchWave(k, vib, el)); };
-    }
-    case TweenKind::Rotate:
-    case TweenKind::LocalRotate: {
-      const bool world = a.animationType == TweenKind::Rotate;
-      const Quat s = world ? t.rotation() : t.localRotation();
-      auto set = [tr, world](const Quat& q) { world ? tr->SetRotation(q) : tr->SetLocalRotation(q); };
-      // Relative turns may go past half a turn (a full spin), so they compose the angles; absolute
-      // ones take the short way to the target.
-      if (rel) return [s, v, set](float k) { set(s * QuatFromEuler(v * k)); };
-      const Quat e = QuatFromEuler(v);
-      return [s, e, set](float k) { set(glm::slerp(s, e, k)); };
-    }
-    default:
-      return {};
-  }
-}
-
-Apply TintTween(TweenAnimation& a, Tintable& tint) {
-  Tintable* tp = &tint;
-  const Color s = tint.GetTint();
-  if (a.animationType == TweenKind::Fade) {
-    const float e = a.isRelative ? s.a + a.endValueFloat : a.endValueFloat;
-    return [tp, s, e](float k) {
-      Color c = tp->GetTint();
-      c.a = s.a + (e - s.a) * k;
-      tp->SetTint(c);
-    };
-  }
-  const Color e = a.endValueColor;
-  return [tp, s, e](float k) {
-    tp->SetTint(Color(s.r + (e.r - s.r) * k, s.g + (e.g - s.g) * k, s.b + (e.b - s.b) * k, s.a + (e.a - s.a) * k));
-  };
-}
-
 bool IsTint(TweenKind k) { return k == TweenKind::Fade || k == TweenKind::Colour; }
 
 }  // namespace
@@ -122,10 +64,17 @@ TweenAnimation::~TweenAnimation() {
   if (core_) core_->Kill();
 }
 
+// The core and the system's room for it are made with the scene, so that the first play, a
+// rewind or a restart in the middle of a fight touches no heap.
+void TweenAnimation::Prepare() {
+  if (!core_) MakeCore();
+  TweenSystem::Get().Expect();
+}
+
 void TweenAnimation::Awake() { TweenSystem::Get().Join(*this); }
 
 void TweenAnimation::Start() {
-  if (core_ || killed_) return;
+  if (built_ || killed_) return;
   Build();
   if (autoPlay) core_->Play();
 }
@@ -136,9 +85,15 @@ void TweenAnimation::OnDestroy() {
 
 GameObject& TweenAnimation::TargetObject() const { return target ? *target : gameObject(); }
 
-void TweenAnimation::Build() {
-  if (core_) core_->Kill();
+void TweenAnimation::MakeCore() {
   core_ = std::make_shared<detail::TweenCore>();
+  core_->apply = [this](float k) { Write(k); };  // one pointer: held without an allocation
+  inSystem_ = false;
+}
+
+void TweenAnimation::Build() {
+  // A core killed from outside (Tween::Kill on the target) is gone for good; a fresh one replaces it.
+  if (!core_ || core_->killed) MakeCore();
   auto& c = *core_;
   c.duration = duration < 0.f ? 0.f : duration;
   c.delay = delay < 0.f ? 0.f : delay;
@@ -149,11 +104,16 @@ void TweenAnimation::Build() {
   c.autoKill = autoKill;
   c.fromAnimation = true;
   c.id = id;
+  c.delayElapsed = 0.f;
+  c.position = 0.f;
+  c.playing = c.backwards = c.atEnd = false;
   GameObject& go = TargetObject();
+  tint_ = nullptr;
+  pose_ = nullptr;
   if (IsTint(animationType)) {
     if (auto* tint = go.GetComponent<Tintable>()) {
       c.SetTarget(dynamic_cast<Object*>(tint), &go.transform());
-      c.apply = TintTween(*this, *tint);
+      tint_ = tint;
     } else {
       Log::Warning("TweenAnimation on '" + gameObject().name() + "': '" + go.name() +
                    "' has nothing to fade or colour");
@@ -161,16 +121,90 @@ void TweenAnimation::Build() {
     }
   } else {
     c.SetTarget(&go.transform(), &go.transform());
-    c.apply = PoseTween(*this, go.transform());
+    pose_ = &go.transform();
   }
-  TweenSystem::Get().Add(core_);
+  Capture(go);
+  built_ = true;
+  if (!inSystem_) TweenSystem::Get().Add(core_);
+  inSystem_ = true;
+}
+
+void TweenAnimation::Capture(GameObject& go) {
+  const Transform& t = go.transform();
+  const Vec3 v = endValueV3;
+  const bool rel = isRelative;
+  switch (animationType) {
+    case TweenKind::Move:
+      fromV3_ = t.position();
+      break;
+    case TweenKind::LocalMove:
+      fromV3_ = t.localPosition();
+      break;
+    case TweenKind::Scale:
+    case TweenKind::PunchScale:
+      fromV3_ = t.localScale();
+      break;
+    case TweenKind::Rotate:
+    case TweenKind::LocalRotate:
+      fromQ_ = animationType == TweenKind::Rotate ? t.rotation() : t.localRotation();
+      toQ_ = QuatFromEuler(v);
+      break;
+    case TweenKind::Fade:
+    case TweenKind::Colour:
+      if (!tint_) break;
+      fromColor_ = tint_->GetTint();
+      toColor_ = endValueColor;
+      if (animationType == TweenKind::Fade) toColor_.a = rel ? fromColor_.a + endValueFloat : endValueFloat;
+      break;
+  }
+  // A punch swings round the start by the end value; the others run to it.
+  toV3_ = rel && animationType != TweenKind::PunchScale ? fromV3_ + v : v;
+}
+
+void TweenAnimation::Write(float k) {
+  switch (animationType) {
+    case TweenKind::Move:
+      if (pose_) pose_->SetPosition(fromV3_ + (toV3_ - fromV3_) * k);
+      break;
+    case TweenKind::LocalMove:
+      if (pose_) pose_->SetLocalPosition(fromV3_ + (toV3_ - fromV3_) * k);
+      break;
+    case TweenKind::Scale:
+      if (pose_) pose_->SetLocalScale(fromV3_ + (toV3_ - fromV3_) * k);
+      break;
+    case TweenKind::PunchScale:
+      if (pose_) pose_->SetLocalScale(fromV3_ + toV3_ * motion::PunchWave(k, vibrato, elasticity));
+      break;
+    case TweenKind::Rotate:
+    case TweenKind::LocalRotate: {
+      if (!pose_) break;
+      // Relative turns may go past half a turn (a full spin), so they compose the angles; absolute
+      // ones take the short way to the target.
+      const Quat q = isRelative ? fromQ_ * QuatFromEuler(endValueV3 * k) : glm::slerp(fromQ_, toQ_, k);
+      animationType == TweenKind::Rotate ? pose_->SetRotation(q) : pose_->SetLocalRotation(q);
+      break;
+    }
+    case TweenKind::Fade: {
+      if (!tint_) break;
+      Color c = tint_->GetTint();
+      c.a = fromColor_.a + (toColor_.a - fromColor_.a) * k;
+      tint_->SetTint(c);
+      break;
+    }
+    case TweenKind::Colour:
+      if (!tint_) break;
+      tint_->SetTint(
+          Color(fromColor_.r + (toColor_.r - fromColor_.r) * k, fromColor_.g + (toColor_.g - fromColor_.g) * k,
+                fromColor_.b + (toColor_.b - fromColor_.b) * k, fromColor_.a + (toColor_.a - fromColor_.a) * k));
+      break;
+  }
 }
 
 void TweenAnimation::Apply(TweenOp op) {
   // A tween that killed itself on completion, or lost its target, stays gone.
   if (core_ && core_->killed) killed_ = true;
   if (killed_) return;
-  if (!core_ || op == TweenOp::Restart) {
+  if (!built_ || op == TweenOp::Restart) {
     Build();  // a restart starts from where the object stands now
     if (op == TweenOp::Restart) {
       core_->Play();
@@ -218,11 +252,11 @@ int TweenAnimation::ApplyToObject(TweenOp op, const std::string& tweenId) {
 
 int TweenAnimation::ApplyToAll(TweenOp op, const std::string& tweenId) {
   int n = 0;
-  for (TweenAnimation* a : TweenSystem::Get().Animations()) {
-    if (a->id != tweenId) continue;
-    a->Apply(op);
+  TweenSystem::Get().ForEachAnimation([&](TweenAnimation& a) {
+    if (a.id != tweenId) return;
+    a.Apply(op);
     ++n;
-  }
+  });
   return n;
 }
 

@@ -15,10 +15,35 @@ TweenSystem* TweenSystem::Find() {
   return rt ? rt->FindSystem<TweenSystem>() : nullptr;
 }
 
+namespace {
+
+template <typename T>
+void MakeRoom(std::vector<T>& list, std::size_t more) {
+  const std::size_t wanted = list.size() + more;
+  if (wanted > list.capacity()) list.reserve(std::max(wanted, 2 * list.capacity()));
+}
+
+}  // namespace
+
+void TweenSystem::Expect() {
+  ++expected_;
+  MakeRoom(cores_, expected_);
+  MakeRoom(animations_, expected_);
+}
+
+void TweenSystem::Add(std::shared_ptr<detail::TweenCore> core) {
+  if (expected_ > 0) --expected_;
+  cores_.push_back(std::move(core));
+}
+
 void TweenSystem::Join(TweenAnimation& animation) { animations_.emplace_back(&animation); }
 
-std::vector<TweenAnimation*> TweenSystem::Animations() {
+void TweenSystem::DropGone() {
   std::erase_if(animations_, [](const Ref<TweenAnimation>& a) { return !a; });
+}
+
+std::vector<TweenAnimation*> TweenSystem::Animations() {
+  DropGone();
   std::vector<TweenAnimation*> out;
   out.reserve(animations_.size());
   for (const auto& a : animations_) out.push_back(a.get());

@@ -18,8 +18,17 @@ class TweenSystem final : public System {
   static TweenSystem& Get();
   static TweenSystem* Find();
 
-  void Add(std::shared_ptr<detail::TweenCore> core) { cores_.push_back(std::move(core)); }
+  void Add(std::shared_ptr<detail::TweenCore> core);
+  // A TweenAnimation made with the scene will join and add its core later: room is made now.
+  void Expect();
   void Join(TweenAnimation& animation);
+  // Calls `fn` on every live TweenAnimation that woke, without gathering them in a list.
+  template <typename Fn>
+  void ForEachAnimation(Fn&& fn) {
+    DropGone();
+    for (std::size_t i = 0; i < animations_.size(); ++i)
+      if (TweenAnimation* a = animations_[i].get()) fn(*a);
+  }
   // Every live TweenAnimation that woke in this runtime.
   std::vector<TweenAnimation*> Animations();
   // Calls `fn` on every live tween (cores added meanwhile wait for the next call).
@@ -30,8 +39,10 @@ class TweenSystem final : public System {
 
  private:
   void DropDead();
+  void DropGone();  // the animations destroyed since
   std::vector<std::shared_ptr<detail::TweenCore>> cores_;
   std::vector<Ref<TweenAnimation>> animations_;
+  std::size_t expected_ = 0;  // animations prepared that have not joined or added their core yet
 };
 
 }  // namespace engine

@@ -28,17 +28,35 @@ void LocalizedLabel::SetTextId(TextId id) {
 }
 
 void LocalizedLabel::Refresh() {
-  if (Label* label = GetComponent<Label>()) label->text = Localization::Get(textId);
+  Label* label = GetComponent<Label>();
+  if (!label) return;
+  label->text = Localization::Get(textId);
+  shown_ = label->text;
+  shownId_ = textId;
+  shownLanguage_ = Localization::currentLanguage();
+}
+
+LocalizedLabel::~LocalizedLabel() {
+  if (subscription_) Localization::Unsubscribe(subscription_);
+}
+
+void LocalizedLabel::Listen() {
+  if (!subscription_)
+    subscription_ = Localization::Subscribe([this] {
+      if (isActiveAndEnabled()) Refresh();  // switched off, it leaves the text alone until it is on
+    });
+}
+
+void LocalizedLabel::Prepare() {
+  Refresh();
+  Listen();
 }
 
 void LocalizedLabel::OnEnable() {
-  Refresh();
-  subscription_ = Localization::Subscribe([this] { Refresh(); });
-}
-
-void LocalizedLabel::OnDisable() {
-  Localization::Unsubscribe(subscription_);
-  subscription_ = 0;
+  Listen();  // made in code, it was never prepared
+  const Label* label = GetComponent<Label>();
+  if (!label || label->text != shown_ || shownId_ != textId || shownLanguage_ != Localization::currentLanguage())
+    Refresh();
 }
 
 }  // namespace engine

@@ -86,6 +86,8 @@ void GameManager::GetLatestLevel() {
 }
 
 void GameManager::UpdateCurrentLevel() {
+  // The world's loop is looked up while the level loads, not when the fight starts.
+  LevelMusic();
   engine::Scene& scene = engine::SceneManager::GetActiveScene();
   int index = scene.buildIndex();
   // The last scene of the build list never sets the level.

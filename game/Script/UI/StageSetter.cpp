@@ -1,5 +1,6 @@
 #include "Script/UI/StageSetter.h"
 
+#include <charconv>
 #include <string>
 
 #include "Script/Manager/GameManager.h"
@@ -18,9 +19,26 @@ void StageSetter::Awake() {
 void StageSetter::Start() { currentLanguage = engine::Localization::currentLanguage(); }
 
 std::string StageSetter::Caption(int level, int room) {
-  std::string text = engine::Localization::Get("Stage") + " : <color=" + kNumberColor + ">" + std::to_string(level);
-  if (room > 0) text += "-" + std::to_string(room);
-  return text + "</color>";
+  std::string text;
+  WriteCaption(text, level, room);
+  return text;
+}
+
+// Written in place, so that the label keeps its buffer when the room changes mid-level.
+void StageSetter::WriteCaption(std::string& text, int level, int room) {
+  char digits[16];
+  const auto number = [&](int n) { text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr); };
+  text.clear();
+  text += engine::Localization::Get("Stage");
+  text += " : <color=";
+  text += kNumberColor;
+  text += '>';
+  number(level);
+  if (room > 0) {
+    text += '-';
+    number(room);
+  }
+  text += "</color>";
 }
 
 void StageSetter::Update() {
@@ -35,7 +53,7 @@ void StageSetter::Update() {
     return;
   intCurrentStage = manager->intCurrentLevel;
   intSubStage = level->intSubStage;
-  if (txtStage) txtStage->SetText(Caption(intCurrentStage, intSubStage));
+  if (txtStage) WriteCaption(txtStage->text, intCurrentStage, intSubStage);
   currentLanguage = language;
 }
 

@@ -23,6 +23,7 @@ class StageSetter : public engine::Component {
   void Start() override;
   void Update() override;
   static std::string Caption(int level, int room);
+  static void WriteCaption(std::string& text, int level, int room);
 };
 
 }  // namespace Vesk::UI

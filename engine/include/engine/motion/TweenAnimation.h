@@ -27,6 +27,8 @@
 namespace engine {
 
 class GameObject;
+class Tintable;
+class Transform;
 
 // What the tween drives. Move and LocalMove: position (world or local), endValueV3. Rotate and
 // LocalRotate: Euler degrees, endValueV3. Scale: local scale, endValueV3. Fade: the alpha of the
@@ -65,6 +67,7 @@ class TweenAnimation : public Component {
   float elasticity = 1.f;        // PunchScale: 0..1, how far it swings back past the start
 
   ~TweenAnimation() override;
+  void Prepare() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -121,9 +124,20 @@ class TweenAnimation : public Component {
 
  private:
   void Build();
+  void MakeCore();
+  void Capture(GameObject& go);  // the start and end values from where `go` stands now
+  void Write(float k);           // the value at eased progress k
   GameObject& TargetObject() const;
-  std::shared_ptr<detail::TweenCore> core_;
-  bool killed_ = false;  // autoKill dropped the tween
+  std::shared_ptr<detail::TweenCore> core_;  // made once, reset by a restart
+  bool built_ = false;                       // the start values are captured
+  bool inSystem_ = false;                    // core_ is in the system's list
+  bool killed_ = false;                      // autoKill dropped the tween
+  // What Write drives, from what to what: kept here so that a restart allocates nothing.
+  Transform* pose_ = nullptr;
+  Tintable* tint_ = nullptr;
+  Vec3 fromV3_{0.f}, toV3_{0.f};
+  Quat fromQ_{1.f, 0.f, 0.f, 0.f}, toQ_{1.f, 0.f, 0.f, 0.f};
+  Color fromColor_, toColor_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // writes the text when it is enabled and again whenever the language (or the text table)
 // changes while it is enabled.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeDecl.h"
@@ -27,11 +28,18 @@ class LocalizedLabel : public Component {
   // Writes the text of textId into the label now.
   void Refresh();
 
+  ~LocalizedLabel() override;
+  void Prepare() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
+  // Subscribed from the scene's load to its end, so that switching on allocates nothing: the text
+  // written then is still the current language's unless the language changed meanwhile.
+  void Listen();
   std::uint64_t subscription_ = 0;
+  std::string shown_;  // what Refresh last wrote
+  TextId shownId_ = TextId::Watchad;
+  SystemLanguage shownLanguage_ = SystemLanguage::English;
 };
 
 }  // namespace engine
