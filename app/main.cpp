@@ -255,7 +255,14 @@ std::string TakeReplay(Options& o) {
   return {};
 }
 
-int Play(engine::Runtime& runtime, const Options& options) {
+// The first scene, loaded before the game plays; the bot starts counting errors before the load.
+struct FirstScene {
+  std::string name;
+  std::optional<rumble::autoplay::Autoplay> bot;
+  double loadMs = 0.0;
+};
+
+std::optional<int> LoadFirstScene(engine::Runtime& runtime, const Options& options, FirstScene& first) {
   auto& scenes = runtime.sceneManager();
   std::string scene = options.scene;
   if (scene.empty() && options.autoplay) {
@@ -274,16 +281,24 @@ int Play(engine::Runtime& runtime, const Options& options) {
     return Fail("cannot write the replay '" + options.record + "'");
   if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
   std::fflush(stdout);
-  rumble::autoplay::Autoplay bot(runtime, scene, options.seed);
+  rumble::autoplay::Autoplay& bot = first.bot.emplace(runtime, scene, options.seed);
   // Without a frame count nothing else would end a bot that can neither win nor lose.
   if (options.app.frames < 0) bot.LimitGameTime(rumble::autoplay::Autoplay::kDefaultLimitSeconds);
   // Headless and windowed runs lay the scene out on one screen (--size, a replay's, or the window's
   // default), so that one seed plays one game; a window whose drawable differs resizes it later.
   engine::Screen::Set(options.app.width, options.app.height);
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
+  first.name = std::move(scene);
+  first.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
+  return {};
+}
+
+int Play(engine::Runtime& runtime, const Options& options, FirstScene& first) {
+  const std::string& scene = first.name;
+  rumble::autoplay::Autoplay& bot = *first.bot;
   engine::AppOptions app = options.app;
   if (!app.headless) app.programCacheDir = ProgramCacheDir();
-  app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
+  app.sceneLoadMs = first.loadMs;
   rumble::replay::ReplayRecorder recorder(runtime, ReplayHeader(options, scene));
   std::optional<rumble::replay::ReplayPlayer> player;
   if (options.replayed) {
@@ -369,18 +384,17 @@ class Start {
     if (o_.lang.empty()) Vesk::UI::PanelSettingsController::ApplyStoredLanguage();
     return {};
   }
-  std::optional<int> PlayGame() { return Play(game_->runtime(), o_); }
+  std::optional<int> LoadScene() { return LoadFirstScene(game_->runtime(), o_, first_); }
+  std::optional<int> PlayGame() { return Play(game_->runtime(), o_, first_); }
 
   using StepFunction = std::optional<int> (Start::*)();
-  static constexpr StepFunction kSteps[] = {&Start::MakeRuntime,
-                                            &Start::RegisterEngineTypes,
-                                            &Start::RegisterGameTypes,
-                                            &Start::RegisterAppTypes,
-                                            &Start::Open,
-                                            &Start::PlayGame};
+  static constexpr StepFunction kSteps[] = {
+      &Start::MakeRuntime, &Start::RegisterEngineTypes, &Start::RegisterGameTypes, &Start::RegisterAppTypes,
+      &Start::Open,        &Start::LoadScene,           &Start::PlayGame};
 
   Options o_;
   std::optional<engine::AppRuntime> game_;
+  FirstScene first_;
   std::size_t next_ = 0;
 };
 
