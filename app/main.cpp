@@ -340,8 +340,9 @@ int Play(engine::Runtime& runtime, const Options& options, FirstScene& first) {
   return 0;
 }
 
-// The start after the command line, in steps that each take a few milliseconds at most: the
-// browser runs one a task, so that the page's thread is never held long before the first frame;
+// The start after the command line, in steps of no more than a few tens of milliseconds: the
+// browser runs one a task, so that the page's thread is not held in one long stretch before the
+// first frame;
 // the desktop runs them back to back. The last step plays the game.
 class Start {
  public:
