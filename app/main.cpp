@@ -342,8 +342,7 @@ int Play(engine::Runtime& runtime, const Options& options, FirstScene& first) {
 
 // The start after the command line, in steps of no more than a few tens of milliseconds: the
 // browser runs one a task, so that the page's thread is not held in one long stretch before the
-// first frame;
-// the desktop runs them back to back. The last step plays the game.
+// first frame; the desktop runs them back to back. The last step plays the game.
 class Start {
  public:
   explicit Start(Options options) : o_(std::move(options)) {}
