@@ -11,11 +11,18 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "AllTypes.h"
 #include "ContentValidator.h"
+#include "GameTypes.h"
 #include "LevelRules.h"
 #include "Script/UI/PanelSettingsController.h"
 #include "autoplay/Autoplay.h"
+#include "demo/DemoTicker.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/FieldListing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -249,7 +256,14 @@ std::string TakeReplay(Options& o) {
   return {};
 }
 
-int Play(engine::Runtime& runtime, const Options& options) {
+// The first scene, loaded before the game plays; the bot starts counting errors before the load.
+struct FirstScene {
+  std::string name;
+  std::optional<rumble::autoplay::Autoplay> bot;
+  double loadMs = 0.0;
+};
+
+std::optional<int> LoadFirstScene(engine::Runtime& runtime, const Options& options, FirstScene& first) {
   auto& scenes = runtime.sceneManager();
   std::string scene = options.scene;
   if (scene.empty() && options.autoplay) {
@@ -268,16 +282,24 @@ int Play(engine::Runtime& runtime, const Options& options) {
     return Fail("cannot write the replay '" + options.record + "'");
   if (options.app.headless) std::printf("rumble: running '%s' headless\n", scene.c_str());
   std::fflush(stdout);
-  rumble::autoplay::Autoplay bot(runtime, scene, options.seed, options.skill);
+  rumble::autoplay::Autoplay& bot = first.bot.emplace(runtime, scene, options.seed, options.skill);
   // Without a frame count nothing else would end a bot that can neither win nor lose.
   if (options.app.frames < 0) bot.LimitGameTime(rumble::autoplay::Autoplay::kDefaultLimitSeconds);
   // Headless and windowed runs lay the scene out on one screen (--size, a replay's, or the window's
   // default), so that one seed plays one game; a window whose drawable differs resizes it later.
   engine::Screen::Set(options.app.width, options.app.height);
   if (const std::string error = scenes.LoadNow(scene); !error.empty()) return Fail(error);
+  first.name = std::move(scene);
+  first.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
+  return {};
+}
+
+int Play(engine::Runtime& runtime, const Options& options, FirstScene& first) {
+  const std::string& scene = first.name;
+  rumble::autoplay::Autoplay& bot = *first.bot;
   engine::AppOptions app = options.app;
   if (!app.headless) app.programCacheDir = ProgramCacheDir();
-  app.sceneLoadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
+  app.sceneLoadMs = first.loadMs;
   rumble::replay::ReplayRecorder recorder(runtime, ReplayHeader(options, scene));
   std::optional<rumble::replay::ReplayPlayer> player;
   if (options.replayed) {
@@ -318,6 +340,72 @@ int Play(engine::Runtime& runtime, const Options& options) {
                 static_cast<double>(runtime.clock().time));
   return 0;
 }
+
+// The start after the command line, in steps of no more than a few tens of milliseconds: the
+// browser runs one a task, so that the page's thread is not held in one long stretch before the
+// first frame; the desktop runs them back to back. The last step plays the game.
+class Start {
+ public:
+  explicit Start(Options options) : o_(std::move(options)) {}
+  // The exit status once the start has failed or the game has played; nothing while steps remain.
+  std::optional<int> Step() { return (this->*kSteps[next_++])(); }
+
+ private:
+  std::optional<int> MakeRuntime() {
+    if (!o_.replay.empty())
+      if (const std::string error = TakeReplay(o_); !error.empty()) return Fail(error);
+    // The generator, the language and the store belong to the runtime, so it comes first.
+    game_.emplace(engine::RuntimeOptions{o_.content, o_.app.headless});
+    engine::Random::Seed(o_.seed);
+    // Validation reports the texts itself, once; it needs no language.
+    if (!o_.validate && !ChooseLanguage(o_)) return Fail("unknown language '" + o_.lang + "' (en, fr, de, it or es)");
+    return {};
+  }
+  // The registry is filled in three parts, the largest of the start's steps after the scene's load.
+  std::optional<int> RegisterEngineTypes() {
+    engine::RegisterEngineTypes(engine::TypeRegistry::Get());
+    return {};
+  }
+  std::optional<int> RegisterGameTypes() {
+    Vesk::RegisterGameTypes(engine::TypeRegistry::Get());
+    return {};
+  }
+  std::optional<int> RegisterAppTypes() {
+    rumble::RegisterAppTypes(engine::TypeRegistry::Get());
+    return {};
+  }
+  std::optional<int> Open() {
+    std::string why;
+    if (!o_.validate && !OpenStore(o_, why)) {
+      const std::string where = o_.store.empty() ? engine::SettingsStore::path() : o_.store;
+      return Fail("cannot open the settings store '" + where + "'" + (why.empty() ? "" : " " + why));
+    }
+    if (o_.validate) return Validate(game_->runtime());
+    // The title applies the language chosen in the settings; a scene started by name must too.
+    if (o_.lang.empty()) Vesk::UI::PanelSettingsController::ApplyStoredLanguage();
+    return {};
+  }
+  std::optional<int> LoadScene() { return LoadFirstScene(game_->runtime(), o_, first_); }
+  std::optional<int> PlayGame() { return Play(game_->runtime(), o_, first_); }
+
+  using StepFunction = std::optional<int> (Start::*)();
+  static constexpr StepFunction kSteps[] = {
+      &Start::MakeRuntime, &Start::RegisterEngineTypes, &Start::RegisterGameTypes, &Start::RegisterAppTypes,
+      &Start::Open,        &Start::LoadScene,           &Start::PlayGame};
+
+  Options o_;
+  std::optional<engine::AppRuntime> game_;
+  FirstScene first_;
+  std::size_t next_ = 0;
+};
+
+#ifdef __EMSCRIPTEN__
+// One step a task; a failed start has said why on stderr, which the page shows. The runtime of a
+// game that plays lives with the page (see App.h), so the start is never deleted there.
+void RunStartStep(void* start) {
+  if (!static_cast<Start*>(start)->Step()) emscripten_async_call(RunStartStep, start, 0);
+}
+#endif
 
 }  // namespace
 
@@ -403,22 +491,16 @@ int main(int argc, char** argv) {
   }
   if (fields->count() > 0) return PrintFields(o);
 
-  if (!o.replay.empty())
-    if (const std::string error = TakeReplay(o); !error.empty()) return Fail(error);
-  // The generator, the language and the store belong to the runtime, so it comes first.
-  engine::AppRuntime game({o.content, o.app.headless});
-  engine::Runtime& runtime = game.runtime();
-  engine::Random::Seed(o.seed);
-  // Validation reports the texts itself, once; it needs no language.
-  if (!o.validate && !ChooseLanguage(o)) return Fail("unknown language '" + o.lang + "' (en, fr, de, it or es)");
-  rumble::RegisterAllTypes(engine::TypeRegistry::Get());
-  std::string why;
-  if (!o.validate && !OpenStore(o, why)) {
-    const std::string where = o.store.empty() ? engine::SettingsStore::path() : o.store;
-    return Fail("cannot open the settings store '" + where + "'" + (why.empty() ? "" : " " + why));
+  // The start lives past main in the browser, where its steps run in later tasks.
+  auto* start = new Start{std::move(o)};
+#ifdef __EMSCRIPTEN__
+  emscripten_async_call(RunStartStep, start, 0);
+  return 0;
+#else
+  std::optional<int> status;
+  while (!(status = start->Step())) {
   }
-  if (o.validate) return Validate(runtime);
-  // The title applies the language chosen in the settings; a scene started by name must too.
-  if (o.lang.empty()) Vesk::UI::PanelSettingsController::ApplyStoredLanguage();
-  return Play(runtime, o);
+  delete start;
+  return *status;
+#endif
 }

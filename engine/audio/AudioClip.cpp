@@ -31,23 +31,37 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t frames,
                      std::function<std::vector<float>()> render)
+    : AudioClip(std::move(name), channels, sampleRate, frames,
+                [render = std::move(render)](std::vector<float>& samples) {
+                  samples = render();
+                  return true;
+                }) {}
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t frames, RenderStep step)
     : name_(std::move(name)),
       channels_(channels),
       sampleRate_(sampleRate),
       frames_(frames),
-      render_(std::move(render)),
+      render_(std::move(step)),
       id_(g_nextClipId++) {
   assert((channels_ == 1 || channels_ == 2) && "a clip is mono or stereo");
   assert(sampleRate_ > 0 && render_);
 }
 
 void AudioClip::Prepare() const {
-  if (!render_) return;
-  const auto render = std::move(render_);
+  while (!PrepareStep()) {
+  }
+}
+
+bool AudioClip::PrepareStep() const {
+  if (!render_) return true;
+  // The silence the pieces are added into is made with the first one, not while the scene loads.
+  if (samples_.empty()) samples_.assign(frames_ * static_cast<std::size_t>(channels_), 0.f);
+  if (!render_(samples_)) return false;
   render_ = nullptr;
-  samples_ = render();
   samples_.resize(frames_ * static_cast<std::size_t>(channels_), 0.f);
   Sanitize(samples_);
+  return true;
 }
 
 AudioClipRef AudioClip::FromFloat(std::string name, int channels, int sampleRate, std::vector<float> samples) {
@@ -58,6 +72,10 @@ AudioClipRef AudioClip::FromFloat(std::string name, int channels, int sampleRate
 AudioClipRef AudioClip::Deferred(std::string name, int channels, int sampleRate, std::size_t frames,
                                  std::function<std::vector<float>()> render) {
   return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, frames, std::move(render));
+}
+
+AudioClipRef AudioClip::Stepped(std::string name, int channels, int sampleRate, std::size_t frames, RenderStep step) {
+  return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, frames, std::move(step));
 }
 
 AudioClipRef AudioClip::FromPcm16(std::string name, int channels, int sampleRate,

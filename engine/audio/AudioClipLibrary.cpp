@@ -65,7 +65,7 @@ std::vector<std::string> AudioClipLibrary::Names(const std::string& contentDir) 
 bool AudioClipLibrary::PrepareNext() {
   for (const auto& [key, clip] : Cache())
     if (!clip->ready()) {
-      clip->Prepare();
+      clip->PrepareStep();
       return true;
     }
   return false;

@@ -24,6 +24,7 @@ struct AudioDevice::Voice {
   float pitch = 1.f;  // sourceless voices only
   bool oneShot = true;
   bool paused = false;
+  bool waiting = false;     // for its clip's samples: not started in the backend yet
   std::uint64_t order = 0;  // start order: the oldest voice is taken when all are busy
 };
 
@@ -76,7 +77,8 @@ void AudioDevice::ResumeAll() {
 int AudioDevice::playingCount() const {
   int n = 0;
   for (std::size_t i = 0; i < voices_.size(); ++i)
-    if (voices_[i].generation && !voices_[i].paused && backend_->IsActive(static_cast<int>(i))) ++n;
+    if (voices_[i].generation && !voices_[i].paused && (voices_[i].waiting || backend_->IsActive(static_cast<int>(i))))
+      ++n;
   return n;
 }
 
@@ -94,7 +96,7 @@ AudioDevice::Voice* AudioDevice::Live(VoiceId id) const {
 int AudioDevice::FreeSlot() {
   int oldest = 0;
   for (std::size_t i = 0; i < voices_.size(); ++i) {
-    if (!voices_[i].generation || !backend_->IsActive(static_cast<int>(i))) {
+    if (!voices_[i].generation || (!voices_[i].waiting && !backend_->IsActive(static_cast<int>(i)))) {
       Release(static_cast<int>(i));
       return static_cast<int>(i);
     }
@@ -111,7 +113,8 @@ VoiceId AudioDevice::Begin(int slot, const AudioClipRef& clip) {
   v.generation = nextGeneration_;
   v.clip = clip;
   v.order = ++startCounter_;
-  backend_->Start(slot, clip, ParamsOf(v));
+  v.waiting = waitsForSamples_ && !clip->ready();
+  if (!v.waiting) backend_->Start(slot, clip, ParamsOf(v));
   return {static_cast<std::uint32_t>(slot), v.generation};
 }
 
@@ -159,10 +162,13 @@ void AudioDevice::SetPaused(VoiceId id, bool paused) {
 
 bool AudioDevice::IsPlaying(VoiceId id) const {
   const Voice* v = Live(id);
-  return v && !v->paused && backend_->IsActive(static_cast<int>(id.slot));
+  return v && !v->paused && (v->waiting || backend_->IsActive(static_cast<int>(id.slot)));
 }
 
-float AudioDevice::Offset(VoiceId id) const { return Live(id) ? backend_->Offset(static_cast<int>(id.slot)) : 0.f; }
+float AudioDevice::Offset(VoiceId id) const {
+  const Voice* v = Live(id);
+  return v && !v->waiting ? backend_->Offset(static_cast<int>(id.slot)) : 0.f;
+}
 
 void AudioDevice::SetOffset(VoiceId id, float seconds) {
   if (Live(id)) backend_->SetOffset(static_cast<int>(id.slot), seconds);
@@ -250,6 +256,13 @@ void AudioDevice::Render() {
     Voice& v = voices_[i];
     if (!v.generation) continue;
     const int slot = static_cast<int>(i);
+    if (v.waiting && !(v.hasSource && !v.source)) {
+      if (!v.clip->ready()) continue;
+      v.waiting = false;
+      backend_->Start(slot, v.clip, ParamsOf(v));
+      if (v.paused) backend_->SetPaused(slot, true);
+      continue;
+    }
     if ((v.hasSource && !v.source) || !backend_->IsActive(slot)) {
       backend_->Stop(slot);
       Release(slot);

@@ -57,8 +57,10 @@ float Oscillator(const SynthLayer& l, double phase, Noise& noise) {
 float OnePole(float cutoff, float rate) { return 1.f - std::exp(static_cast<float>(-kTwoPi) * cutoff / rate); }
 
 // Adds one voice of a layer into the mix; on a looping clip the tail wraps to the start.
-void RenderVoice(const SynthRecipe& r, const SynthLayer& l, const SynthVoice& v, std::uint32_t seed,
-                 std::vector<float>& mix) {
+void RenderVoice(const SynthRecipe& r, std::size_t li, std::size_t vi, std::vector<float>& mix) {
+  const SynthLayer& l = r.layers[li];
+  const SynthVoice& v = l.voices[vi];
+  const auto seed = static_cast<std::uint32_t>(r.seed * 2654435761u + li * 40503u + vi * 977u + 1u);
   const float rate = static_cast<float>(r.sampleRate);
   const float gate = l.length >= 0.f ? l.length : std::max(0.f, r.duration - v.start);
   const auto frames = static_cast<long>(mix.size());
@@ -117,20 +119,31 @@ std::size_t Synth::FrameCount(const SynthRecipe& recipe) {
 
 std::vector<float> Synth::Render(const SynthRecipe& recipe) {
   std::vector<float> mix(FrameCount(recipe), 0.f);
-  for (std::size_t li = 0; li < recipe.layers.size(); ++li) {
-    const SynthLayer& layer = recipe.layers[li];
-    for (std::size_t vi = 0; vi < layer.voices.size(); ++vi) {
-      const auto seed = static_cast<std::uint32_t>(recipe.seed * 2654435761u + li * 40503u + vi * 977u + 1u);
-      RenderVoice(recipe, layer, layer.voices[vi], seed, mix);
-    }
-  }
+  for (std::size_t li = 0; li < recipe.layers.size(); ++li)
+    for (std::size_t vi = 0; vi < recipe.layers[li].voices.size(); ++vi) RenderVoice(recipe, li, vi, mix);
   Master(recipe, mix);
   return mix;
 }
 
+// One voice a step: a song of many notes is made over several frames, none of them held long.
 AudioClipRef Synth::Build(const SynthRecipe& recipe) {
-  return AudioClip::Deferred(recipe.name, 1, recipe.sampleRate, FrameCount(recipe),
-                             [recipe] { return Render(recipe); });
+  struct Cursor {
+    std::size_t layer = 0;
+    std::size_t voice = 0;
+  };
+  return AudioClip::Stepped(
+      recipe.name, 1, recipe.sampleRate, FrameCount(recipe), [recipe, at = Cursor{}](std::vector<float>& mix) mutable {
+        while (at.layer < recipe.layers.size() && at.voice >= recipe.layers[at.layer].voices.size()) {
+          ++at.layer;
+          at.voice = 0;
+        }
+        if (at.layer < recipe.layers.size()) {
+          RenderVoice(recipe, at.layer, at.voice++, mix);
+          return false;
+        }
+        Master(recipe, mix);
+        return true;
+      });
 }
 
 }  // namespace engine

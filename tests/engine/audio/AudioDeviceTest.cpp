@@ -70,3 +70,43 @@ TEST_F(AudioTest, TheDeviceMakesTheSoundsAskedForAtTheEndOfTheFrameThatAsked) {
   Frames(1);
   EXPECT_TRUE(c->ready()) << "one asked for later is made at the end of that frame";
 }
+
+// The browser's device: a song asked for while its scene loads starts once it has been made in
+// slices, from its beginning, and a stop or a pause given meanwhile still holds.
+TEST_F(AudioTest, AVoiceWaitsForItsClipsSamplesAndStartsOnceTheyAreMade) {
+  struct Case {
+    const char* what;
+    bool stop = false;
+    bool pause = false;
+  };
+  for (const Case& c :
+       {Case{"played"}, Case{"stopped while waiting", true}, Case{"paused while waiting", false, true}}) {
+    SCOPED_TRACE(c.what);
+    AudioDevice::Get().SetWaitsForSamples(true);
+    int renders = 0;
+    const auto song = engine::AudioClip::Deferred("song", 1, 1000, 300, [&renders] {
+      ++renders;
+      return std::vector<float>(300, 0.25f);
+    });
+    engine::AudioSource& s = Source(song);
+    s.Play();
+    EXPECT_EQ(renders, 0) << "starting makes no samples";
+    EXPECT_TRUE(s.isPlaying()) << "a waiting voice counts as playing";
+    if (c.stop) s.Stop();
+    if (c.pause) s.Pause();
+    Frames(4);  // longer than the song: a waiting voice is not used up
+    EXPECT_EQ(renders, 0);
+    song->Prepare();
+    Frames(1);
+    EXPECT_EQ(s.isPlaying(), !c.stop && !c.pause);
+    if (c.pause) {
+      s.UnPause();
+      EXPECT_TRUE(s.isPlaying());
+    }
+    Frames(2);  // 0.25 s of the 0.3 s song
+    EXPECT_EQ(s.isPlaying(), !c.stop);
+    Frames(1);
+    EXPECT_FALSE(s.isPlaying()) << "it ends after its own length";
+    s.gameObject().SetActive(false);
+  }
+}

@@ -219,17 +219,46 @@ TEST(AudioClip, ADeferredClipKeepsItsPromisedLengthAndRange) {
   }
 }
 
-TEST(AudioClipLibrary, MakesSamplesWhenFirstReadOrPreparedOneClipAtATime) {
+// A recipe of several voices is made a voice at a time; the pieces add up to the whole render,
+// however the steps fall (hits and chords, a looping tail that wraps, normalizing at the end).
+TEST(Synth, ABuiltClipMadeInStepsHasTheWholeRendersSamples) {
+  struct Case {
+    const char* what;
+    std::string recipe;
+  };
+  const std::vector<Case> cases = {
+      {"hits of one layer, normalized",
+       R"({"duration": 0.5, "normalize": 0.8, "layers": [{"wave": "square", "freq": 500, "steps": 0.1,
+           "hits": "x.xo", "length": 0.02}]})"},
+      {"a chord over two layers, looping",
+       R"({"duration": 0.3, "loop": true, "layers": [{"wave": "sine", "freq": 220, "start": 0.2, "release": 0.3},
+           {"wave": "saw", "freq": 330, "drive": 2}, {"wave": "noise", "gain": 0.2, "lowpass": 900}]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SynthRecipe recipe = Recipe(c.recipe);
+    const engine::AudioClipRef clip = Synth::Build(recipe);
+    int steps = 1;
+    while (!clip->PrepareStep()) ++steps;
+    EXPECT_GT(steps, 2) << "one step a voice, then the master";
+    EXPECT_TRUE(clip->ready());
+    const auto samples = clip->samples();
+    EXPECT_EQ(std::vector<float>(samples.begin(), samples.end()), Synth::Render(recipe));
+  }
+}
+
+TEST(AudioClipLibrary, MakesSamplesWhenFirstReadOrPreparedAPieceAtATime) {
   engine::Runtime rt;
   const engine::AudioClipRef punch = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "punch");
   const engine::AudioClipRef swing = AudioClipLibrary::Get(RUMBLE_CONTENT_DIR, "swing");
   ASSERT_TRUE(punch && swing);
   EXPECT_FALSE(punch->ready() || swing->ready()) << "asking for a clip reads its recipe only";
   ASSERT_TRUE(AudioClipLibrary::PrepareNext());
-  EXPECT_NE(punch->ready(), swing->ready());
-  ASSERT_TRUE(AudioClipLibrary::PrepareNext());
+  EXPECT_FALSE(punch->ready() && swing->ready()) << "one piece of one clip";
+  int pieces = 1;
+  while (AudioClipLibrary::PrepareNext()) ++pieces;
+  EXPECT_GE(pieces, 4) << "a piece a voice (punch has two, swing one), then each clip's mix";
   EXPECT_TRUE(punch->ready() && swing->ready());
-  EXPECT_FALSE(AudioClipLibrary::PrepareNext());
   const SynthRecipe recipe = SynthRecipe::Load(std::string(RUMBLE_CONTENT_DIR) + "/audio/punch.json", "punch");
   const auto samples = punch->samples();
   EXPECT_EQ(std::vector<float>(samples.begin(), samples.end()), Synth::Render(recipe))

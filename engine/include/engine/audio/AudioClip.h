@@ -5,7 +5,8 @@
 //
 // A deferred clip knows its length at once but makes its samples the first time they are read
 // (or Prepare is called): a scene names many sounds that play much later or never, and making
-// them all while it loads delays the first frame.
+// them all while it loads delays the first frame. A stepped clip makes them a piece at a time
+// (PrepareStep), so that a long sound can be made over several frames.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@ class AudioClip {
   // `render` gives frames x channels samples; fewer are padded with silence, more are cut.
   static AudioClipRef Deferred(std::string name, int channels, int sampleRate, std::size_t frames,
                                std::function<std::vector<float>()> render);
+  // `step` adds the next piece into the frames x channels samples (silence at first) and returns
+  // true once the last is in.
+  using RenderStep = std::function<bool(std::vector<float>& samples)>;
+  static AudioClipRef Stepped(std::string name, int channels, int sampleRate, std::size_t frames, RenderStep step);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }
@@ -40,6 +45,8 @@ class AudioClip {
   }
   bool ready() const { return !render_; }  // the samples exist
   void Prepare() const;
+  // Makes the next piece of the samples; true once they all exist.
+  bool PrepareStep() const;
   float peak() const;  // largest absolute sample
   float rms() const;   // root mean square of all samples
   std::uint64_t id() const { return id_; }
@@ -47,6 +54,7 @@ class AudioClip {
   AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
   AudioClip(std::string name, int channels, int sampleRate, std::size_t frames,
             std::function<std::vector<float>()> render);
+  AudioClip(std::string name, int channels, int sampleRate, std::size_t frames, RenderStep step);
 
  private:
   std::string name_;
@@ -54,7 +62,7 @@ class AudioClip {
   int sampleRate_;
   std::size_t frames_;
   mutable std::vector<float> samples_;
-  mutable std::function<std::vector<float>()> render_;  // empty once the samples are made
+  mutable RenderStep render_;  // empty once the samples are made
   std::uint64_t id_;
 };
 

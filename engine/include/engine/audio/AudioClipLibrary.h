@@ -18,7 +18,7 @@ class AudioClipLibrary {
   static AudioClipRef Get(const std::string& contentDir, const std::string& name, std::string* error = nullptr);
   // Every recipe name of a content folder, sorted.
   static std::vector<std::string> Names(const std::string& contentDir);
-  // Makes the samples of one clip asked for but not made yet; false when none is left.
+  // Makes the next piece of one clip asked for but not made yet; false when none is left.
   static bool PrepareNext();
   // Makes the samples of every clip asked for since the last call. The audio device calls it at
   // the end of each frame: a scene's sounds are made in the frame that loads it, never during play.

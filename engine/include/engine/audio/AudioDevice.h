@@ -43,6 +43,11 @@ class AudioDevice final : public System {
   bool isNull() const;
   const char* backendName() const;
 
+  // On, a voice whose clip has no samples yet waits for them (made in slices elsewhere) and
+  // starts in the first frame after they are; off, starting it makes them at once. The browser's
+  // device waits, so that a long song never holds up the page while a scene loads.
+  void SetWaitsForSamples(bool waits) { waitsForSamples_ = waits; }
+
   void PauseAll();
   void ResumeAll();
   bool paused() const { return paused_; }
@@ -92,6 +97,11 @@ class AudioDevice final : public System {
   std::uint32_t nextGeneration_ = 1;
   std::uint64_t startCounter_ = 0;
   bool paused_ = false;
+#ifdef __EMSCRIPTEN__
+  bool waitsForSamples_ = true;
+#else
+  bool waitsForSamples_ = false;
+#endif
   float musicGain_ = 1.f;
   float effectsGain_ = 1.f;
   Ref<Transform> cameraListener_;
