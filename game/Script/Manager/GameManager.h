@@ -83,9 +83,6 @@ class GameManager : public engine::Component {
   void GetLatestLevel();
   void UpdateCurrentLevel();
 
-  // Reads the level's music before play, so it is made at the end of the level's first frame
-  // instead of in the frame that starts play.
-  void PrepareLevelMusic() { LevelMusic(); }
   void StartPlay();
   void ContinueGame();
   void LoseGame();

@@ -58,7 +58,6 @@ void UIController::Start() {
   SetStartingMoveHint();
   // Filled before play starts, so the first hits of a level create no number objects.
   if (damageNumber) damageNumber->Prewarm(damageNumber->intPrewarm);
-  if (GameManager::instance) GameManager::instance->PrepareLevelMusic();
 }
 
 PanelContinueController* UIController::getPanelContinue() const { return panelContinue.get(); }
