@@ -10,10 +10,23 @@ namespace engine {
 namespace {
 // Above the floor by more than the blob shadows, so neither fights the floor for depth.
 constexpr float kLift = 0.025f;
+// A bit the silhouette pass after this one never sees set: the outlines empty it again.
+constexpr GLuint kFilledBit = 0x80;
 }  // namespace
 
 std::string DecalPass::Init(const ProgramCache& cache) {
-  return quads_.Init("decal", shaders::kDecalVertex, shaders::kDecalFragment, {4, 1}, cache);
+  GLint bits = 0;
+  glGetIntegerv(GL_STENCIL_BITS, &bits);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  stencil_ = bits >= 8;
+  if (!stencil_) return quads_.Init("decal", shaders::kDecalVertex, shaders::kDecalFragment, {4, 1}, cache);
+  const std::vector<int> layout{4, 1, 4, 4, 4};
+  if (std::string error =
+          fillPass_.Init("decal fill", shaders::kDecalOneVertex, shaders::kDecalFillFragment, layout, cache);
+      !error.empty())
+    return error;
+  return linePass_.Init("decal outline", shaders::kDecalOneVertex, shaders::kDecalLineFragment, layout, cache);
 }
 
 void DecalPass::Draw(const std::vector<FloorDecal*>& decals, const RenderFrame& frame, RenderStats& stats) {
@@ -36,12 +49,66 @@ void DecalPass::Draw(const std::vector<FloorDecal*>& decals, const RenderFrame& 
   std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     return footprints_[a].floorHeight < footprints_[b].floorHeight;
   });
-  quads_.program().Use();
-  glUniformMatrix4fv(quads_.program().Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  for (QuadPass* pass : {&fillPass_, &linePass_, &quads_}) {
+    if (!pass->program().id()) continue;
+    pass->program().Use();
+    glUniformMatrix4fv(pass->program().Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
+  if (stencil_)
+    DrawEach(stats);
+  else
+    DrawBatches(stats);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void DecalPass::DrawEach(RenderStats& stats) {
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(kFilledBit);
+  // Strongest fill first; each pixel takes the first fill that reaches it, so overlapping fills
+  // never pile up. Equal fills keep their order, the earlier one winning as in a batch.
+  std::stable_sort(order_.begin(), order_.end(),
+                   [this](std::size_t a, std::size_t b) { return fills_[a].a > fills_[b].a; });
+  glStencilFunc(GL_NOTEQUAL, kFilledBit, kFilledBit);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  QueueEach(fillPass_, false);
+  fillPass_.program().Use();
+  fillPass_.Flush(stats);
+  // Outlines over every fill, later decals over earlier ones; their quads cover every pixel the
+  // fills marked, so the bit is empty again after them.
+  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+    return footprints_[a].floorHeight < footprints_[b].floorHeight ||
+           (footprints_[a].floorHeight == footprints_[b].floorHeight && a < b);
+  });
+  glStencilFunc(GL_ALWAYS, 0, kFilledBit);
+  glStencilOp(GL_ZERO, GL_ZERO, GL_ZERO);
+  QueueEach(linePass_, true);
+  linePass_.program().Use();
+  linePass_.Flush(stats);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glStencilMask(0xFF);
+  glDisable(GL_STENCIL_TEST);
+}
+
+void DecalPass::QueueEach(QuadPass& pass, bool lines) {
+  std::vector<float>& out = pass.instances();
+  for (const std::size_t i : order_) {
+    const DecalFootprint& f = footprints_[i];
+    Vec2 lo, hi;
+    f.DrawnBounds(lo, hi);
+    const Color& c = lines ? lines_[i] : fills_[i];
+    out.insert(out.end(), {lo.x, lo.y, hi.x, hi.y, f.floorHeight + kLift, f.center.x, f.center.y, f.halfSize.x,
+                           f.halfSize.y, f.axis.x, f.axis.y, f.disc ? 1.f : 0.f, lines_[i].a, c.r, c.g, c.b, c.a});
+  }
+}
+
+void DecalPass::DrawBatches(RenderStats& stats) {
+  quads_.program().Use();
   std::size_t begin = 0;
   while (begin < order_.size()) {
     std::size_t end = begin + 1;
@@ -51,9 +118,6 @@ void DecalPass::Draw(const std::vector<FloorDecal*>& decals, const RenderFrame& 
     DrawBatch(begin, end, stats);
     begin = end;
   }
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void DecalPass::DrawBatch(std::size_t begin, std::size_t end, RenderStats& stats) {

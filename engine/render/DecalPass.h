@@ -1,6 +1,7 @@
 #pragma once
-// DecalPass: floor decals, drawn after the opaque meshes and blob shadows. Decals are batched by
-// the floor height they lie at; each batch is one quad over the floor area its decals cover.
+// DecalPass: floor decals, drawn after the opaque meshes and blob shadows. With a stencil each
+// decal is a quad over its own bounds, drawn once for its fill and once for its outline; without
+// one, decals are batched by floor height into a quad over the area they cover together.
 #include <string>
 #include <vector>
 
@@ -18,8 +19,13 @@ class DecalPass {
   void Draw(const std::vector<FloorDecal*>& decals, const RenderFrame& frame, RenderStats& stats);
 
  private:
+  void DrawEach(RenderStats& stats);
+  void DrawBatches(RenderStats& stats);
   void DrawBatch(std::size_t begin, std::size_t end, RenderStats& stats);
+  void QueueEach(QuadPass& pass, bool lines);
 
+  bool stencil_ = false;  // the framebuffer has a stencil to fill each pixel once
+  QuadPass fillPass_, linePass_;
   QuadPass quads_;
   std::vector<DecalFootprint> footprints_;
   std::vector<Color> fills_;

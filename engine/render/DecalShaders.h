@@ -1,8 +1,88 @@
 #pragma once
-// The floor decal pass's GLSL ES 3.00 sources. One quad per batch covers the floor area its
-// decals draw into; each pixel of it weighs every decal of the batch at once, so overlapping
-// fills take the strongest one instead of piling up, and every outline is drawn over all fills.
+// The floor decal pass's GLSL ES 3.00 sources. With a stencil each decal draws its own quad
+// twice: its fill where no stronger fill lies yet, then its outline over all fills; each pixel
+// weighs one decal at a time. Without a stencil one quad per batch weighs every decal of the
+// batch at once, to the same picture at many times the cost.
 namespace engine::shaders {
+
+// Signed distance in world units to the edge of the decal, negative inside. vShape: centre x, z
+// and half size; vAxis: the shape's x axis, disc flag and outline width.
+#define RUMBLE_DECAL_EDGE                                                \
+  "float Edge(vec2 p) {\n"                                               \
+  "  vec2 q = p - vShape.xy;\n"                                          \
+  "  vec2 a = vAxis.xy;\n"                                               \
+  "  vec2 l = vec2(dot(q, a), dot(q, vec2(-a.y, a.x)));\n"               \
+  "  vec2 h = max(vShape.zw, vec2(1e-4));\n"                             \
+  "  if (vAxis.z > 0.5) return (length(l / h) - 1.0) * min(h.x, h.y);\n" \
+  "  vec2 d = abs(l) - h;\n"                                             \
+  "  return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);\n"            \
+  "}\n"
+
+// One decal per instance: its drawn bounds, floor height, shape, axis, fill and outline.
+inline constexpr const char* kDecalOneVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iRect;
+layout(location = 2) in float iHeight;
+layout(location = 3) in vec4 iShape;
+layout(location = 4) in vec4 iAxis;
+layout(location = 5) in vec4 iColor;
+uniform mat4 uViewProjection;
+out vec2 vWorld;
+flat out vec4 vShape;
+flat out vec4 vAxis;
+flat out vec4 vColor;
+void main() {
+  vWorld = mix(iRect.xy, iRect.zw, aCorner * 0.5 + 0.5);
+  vShape = iShape;
+  vAxis = iAxis;
+  vColor = iColor;
+  gl_Position = uViewProjection * vec4(vWorld.x, iHeight, vWorld.y, 1.0);
+}
+)";
+
+// vColor: the fill colour and opacity. Discarded pixels leave the stencil unmarked for the
+// weaker fills after this one.
+inline constexpr const char* kDecalFillFragment = R"(#version 300 es
+precision highp float;
+const float kMaxFill = 0.4;
+in vec2 vWorld;
+flat in vec4 vShape;
+flat in vec4 vAxis;
+flat in vec4 vColor;
+out vec4 fragColor;
+)" RUMBLE_DECAL_EDGE R"(
+void main() {
+  float f = min(vColor.a, kMaxFill);
+  if (f <= 0.0 || Edge(vWorld) > 0.0) discard;
+  fragColor = vec4(vColor.rgb * f, f);
+}
+)";
+
+// vColor: the outline colour. Every pixel of the quad is written, clear ones as nothing, so this
+// pass also empties the stencil the fills marked.
+inline constexpr const char* kDecalLineFragment = R"(#version 300 es
+precision highp float;
+const float kRim = 0.035;
+in vec2 vWorld;
+flat in vec4 vShape;
+flat in vec4 vAxis;
+flat in vec4 vColor;
+out vec4 fragColor;
+)" RUMBLE_DECAL_EDGE R"(
+void main() {
+  float d = Edge(vWorld);
+  float w = vAxis.w;
+  vec4 line = vec4(0.0);
+  // A bright band with a dark rim inside it reads on light and dark floors alike.
+  if (d <= 0.0 && d > -w)
+    line = vec4(vColor.rgb, 0.95);
+  else if (d <= -w && d > -w - kRim && w > 0.0)
+    line = vec4(0.0, 0.0, 0.0, 0.45);
+  fragColor = vec4(line.rgb * line.a, line.a);
+}
+)";
+
+#undef RUMBLE_DECAL_EDGE
 
 inline constexpr int kDecalBatch = 16;
 
