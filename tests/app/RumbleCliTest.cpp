@@ -148,8 +148,8 @@ TEST(RumbleCli, AWindowedRunKeepsItsShaderProgramsBesideTheStore) {
   int entries = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path / "programs"))
     entries += e.path().extension() == ".bin";
-  EXPECT_EQ(entries, 9) << "mesh (the Arena's floors have no pattern), outline, sky, shadow, floor decal, "
-                           "silhouette, particle, and the UI's sampled and plain programs";
+  EXPECT_EQ(entries, 10) << "mesh (the Arena's floors have no pattern), outline, sky, shadow, floor decal fill "
+                            "and outline, silhouette, particle, and the UI's sampled and plain programs";
 }
 
 }  // namespace

@@ -112,6 +112,33 @@ TEST_F(FloorDecals, EachKeepsItsOutlineInsideTheOthers) {
   }
 }
 
+TEST_F(FloorDecals, WhereTwoFillsOverlapTheStrongerShowsWhicheverComesFirst) {
+  constexpr engine::Color kWeakFill{0.1f, 0.2f, 1.f, 1.f};
+  const Vec3 overlap{-1.f, 0.f, 0.5f};  // a metre inside both discs, clear of their outlines
+  for (const bool weakFirst : {true, false}) {
+    engine::FloorDecal* weak = nullptr;
+    engine::FloorDecal* strong = nullptr;
+    for (const bool isWeak : {weakFirst, !weakFirst}) {
+      engine::FloorDecal& d = MakeDisc(isWeak ? Vec3{-1.5f, 0.f, 0.5f} : Vec3{-0.5f, 0.f, 0.5f});
+      if (isWeak) {
+        d.color = kWeakFill;
+        d.fill = 0.15f;
+        weak = &d;
+      } else {
+        d.fill = 0.35f;
+        strong = &d;
+      }
+    }
+    Draw(2);
+    const Pixel both = AtWorld(overlap);
+    weak->gameObject().SetActive(false);
+    Draw(2);
+    EXPECT_TRUE(Near(both, AtWorld(overlap), 4))
+        << (weakFirst ? "weak first" : "strong first") << ": " << both.r << "," << both.g << "," << both.b;
+    strong->gameObject().SetActive(false);
+  }
+}
+
 TEST_F(FloorDecals, ADecalWhollyOffItsFloorDrawsNothing) {
   Draw(2);
   const std::vector<std::uint8_t> bare = pixels;
