@@ -26,7 +26,16 @@ void FloorFitModule::Bind(engine::Binder<FloorFitModule>& b) {
   b.Field(BIND(fltReach)).Unit(WorldUnits).Min(0);
 }
 
+// The decals are collected while the scene loads, so a marker switched on mid-fight allocates
+// nothing; one made in code is collected when it wakes.
+void FloorFitModule::Prepare() { Collect(); }
 void FloorFitModule::Awake() {
+  if (!collected_) Collect();
+}
+
+void FloorFitModule::Collect() {
+  collected_ = true;
+  decals_.clear();
   for (engine::FloorDecal* d : gameObject().GetComponentsInChildren<engine::FloorDecal>(true)) decals_.emplace_back(d);
   groundMask_ = engine::LayerMask::GetMask("Ground");
   wallMask_ = engine::LayerMask::GetMask("Wall");

@@ -20,6 +20,7 @@ class FloorFitModule : public engine::Component {
  public:
   float fltReach = 3.f;  // how far below the object a floor is looked for
 
+  void Prepare() override;
   void Awake() override;
   void OnEnable() override;
   void LateUpdate() override;
@@ -29,7 +30,9 @@ class FloorFitModule : public engine::Component {
   // Moves the floor rectangle's sides in to the first wall along each, seen from `from`.
   void CutAtWalls(const engine::Vec3& from, engine::Vec2& lo, engine::Vec2& hi) const;
 
+  void Collect();
   std::vector<engine::Ref<engine::FloorDecal>> decals_;
+  bool collected_ = false;
   int groundMask_ = 0;
   int wallMask_ = 0;
 };

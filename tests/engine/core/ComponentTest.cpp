@@ -116,6 +116,19 @@ TEST(GameObject, ComponentLookupsFindSelfFirstThenRelatives) {
   leaf.SetActive(false);
   EXPECT_EQ(mid.GetComponentInChildren<Recorder>(), nullptr);
   EXPECT_EQ(mid.GetComponentInChildren<Recorder>(true), &leafRec);
+
+  // Into a kept buffer: appended after what it holds, in the same order, the same inactive rule,
+  // and without touching its storage while it has room.
+  std::vector<Recorder*> found;
+  found.reserve(8);
+  found.push_back(nullptr);
+  const Recorder* const* storage = found.data();
+  root.GetComponentsInChildren(found);
+  EXPECT_EQ(found, (std::vector<Recorder*>{nullptr, &rootRec}));
+  root.GetComponentsInChildren(found, true);
+  EXPECT_EQ(found, (std::vector<Recorder*>{nullptr, &rootRec, &rootRec, &leafRec}));
+  EXPECT_EQ(found.data(), storage);
+  EXPECT_EQ(root.GetComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{&rootRec, &leafRec}));
 }
 
 TEST(GameObject, SendMessageCallsRegisteredMethodsByName) {

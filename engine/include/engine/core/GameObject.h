@@ -59,6 +59,9 @@ class GameObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same, appended to `out`: a kept buffer makes the walk allocate nothing.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   // The first component whose registered type is `typeName` or derives from it.
   Component* GetComponentByTypeName(std::string_view typeName) const;
 
@@ -188,14 +191,20 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-  std::vector<T*> out = GetComponents<T>();
+  std::vector<T*> out;
+  GetComponentsInChildren(out, includeInactive);
+  return out;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  for (const auto& c : components_)
+    if (auto* t = As<T>(*c); t && !c->destroyed_) out.push_back(t);
   for (Transform* child : transform_.children()) {
     const GameObject& go = child->gameObject();
     if (!includeInactive && !go.activeInHierarchy()) continue;
-    auto more = go.GetComponentsInChildren<T>(includeInactive);
-    out.insert(out.end(), more.begin(), more.end());
+    go.GetComponentsInChildren(out, includeInactive);
   }
-  return out;
 }
 
 template <class T>

@@ -46,8 +46,16 @@ void HitJuiceModule::Start() {
 // The model builds its parts when it wakes, so they are all there by the first frame.
 void HitJuiceModule::CollectMeshes() {
   meshes_.clear();
-  for (engine::MeshRenderer* mesh : GetComponentsInChildren<engine::MeshRenderer>(true))
-    meshes_.push_back({mesh, mesh->emissive});
+  found_.clear();
+  gameObject().GetComponentsInChildren(found_, true);
+  for (engine::MeshRenderer* mesh : found_) meshes_.push_back({mesh, mesh->emissive});
+}
+
+// Room for a character's parts while the scene loads, so the first switch-on mid-fight collects
+// them without allocating.
+void HitJuiceModule::Prepare() {
+  found_.reserve(kExpectedParts);
+  meshes_.reserve(kExpectedParts);
 }
 
 void HitJuiceModule::OnHit(const Blow& blow) {

@@ -41,6 +41,7 @@ class HitJuiceModule : public engine::Component {
   float fltKickTime = 0.2f;    // seconds the camera takes to settle
   bool isSlamLanding = false;  // its landings shake the floor like a heavy blow
 
+  void Prepare() override;
   void Start() override;
   void Update() override;
 
@@ -63,6 +64,8 @@ class HitJuiceModule : public engine::Component {
   void Heavy(bool ring);
 
   std::vector<Flashed> meshes_;
+  std::vector<engine::MeshRenderer*> found_;  // the walk's buffer, kept
+  static constexpr std::size_t kExpectedParts = 48;
   engine::Vec3 restScale_{1.f};
   float flashLeft_ = 0.f;
   float squashAge_ = 0.f;
