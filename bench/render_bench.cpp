@@ -58,17 +58,32 @@ bool Open(benchmark::State& state, engine::DesktopSession& session) {
   return true;
 }
 
+// The last frame's drawing figures, as the benchmark's counters.
+void ReportStats(benchmark::State& state, engine::Runtime& runtime) {
+  const auto& stats = runtime.GetSystem<engine::RenderSystem>().stats();
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["triangles"] = stats.triangles;
+  state.counters["particles"] = stats.particles;
+  state.counters["ui_quads"] = stats.uiQuads;
+}
+
 void Measure(benchmark::State& state, engine::Runtime& runtime, engine::DesktopSession& session) {
   session.Tick(1.f / 60.f);  // the first frame uploads meshes
   for (auto _ : state) {
     session.Tick(1.f / 60.f);
     glFinish();
   }
-  const auto& stats = runtime.GetSystem<engine::RenderSystem>().stats();
-  state.counters["draw_calls"] = stats.drawCalls;
-  state.counters["triangles"] = stats.triangles;
-  state.counters["particles"] = stats.particles;
-  state.counters["ui_quads"] = stats.uiQuads;
+  ReportStats(state, runtime);
+}
+
+// Opens the window and loads Level 28; false (with the reason given to the benchmark) if either fails.
+bool OpenLevel28(benchmark::State& state, engine::Runtime& runtime, engine::DesktopSession& session) {
+  if (!Open(state, session)) return false;
+  if (std::string error = runtime.sceneManager().LoadNow("Level 28"); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return false;
+  }
+  return true;
 }
 
 void BM_ShowcaseFrame(benchmark::State& state) {
@@ -169,11 +184,7 @@ void BM_Level28Room(benchmark::State& state) {
   engine::Log::SetEcho(false);
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   engine::DesktopSession session(runtime);
-  if (!Open(state, session)) return;
-  if (std::string error = runtime.sceneManager().LoadNow("Level 28"); !error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!OpenLevel28(state, runtime, session)) return;
   for (int i = 0; i < 30; ++i) session.Tick(1.f / 60.f);  // the rooms have settled and the HUD is in
   Measure(state, runtime, session);
 }
@@ -184,11 +195,7 @@ void BM_Level28Fight(benchmark::State& state) {
   engine::Log::SetEcho(false);
   rumble::RegisterAllTypes(engine::TypeRegistry::Get());
   engine::DesktopSession session(runtime);
-  if (!Open(state, session)) return;
-  if (std::string error = runtime.sceneManager().LoadNow("Level 28"); !error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!OpenLevel28(state, runtime, session)) return;
   rumble::autoplay::Autoplay bot(runtime, "Level 28", 5);
   const auto frame = [&] {
     bot.BeforeFrame();
@@ -200,11 +207,7 @@ void BM_Level28Fight(benchmark::State& state) {
     frame();
     glFinish();
   }
-  const auto& stats = runtime.GetSystem<engine::RenderSystem>().stats();
-  state.counters["draw_calls"] = stats.drawCalls;
-  state.counters["triangles"] = stats.triangles;
-  state.counters["particles"] = stats.particles;
-  state.counters["ui_quads"] = stats.uiQuads;
+  ReportStats(state, runtime);
 }
 BENCHMARK(BM_Level28Fight)->Unit(benchmark::kMillisecond)->Iterations(600);
 

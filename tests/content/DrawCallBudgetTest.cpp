@@ -18,10 +18,7 @@ constexpr int kBudget = 150;
 class DrawCallBudget : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    engine::AppOptions options;
-    options.width = 540;
-    options.height = 960;
-    const std::string error = contenttest::OpenGameWindow(session, options);
+    const std::string error = contenttest::OpenPhoneWindow(session);
     ASSERT_TRUE(error.empty()) << "no OpenGL ES 3.0 context: " << error;
   }
   void TearDown() override { contenttest::CloseGameWindow(); }

@@ -58,10 +58,7 @@ double Overlap(const Silhouette& a, const Silhouette& b) {
 class EnemyShapes : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::AppOptions options;
-    options.width = 540;
-    options.height = 960;
-    const std::string error = contenttest::OpenGameWindow(session, options);
+    const std::string error = contenttest::OpenPhoneWindow(session);
     ASSERT_TRUE(error.empty()) << "no OpenGL ES 3.0 context: " << error;
     auto& camera = engine::GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");

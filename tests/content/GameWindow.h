@@ -22,6 +22,14 @@ inline std::string OpenGameWindow(engine::DesktopSession& session, engine::AppOp
   return session.Open(options);
 }
 
+// The game's logical phone screen, 540 x 960, which every picture test draws at.
+inline std::string OpenPhoneWindow(engine::DesktopSession& session) {
+  engine::AppOptions options;
+  options.width = 540;
+  options.height = 960;
+  return OpenGameWindow(session, options);
+}
+
 inline void CloseGameWindow() {
   engine::Screen::Reset();
   engine::SettingsStore::Close();

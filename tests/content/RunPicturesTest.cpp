@@ -38,10 +38,7 @@ using Vesk::Gameplay::SlotUpgradeReshuffleController;
 class RunPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::AppOptions options;
-    options.width = 540;
-    options.height = 960;
-    const std::string error = contenttest::OpenGameWindow(session, options);
+    const std::string error = contenttest::OpenPhoneWindow(session);
     ASSERT_TRUE(error.empty()) << "no OpenGL ES 3.0 context: " << error;
     ASSERT_EQ(runtime.sceneManager().LoadNow("Run"), "");
     dir = std::string(RUMBLE_BINARY_DIR) + "/screens/run";

@@ -46,10 +46,7 @@ const World kWorlds[] = {{"Level 1", "meadow"}, {"Level 10", "desert"}, {"Level 
 class WorldPictures : public ::testing::TestWithParam<World> {
  protected:
   void SetUp() override {
-    engine::AppOptions options;
-    options.width = 540;
-    options.height = 960;
-    const std::string error = contenttest::OpenGameWindow(session, options);
+    const std::string error = contenttest::OpenPhoneWindow(session);
     ASSERT_TRUE(error.empty()) << "no OpenGL ES 3.0 context: " << error;
   }
   void TearDown() override { contenttest::CloseGameWindow(); }
